@@ -24,6 +24,26 @@ void setLanguageOffset(int offset)
     g_offset = static_cast<std::int16_t>(offset);
 }
 
+namespace {
+std::function<void(int)>& relabelHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void setRelabelHook(std::function<void(int offset)> hook)
+{
+    relabelHook() = std::move(hook);
+}
+
+void ApplyLanguage(int offset)
+{
+    setLanguageOffset(offset);
+    if (relabelHook())
+        relabelHook()(offset);
+}
+
 QString unescapeText(QStringView escaped)
 {
     QString out;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The numbered string table and the language offset.
@@ -35,6 +36,12 @@ std::int16_t LanguageOffset();
 
 // Only SetLanguage (ui/Relabel.h) changes the offset; everything else reads it.
 void setLanguageOffset(int offset);
+
+// SetLanguage as core code reaches it: sets the offset and, when the UI has
+// installed its relabelling (main program, UI tests), relabels every loaded
+// form. Without a UI only the offset changes.
+void ApplyLanguage(int offset);
+void setRelabelHook(std::function<void(int offset)> hook);
 
 // The text with the table number `id` (already including any offset), or an
 // empty text with a warning when the table has no such number.

@@ -168,29 +168,52 @@ bool validSection(const QString& name)
            !name.contains(u'\n') && !name.contains(u'\r');
 }
 
-// Writes one value: read the file, change the entry (keeping an existing
-// spelling of its name), write the whole file back.
-bool setEntry(const QString& section, const QString& name, const QString& value)
+// Changes the entry `name` of `target` (keeping an existing spelling of the name).
+void putEntry(Section& target, const QString& name, const QString& value)
 {
-    if (!validSection(section) || !validName(name))
-        return false;
-    Ini ini = readIni();
-    Section* target = nullptr;
-    for (Section& s : ini)
-        if (sameName(s.name, section))
-            target = &s;
-    if (!target) {
-        ini.push_back({section, {}});
-        target = &ini.back();
-    }
-    for (Entry& e : target->entries) {
+    for (Entry& e : target.entries) {
         if (sameName(e.name, name)) {
             e.value = value;
-            return writeIni(ini);
+            return;
         }
     }
-    target->entries.push_back({name, value});
-    return writeIni(ini);
+    target.entries.push_back({name, value});
+}
+
+Section& sectionOf(Ini& ini, const QString& section)
+{
+    for (Section& s : ini)
+        if (sameName(s.name, section))
+            return s;
+    ini.push_back({section, {}});
+    return ini.back();
+}
+
+// Writes values: read the file, change the entries, write the whole file
+// back. Returns how many were taken, or -1 when the file could not be written.
+int setEntries(const QString& section, const QList<QPair<QString, QString>>& values)
+{
+    if (!validSection(section))
+        return 0;
+    Ini ini = readIni();
+    Section& target = sectionOf(ini, section);
+    int taken = 0;
+    for (const auto& [name, value] : values) {
+        if (!validName(name)) {
+            qWarning("Setting %s skipped: the name cannot be stored", qPrintable(name));
+            continue;
+        }
+        putEntry(target, name, value);
+        ++taken;
+    }
+    if (taken == 0)
+        return 0;
+    return writeIni(ini) ? taken : -1;
+}
+
+bool setEntry(const QString& section, const QString& name, const QString& value)
+{
+    return setEntries(section, {{name, value}}) == 1;
 }
 
 QString rootName(quint32 root)
@@ -317,6 +340,15 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
     if (!ok)
         qWarning("Setting %s could not be written", qPrintable(key));
     return ok;
+}
+
+int SaveSettings(const QString& appName, const QString& section,
+                 const QList<QPair<QString, QString>>& values)
+{
+    const int n = setEntries(settingsSection(appName, section), values);
+    if (n < 0)
+        qWarning("Settings could not be written to %s", qPrintable(RegistryFile()));
+    return n;
 }
 
 Key RegOpenKey(quint32 root, const QString& subKey)

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <optional>
@@ -55,6 +57,12 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 // SaveSetting with errors ignored does).
 bool SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value);
+
+// Several values in one write of the file. A value that cannot be written
+// (an unusable key name) is skipped; returns how many were written, or -1
+// when the file itself could not be written.
+int SaveSettings(const QString& appName, const QString& section,
+                 const QList<QPair<QString, QString>>& values);
 
 // --- Registry keys ------------------------------------------------------------
 
