@@ -1,5 +1,6 @@
 #include "platform/basic/Date.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillfare::basic {
@@ -18,8 +19,11 @@ qint64 ToSeconds(Date d)
 {
     if (!std::isfinite(d.serial))
         return 0;
-    const double day = std::trunc(d.serial);
-    const double fraction = std::fabs(d.serial - day);
+    // Far beyond the years Basic allows (100 to 9999); keeps the arithmetic
+    // below in range for any serial.
+    constexpr double kLimit = 1e8;
+    const double day = std::trunc(std::clamp(d.serial, -kLimit, kLimit));
+    const double fraction = std::fabs(std::clamp(d.serial, -kLimit, kLimit) - day);
     return qint64(day) * kSecondsPerDay + qint64(std::llround(fraction * double(kSecondsPerDay)));
 }
 

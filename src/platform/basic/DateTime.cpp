@@ -212,6 +212,11 @@ Date TimeSerial(int hours, int minutes, int seconds)
 Date DateAdd(const QString& interval, qint64 number, Date date)
 {
     const QString i = interval.toLower();
+    // Beyond any date Basic allows; keeps the sums below in range.
+    if (number > 4'000'000'000'000LL || number < -4'000'000'000'000LL)
+        throw BasicError(BasicError::InvalidProcedureCall, QStringLiteral("DateAdd: %1 too large").arg(number));
+    if ((i == u"yyyy" || i == u"q" || i == u"m") && (number > 120'000 || number < -120'000))
+        throw BasicError(BasicError::InvalidProcedureCall, QStringLiteral("DateAdd: %1 too large").arg(number));
     const qint64 secs = ToSeconds(date);
     const QDate day = ToQDate(date);
     const qint64 time = secondsOfDay(date);

@@ -78,7 +78,7 @@ double wholeNumber(const Variant& v, double lowest, double highest, const char* 
         throw BasicError(BasicError::TypeMismatch,
                          QStringLiteral("%1 of \"%2\"").arg(QLatin1String(function), v.text()));
     const double r = roundHalfEven(*n);
-    if (r < lowest || r > highest)
+    if (!std::isfinite(r) || r < lowest || r > highest)
         throw BasicError(BasicError::Overflow, QStringLiteral("%1 of %2").arg(QLatin1String(function)).arg(*n));
     return r;
 }

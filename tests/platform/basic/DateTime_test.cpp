@@ -107,6 +107,9 @@ TEST(DateValue, DateAddMovesAlongTheTimeLine)
     EXPECT_EQ(errorOf([&] { DateAdd(QStringLiteral("x"), 1, jan31); }), BasicError::InvalidProcedureCall);
     EXPECT_EQ(errorOf([] { DateAdd(QStringLiteral("yyyy"), 9000, DateSerial(2008, 1, 1)); }),
               BasicError::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([] { DateAdd(QStringLiteral("m"), 1'000'000'000, DateSerial(2008, 1, 1)); }),
+              BasicError::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([] { DateAdd(QStringLiteral("d"), 1, Date(1e300)); }), BasicError::InvalidProcedureCall);
 }
 
 TEST(DateValue, DateDiffCountsBoundaries)

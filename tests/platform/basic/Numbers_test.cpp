@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace quillfare::basic;
 
 namespace {
@@ -84,4 +86,5 @@ TEST(Numbers, CIntFailures)
     EXPECT_EQ(errorOf([] { CInt(32768); }), BasicError::Overflow);
     EXPECT_EQ(errorOf([] { CInt(32767.5); }), BasicError::Overflow);
     EXPECT_EQ(errorOf([] { CLng(2147483648.0); }), BasicError::Overflow);
+    EXPECT_EQ(errorOf([] { CLng(std::nan("")); }), BasicError::Overflow);
 }
