@@ -61,7 +61,8 @@ QDate ToQDate(Date d);
 // The time of day, to the second.
 QTime ToQTime(Date d);
 
-// Day and time as a local wall-clock QDateTime.
+// Day and time as a local wall-clock QDateTime (a time the local zone skips
+// at the spring change is resolved as Qt resolves it).
 QDateTime ToQDateTime(Date d);
 
 // The value as seconds on the time line since 30 Dec 1899 00:00 (negative
