@@ -3,8 +3,8 @@
 #include <QString>
 
 // Basic's string functions on QString. Positions are 1-based; lengths and
-// positions out of range behave as in Basic: a piece that reaches past the
-// end is cut there, a piece that starts past the end is empty, and a start
+// positions out of range behave as in Basic: a substring that reaches past the
+// end is cut there, one that starts past the end is empty, and a start
 // below 1 or a negative length raises BasicError (InvalidProcedureCall).
 namespace quillfare::basic {
 
