@@ -1,4 +1,5 @@
 #include "app/frmMDI.h"
+#include "settings/frmPickFolder.h"
 #include "ui/FormRegistry.h"
 #include "ui/QtUserInterface.h"
 #include "ui/SingleInstance.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
 
     quillfare::QtUserInterface ui;
     quillfare::setUserInterface(&ui);
+    quillfare::frmPickFolder::Register();
 
     quillfare::forms::form<quillfare::frmMDI>().show();
     const int rc = QApplication::exec();
