@@ -329,47 +329,47 @@ basic::Variant ColumnValue(sqlite3_stmt* s, int column, Kind kind)
     }
 }
 
-Result<basic::Variant> ConvertForColumn(const basic::Variant& v, Kind kind)
+Status ConvertForColumn(const basic::Variant& v, Kind kind, basic::Variant& out)
 {
     using T = basic::Variant::Type;
+    out = v;
     if (v.isNull() || kind == Kind::Unknown)
-        return v;
+        return {};
+    bool fits = false;
     switch (kind) {
     case Kind::Date:
-        if (v.isDate())
-            return v;
+        fits = v.isDate() || v.isNumber();
         if (v.isNumber())
-            return basic::Variant(basic::Date(v.number()));
+            out = basic::Variant(basic::Date(v.number()));
         break;
     case Kind::Number:
-        if (v.isNumber())
-            return v;
+        fits = v.isNumber() || v.isBoolean() || v.isDate();
         if (v.isBoolean())
-            return basic::Variant(v.boolean() ? -1.0 : 0.0);
-        if (v.isDate())
-            return basic::Variant(v.date().serial);
+            out = basic::Variant(v.boolean() ? -1.0 : 0.0);
+        else if (v.isDate())
+            out = basic::Variant(v.date().serial);
         break;
     case Kind::Boolean:
-        if (v.isBoolean())
-            return v;
+        fits = v.isBoolean() || v.isNumber();
         if (v.isNumber())
-            return basic::Variant(v.number() != 0);
+            out = basic::Variant(v.number() != 0);
         break;
     case Kind::Text:
-        if (v.isText())
-            return v;
+        fits = v.isText() || v.isNumber();
         if (v.isNumber())
-            return basic::Variant(numberText(v.number()));
+            out = basic::Variant(numberText(v.number()));
         break;
     case Kind::Unknown:
+        fits = true;
         break;
     }
+    if (fits)
+        return {};
     static const char* names[] = {"Null", "text", "number", "Boolean", "date"};
     static const char* kinds[] = {"", "text", "number", "Boolean", "date"};
     static_assert(int(T::DateTime) == 4);
     return Status::failure(QStringLiteral("a %1 does not go into a %2 column")
-                               .arg(QLatin1String(names[int(v.type())]),
-                                    QLatin1String(kinds[int(kind)])));
+                               .arg(QLatin1String(names[int(v.type())]), QLatin1String(kinds[int(kind)])));
 }
 
 Status Logged(Status s)

@@ -75,9 +75,9 @@ Status RunToEnd(Database& db, sqlite3_stmt* s, const QString& sql);
 // A stored value read back as the column's kind.
 basic::Variant ColumnValue(sqlite3_stmt* s, int column, Kind kind);
 
-// A value converted for a column of the given kind: the value as it will read
-// back, or an error when Jet would refuse it as well.
-Result<basic::Variant> ConvertForColumn(const basic::Variant& v, Kind kind);
+// A value converted for a column of the given kind, into `out` as it will read
+// back; an error when Jet would refuse it as well.
+Status ConvertForColumn(const basic::Variant& v, Kind kind, basic::Variant& out);
 
 // Logs a failure once for whoever debugs, and passes it on.
 Status Logged(Status s);

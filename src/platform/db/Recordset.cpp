@@ -312,16 +312,16 @@ Status Recordset::SetField(const QString& name, const Variant& value)
     const Column& column = columns_[size_t(i)];
     if (table_.isEmpty() || column.origin.isEmpty())
         return fail(QStringLiteral("field %1 cannot be changed").arg(name));
-    auto converted = detail::ConvertForColumn(value, column.kind);
-    if (!converted)
-        return fail(QStringLiteral("field %1: %2").arg(name, converted.error()));
+    Variant converted;
+    if (Status s = detail::ConvertForColumn(value, column.kind, converted); !s)
+        return fail(QStringLiteral("field %1: %2").arg(name, s.error()));
     Row& row = rows_[size_t(current_)];
     if (pending_ == Pending::None) {
         pending_ = Pending::Edit;
         original_ = row.values;
         changed_.clear();
     }
-    row.values[size_t(i)] = converted.value();
+    row.values[size_t(i)] = converted;
     changed_.insert(i);
     return {};
 }
