@@ -144,6 +144,19 @@ TEST_F(RosterDbTest, DistinctRowsComeOncePerValue)
     EXPECT_EQ(columnOf(conn, QStringLiteral("SELECT DISTINCT Datum FROM Dienstplan ORDER BY Datum"),
                        QStringLiteral("Datum")),
               (QStringList{"39537", "39538", "39539", "39540"}));
+
+    // rows equal in all nine columns give one appointment
+    ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (ID, Datum, Typeac, Al, [No], Dep, Dest, [Off], "
+                                            "[On], Crew) SELECT 9, Datum, Typeac, Al, [No], Dep, Dest, [Off], [On], "
+                                            "Crew FROM Dienstplan WHERE ID = 1")));
+    const QStringList types = columnOf(
+        conn,
+        QStringLiteral("SELECT DISTINCT Datum, Typeac, Al, [No], Dep, Dest, [Off], [On], Crew FROM Dienstplan WHERE "
+                       "(Typeac IS NOT NULL or Dest IS NOT NULL) ORDER BY Datum, [Off]"),
+        QStringLiteral("Typeac"));
+    EXPECT_EQ(types.size(), 7);
+    EXPECT_EQ(types.mid(0, 3), (QStringList{"dh", "A320", "SBY"}));
+    EXPECT_EQ(types.mid(5), (QStringList{"FDZ", "Null"}));
 }
 
 namespace {
