@@ -148,5 +148,5 @@ void PlainAppendAndReadBack(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LayerAppendAndReadBack)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainAppendAndReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayerAppendAndReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlainAppendAndReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
