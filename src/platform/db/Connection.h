@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/basic/Variant.h"
+#include "platform/db/Status.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// A connection to the roster database, in place of an ADO connection on Jet.
+// Statements are Jet SQL (see JetSql.h); values from outside the program go
+// in as `?` parameters, never into the text. Every statement commits on its
+// own: no transaction stays open between steps, so what one connection or
+// recordset saves, the others see at their next Open or Requery.
+namespace quillfare::db {
+
+namespace detail {
+class Database;
+}
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file. A missing file is an error; it is never
+    // created. An open connection is closed first.
+    Status Open(const QString& path);
+    bool IsOpen() const { return bool(db_); }
+    // Recordsets opened on the connection keep the file open until they close.
+    void Close();
+
+    // Runs one statement. `rowsAffected` receives the rows changed by an
+    // INSERT, UPDATE or DELETE.
+    Status Execute(const QString& sql, const std::vector<basic::Variant>& values = {},
+                   long* rowsAffected = nullptr);
+
+private:
+    friend class Recordset;
+    std::shared_ptr<detail::Database> db_;
+};
+
+} // namespace quillfare::db

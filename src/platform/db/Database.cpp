@@ -1,0 +1,382 @@
+#include "platform/db/Database_p.h"
+
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace quillfare::db::detail {
+
+namespace {
+
+// How long a statement waits for a lock another program holds on the file.
+constexpr int kBusyTimeoutMs = 500;
+
+QString numberText(double d)
+{
+    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', 15);
+}
+
+// A value as Jet turns it into text for Like and for `&`.
+QString valueText(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return numberText(sqlite3_value_double(v));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                 sqlite3_value_bytes(v));
+    }
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+// Jet's Like: * and % for any run of characters, ? and _ for one, [abc],
+// [a-z] and [!abc] for one of (or none of) a set; letters match without
+// regard to case.
+struct PatternItem {
+    enum class Kind { Any, One, Set, Literal } kind;
+    QChar ch;
+    QString set; // pairs: first and last character of each range
+    bool negated = false;
+
+    bool matches(QChar c) const
+    {
+        switch (kind) {
+        case Kind::One:
+            return true;
+        case Kind::Literal:
+            return c == ch;
+        case Kind::Set: {
+            bool in = false;
+            for (qsizetype i = 0; i + 1 < set.size(); i += 2)
+                in = in || (c >= set[i] && c <= set[i + 1]);
+            return in != negated;
+        }
+        case Kind::Any:
+            break;
+        }
+        return false;
+    }
+};
+
+std::vector<PatternItem> parsePattern(const QString& p)
+{
+    std::vector<PatternItem> items;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QChar c = p[i];
+        if (c == u'*' || c == u'%') {
+            items.push_back({PatternItem::Kind::Any, {}, {}});
+        } else if (c == u'?' || c == u'_') {
+            items.push_back({PatternItem::Kind::One, {}, {}});
+        } else if (c == u'[' && p.indexOf(u']', i + 1) > i) {
+            const qsizetype close = p.indexOf(u']', i + 1);
+            QString body = p.mid(i + 1, close - i - 1);
+            i = close;
+            if (body.isEmpty())
+                continue; // [] matches the empty text
+            PatternItem item{PatternItem::Kind::Set, {}, {}};
+            if (body.startsWith(u'!') && body.size() > 1) {
+                item.negated = true;
+                body.remove(0, 1);
+            }
+            for (qsizetype k = 0; k < body.size(); ++k) {
+                if (k + 2 < body.size() && body[k + 1] == u'-') {
+                    item.set += body[k];
+                    item.set += body[k + 2];
+                    k += 2;
+                } else {
+                    item.set += body[k];
+                    item.set += body[k];
+                }
+            }
+            items.push_back(item);
+        } else {
+            items.push_back({PatternItem::Kind::Literal, c, {}});
+        }
+    }
+    return items;
+}
+
+bool likeMatch(const std::vector<PatternItem>& p, const QString& s)
+{
+    size_t pi = 0;
+    qsizetype si = 0;
+    size_t starP = p.size();
+    qsizetype starS = 0;
+    while (si < s.size()) {
+        if (pi < p.size() && p[pi].kind == PatternItem::Kind::Any) {
+            starP = pi++;
+            starS = si;
+        } else if (pi < p.size() && p[pi].matches(s[si])) {
+            ++pi;
+            ++si;
+        } else if (starP < p.size()) {
+            pi = starP + 1;
+            si = ++starS;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi].kind == PatternItem::Kind::Any)
+        ++pi;
+    return pi == p.size();
+}
+
+// like(pattern, value): what `value LIKE pattern` calls.
+void jetLike(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto pattern = parsePattern(valueText(argv[0]).toCaseFolded());
+    sqlite3_result_int(ctx, likeMatch(pattern, valueText(argv[1]).toCaseFolded()) ? 1 : 0);
+}
+
+// jet_concat(a, b, ...): Jet's `&`, where Null joins as the empty text and
+// only Nulls give Null.
+void jetConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    QString out;
+    bool anyValue = false;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            continue;
+        anyValue = true;
+        out += valueText(argv[i]);
+    }
+    if (anyValue)
+        resultText(ctx, out);
+    else
+        sqlite3_result_null(ctx);
+}
+
+// Text columns compare as Jet compares text: without regard to case, also
+// for letters beyond ASCII ("ä" equals "Ä"). Replaces SQLite's ASCII-only
+// NOCASE on our connections; the tables have no index that could depend on
+// the difference.
+int compareNoCase(void*, int n1, const void* a, int n2, const void* b)
+{
+    const QString left = QString::fromUtf8(static_cast<const char*>(a), n1);
+    const QString right = QString::fromUtf8(static_cast<const char*>(b), n2);
+    return left.compare(right, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Kind KindOfDeclaredType(const char* declared)
+{
+    if (!declared)
+        return Kind::Unknown;
+    const QByteArray t = QByteArray(declared).toUpper();
+    if (t.contains("DATE") || t.contains("TIME"))
+        return Kind::Date;
+    if (t.contains("BOOL"))
+        return Kind::Boolean;
+    if (t.contains("CHAR") || t.contains("TEXT") || t.contains("CLOB") || t.contains("MEMO"))
+        return Kind::Text;
+    if (t.contains("INT") || t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB") ||
+        t.contains("NUM") || t.contains("DEC"))
+        return Kind::Number;
+    return Kind::Unknown;
+}
+
+Result<std::shared_ptr<Database>> Database::Open(const QString& path)
+{
+    // sqlite3 would create a missing file; the program never does.
+    if (!QFileInfo(path).isFile())
+        return Status::failure(QStringLiteral("database file not found: %1").arg(path));
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    HandlePtr handle(raw);
+    if (rc != SQLITE_OK)
+        return Status::failure(QStringLiteral("cannot open %1: %2")
+                                   .arg(path, QString::fromUtf8(raw ? sqlite3_errmsg(raw)
+                                                                    : sqlite3_errstr(rc))));
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A misspelt "name" must be an error, not a text.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    if (sqlite3_create_function_v2(raw, "like", 2, flags, nullptr, jetLike, nullptr, nullptr, nullptr) ||
+        sqlite3_create_function_v2(raw, "jet_concat", -1, flags, nullptr, jetConcat, nullptr, nullptr,
+                                   nullptr) ||
+        sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr))
+        return Status::failure(QStringLiteral("cannot set up %1: %2")
+                                   .arg(path, QString::fromUtf8(sqlite3_errmsg(raw))));
+    // Opening is lazy: read the schema now, so a file that is no database
+    // fails here and not at the first statement.
+    char* message = nullptr;
+    if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(message ? message : "unknown error");
+        sqlite3_free(message);
+        return Status::failure(QStringLiteral("cannot open %1: %2").arg(path, why));
+    }
+    auto db = std::make_shared<Database>();
+    db->db_ = std::move(handle);
+    return db;
+}
+
+Result<sqlite3_stmt*> Database::Prepare(const QString& sql)
+{
+    if (auto it = cache_.find(sql); it != cache_.end())
+        return it->second.get();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), utf8.constData(), int(utf8.size()), &raw, &tail) != SQLITE_OK)
+        return Failure(QStringLiteral("cannot prepare"), sql);
+    StatementPtr statement(raw);
+    if (!raw)
+        return Status::failure(QStringLiteral("empty statement: %1").arg(sql));
+    if (tail && QByteArray(tail).trimmed().size() > 0)
+        return Status::failure(QStringLiteral("more than one statement: %1").arg(sql));
+    // Statements whose texts carry literal values accumulate; start afresh
+    // now and then. Every cached statement is reset, so none is in use here.
+    if (cache_.size() >= 200)
+        cache_.clear();
+    return cache_.emplace(sql, std::move(statement)).first->second.get();
+}
+
+Status Database::Failure(const QString& what, const QString& sql) const
+{
+    return Status::failure(
+        QStringLiteral("%1: %2 [%3]").arg(what, QString::fromUtf8(sqlite3_errmsg(db_.get())), sql));
+}
+
+Status BindAll(sqlite3_stmt* s, const std::vector<basic::Variant>& values)
+{
+    const int expected = sqlite3_bind_parameter_count(s);
+    if (expected != int(values.size()))
+        return Status::failure(QStringLiteral("the statement takes %1 values, %2 given [%3]")
+                                   .arg(expected)
+                                   .arg(values.size())
+                                   .arg(QString::fromUtf8(sqlite3_sql(s))));
+    for (int i = 0; i < expected; ++i) {
+        const basic::Variant& v = values[size_t(i)];
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case basic::Variant::Type::Null:
+            rc = sqlite3_bind_null(s, i + 1);
+            break;
+        case basic::Variant::Type::Text: {
+            const QByteArray utf8 = v.text().toUtf8();
+            rc = sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case basic::Variant::Type::Number: {
+            // Whole numbers as integers, so that a text column compares them
+            // as "1234" and not as "1234.0".
+            const double d = v.number();
+            if (d == std::trunc(d) && std::fabs(d) < 9.0e15)
+                rc = sqlite3_bind_int64(s, i + 1, sqlite3_int64(d));
+            else
+                rc = sqlite3_bind_double(s, i + 1, d);
+            break;
+        }
+        case basic::Variant::Type::Boolean:
+            rc = sqlite3_bind_int(s, i + 1, v.boolean() ? -1 : 0); // Jet's True is -1
+            break;
+        case basic::Variant::Type::DateTime:
+            rc = sqlite3_bind_double(s, i + 1, v.date().serial);
+            break;
+        }
+        if (rc != SQLITE_OK)
+            return Status::failure(QStringLiteral("cannot bind value %1: %2").arg(i + 1).arg(rc));
+    }
+    return {};
+}
+
+Status RunToEnd(Database& db, sqlite3_stmt* s, const QString& sql)
+{
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE)
+            return {};
+        if (rc != SQLITE_ROW)
+            return db.Failure(QStringLiteral("statement failed"), sql);
+    }
+}
+
+basic::Variant ColumnValue(sqlite3_stmt* s, int column, Kind kind)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, column);
+        if (kind == Kind::Date)
+            return basic::Variant(basic::Date(d));
+        if (kind == Kind::Boolean)
+            return basic::Variant(d != 0);
+        return basic::Variant(d);
+    }
+    default:
+        return basic::Variant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                                                sqlite3_column_bytes(s, column)));
+    }
+}
+
+Status ConvertForColumn(const basic::Variant& v, Kind kind, basic::Variant& out)
+{
+    using T = basic::Variant::Type;
+    out = v;
+    if (v.isNull() || kind == Kind::Unknown)
+        return {};
+    bool fits = false;
+    switch (kind) {
+    case Kind::Date:
+        fits = v.isDate() || v.isNumber();
+        if (v.isNumber())
+            out = basic::Variant(basic::Date(v.number()));
+        break;
+    case Kind::Number:
+        fits = v.isNumber() || v.isBoolean() || v.isDate();
+        if (v.isBoolean())
+            out = basic::Variant(v.boolean() ? -1.0 : 0.0);
+        else if (v.isDate())
+            out = basic::Variant(v.date().serial);
+        break;
+    case Kind::Boolean:
+        fits = v.isBoolean() || v.isNumber();
+        if (v.isNumber())
+            out = basic::Variant(v.number() != 0);
+        break;
+    case Kind::Text:
+        fits = v.isText() || v.isNumber();
+        if (v.isNumber())
+            out = basic::Variant(numberText(v.number()));
+        break;
+    case Kind::Unknown:
+        fits = true;
+        break;
+    }
+    if (fits)
+        return {};
+    static const char* names[] = {"Null", "text", "number", "Boolean", "date"};
+    static const char* kinds[] = {"", "text", "number", "Boolean", "date"};
+    static_assert(int(T::DateTime) == 4);
+    return Status::failure(QStringLiteral("a %1 does not go into a %2 column")
+                               .arg(QLatin1String(names[int(v.type())]), QLatin1String(kinds[int(kind)])));
+}
+
+Status Logged(Status s)
+{
+    if (!s)
+        qWarning("database: %s", qUtf8Printable(s.error()));
+    return s;
+}
+
+} // namespace quillfare::db::detail

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/basic/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Status.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+// A recordset as the program uses ADO's keyset, optimistic recordsets on Jet.
+//
+// - Membership is fixed by Open (and renewed by Requery); rows added through
+//   the recordset join it at its end. Rows come in insertion order unless the
+//   statement orders them; ties of an ORDER BY keep insertion order.
+// - A field write starts an edit of the current row. Update saves the current
+//   row, which stays current and may be edited and saved again. Only the
+//   fields changed since the last save are written, so a save never undoes
+//   what another recordset wrote into the row's other fields.
+// - AddNew, the Move operations and Requery first save a pending new row or
+//   edit. CancelUpdate drops it; Close drops it too (save it first).
+// - A statement that returns no rows is run by Open; the recordset then stays
+//   closed, as ADO's does.
+// - Rows of SELECT DISTINCT (or GROUP BY) stand for every table row with the
+//   same values: saving one writes all of them.
+// - A closed or empty recordset is at EOF and at BOF.
+namespace quillfare::db {
+
+namespace detail {
+class Database;
+enum class Kind;
+} // namespace detail
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    Status Open(Connection& connection, const QString& sql,
+                const std::vector<basic::Variant>& values = {});
+    bool IsOpen() const { return bool(db_); }
+    void Close();
+    Status Requery();
+
+    // `EOF` is a C macro, hence the spelling.
+    bool Eof() const;
+    bool Bof() const;
+    long RecordCount() const;
+
+    Status MoveFirst();
+    Status MoveNext();
+    Status MoveLast();
+
+    Status AddNew();
+    Status Update();
+    Status CancelUpdate();
+
+    // Field values by column name, without regard to letter case. Reading a
+    // field that does not exist, or with no current row, gives Null.
+    basic::Variant Field(const QString& name) const;
+    Status SetField(const QString& name, const basic::Variant& value);
+    bool HasField(const QString& name) const;
+    int FieldCount() const { return int(columns_.size()); }
+    QString FieldName(int index) const;
+
+private:
+    struct Column {
+        QString name;
+        QString origin; // the table column it comes from; empty for expressions
+        detail::Kind kind;
+        bool hasDefault = false;
+    };
+    struct Row {
+        std::vector<basic::Variant> values;
+        std::optional<qint64> key;           // rowid of the table row
+        std::vector<basic::Variant> matchBy; // values it was read or saved with
+    };
+    enum class Pending { None, Edit, Add };
+
+    int columnIndex(const QString& name) const;
+    Status fail(const QString& why) const;
+    Status savePending();
+    Status insertRow(Row& row);
+    Status updateRow(Row& row, bool& gone);
+    Status rereadDefaults(Row& row);
+    Status load();
+    bool hasCurrent() const;
+
+    std::shared_ptr<detail::Database> db_;
+    QString jetSql_;
+    QString sql_;      // as run
+    bool keyed_ = false;
+    std::vector<basic::Variant> values_;
+    std::vector<Column> columns_;
+    QString table_;    // the table rows are saved to; empty when read-only
+    std::vector<Row> rows_;
+    long current_ = 0; // index into rows_; rows_.size() at EOF
+
+    Pending pending_ = Pending::None;
+    std::set<int> changed_;                 // columns written since the last save
+    std::vector<basic::Variant> original_;  // the row before the edit began
+    long beforeAdd_ = 0;
+};
+
+} // namespace quillfare::db
