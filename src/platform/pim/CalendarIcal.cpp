@@ -418,6 +418,8 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
                                             .arg(QString::fromUtf8(fc.name)));
             fc.rewritable = false;
             result.components.push_back(std::move(fc));
+            if (child && icalcomponent_isa(child) == ICAL_X_COMPONENT)
+                child = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT);
             continue;
         }
         bool keptAsText = false;

@@ -112,13 +112,26 @@ namespace {
 
 QDateTime toDateTime(const WallClock& w)
 {
-    return w.isValid() ? QDateTime(w.date, w.time, clock::SystemZone()) : QDateTime();
+    if (!w.isValid())
+        return {};
+    const QTimeZone zone = clock::SystemZone();
+    QDateTime dt(w.date, w.time, zone);
+    if (!dt.isValid()) {
+        // A wall-clock time the clocks skip when summer time starts: the moment
+        // it would have been without the jump (02:30 becomes 03:30).
+        const QDateTime naive(w.date, w.time, QTimeZone::utc());
+        const int before = zone.offsetFromUtc(naive.addDays(-1));
+        dt = QDateTime::fromMSecsSinceEpoch(naive.toMSecsSinceEpoch() - before * 1000LL, zone);
+    }
+    return dt;
 }
 
 WallClock toWallClock(const QDateTime& dt)
 {
+    // A QDateTime in the gap of a summer-time start is invalid but keeps the
+    // date and time it was given: that is the wall-clock time meant.
     if (!dt.isValid())
-        return {};
+        return dt.date().isValid() && dt.time().isValid() ? WallClock{dt.date(), dt.time()} : WallClock{};
     if (dt.timeSpec() == Qt::LocalTime)
         return {dt.date(), dt.time()};
     const QDateTime here = dt.toTimeZone(clock::SystemZone());
