@@ -138,18 +138,22 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
 
 // ---- errors libical reports inside the tree ----------------------------------
 
-// X-LIC-ERROR properties of one component. An unknown property name is not
-// fatal (the component is then kept only as text); every other error is.
+// X-LIC-ERROR properties of one component. An unknown property name and an
+// empty value (other programs write "LOCATION:") are not fatal: the component
+// is then kept only as text. Every other error is.
 std::optional<QString> propertyErrors(icalcomponent* c, bool& keptAsText)
 {
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_XLICERROR_PROPERTY)) {
         const QString message = text(icalproperty_get_xlicerror(p));
         icalparameter* type = icalproperty_get_first_parameter(p, ICAL_XLICERRORTYPE_PARAMETER);
-        const bool unknownName = type
-            && icalparameter_get_xlicerrortype(type) == ICAL_XLICERRORTYPE_PROPERTYPARSEERROR
+        const icalparameter_xlicerrortype kind =
+            type ? icalparameter_get_xlicerrortype(type) : ICAL_XLICERRORTYPE_NONE;
+        const bool unknownName = kind == ICAL_XLICERRORTYPE_PROPERTYPARSEERROR
             && message.startsWith(QLatin1String("Parse error in property name"));
-        if (!unknownName)
+        const bool emptyValue = kind == ICAL_XLICERRORTYPE_VALUEPARSEERROR
+            && message.startsWith(QLatin1String("No value for"));
+        if (!unknownName && !emptyValue)
             return message;
         keptAsText = true;
     }

@@ -60,7 +60,14 @@ struct ItemsState {
     std::optional<CalendarFilter> filter; // of the last Find
     CalendarEntry* lastFound = nullptr;
     size_t lastPos = 0;
-    quint64 lastPosVersion = 0;
+    quint64 lastPosVersion = 0; // changes with every rebuilt order
+
+    // Where the last Find's text first matched. While the order stands, the
+    // items before it still do not match (deleting changes no other item), so
+    // the same search again starts there: the delete loop stays linear.
+    QString findText;
+    size_t firstMatchPos = 0;
+    quint64 firstMatchVersion = 0;
 
     // Strict order: the key, then the order of the file.
     bool less(const CalendarEntry* a, const CalendarEntry* b) const
@@ -338,12 +345,20 @@ void CalendarItems::setIncludeRecurrences(bool include)
 
 CalendarResult<AppointmentItem> CalendarItems::Find(const QString& filter)
 {
-    auto parsed = detail::CalendarFilter::Parse(filter);
-    if (!parsed)
-        return parsed.error();
-    d_->filter = std::move(*parsed);
+    const bool again = d_->filter && filter == d_->findText;
+    if (!again) {
+        auto parsed = detail::CalendarFilter::Parse(filter);
+        if (!parsed)
+            return parsed.error();
+        d_->filter = std::move(*parsed);
+        d_->findText = filter;
+    }
     d_->ensureOrder();
-    return d_->scan(0);
+    const size_t from = again && d_->firstMatchVersion == d_->lastPosVersion ? d_->firstMatchPos : 0;
+    auto found = d_->scan(from);
+    d_->firstMatchPos = d_->lastFound ? d_->lastPos : d_->order.size();
+    d_->firstMatchVersion = d_->lastPosVersion;
+    return found;
 }
 
 CalendarResult<AppointmentItem> CalendarItems::FindNext()

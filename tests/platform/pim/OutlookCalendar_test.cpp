@@ -51,6 +51,16 @@ TEST_F(OutlookCalendar, FindReturnsTheFirstMatchInTheCurrentSortOrder)
     EXPECT_EQ(subjectOf(items.FindNext()), "tyr 7th");
     EXPECT_EQ(subjectOf(items.FindNext()), "TYR 10th");
     EXPECT_EQ(subjectOf(items.FindNext()), "<nothing>");
+    EXPECT_EQ(subjectOf(items.Find(tyr)), "TYR 5th"); // the same search again starts over
+    // An earlier item changed to match is found by the next search.
+    auto lh = items.Find(QStringLiteral("[Location] = 'LH'"));
+    ASSERT_TRUE(lh.ok() && lh.value());
+    lh->setLocation(QStringLiteral("TYR"));
+    ASSERT_TRUE(lh->Save());
+    EXPECT_EQ(subjectOf(items.Find(tyr)), "LH 1st");
+    lh->setLocation(QStringLiteral("LH"));
+    ASSERT_TRUE(lh->Save());
+    EXPECT_EQ(subjectOf(items.Find(tyr)), "TYR 5th");
     ASSERT_TRUE(items.Sort(QStringLiteral("Start"), true));
     EXPECT_EQ(subjectOf(items.Find(tyr)), "TYR 10th");
     ASSERT_TRUE(items.Sort(QStringLiteral("[Location]")));
