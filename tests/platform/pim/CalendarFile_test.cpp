@@ -1,0 +1,266 @@
+#include "CalendarTestSupport.h"
+
+#include "platform/pim/CalendarFormat.h"
+#include "platform/pim/CalendarStore.h"
+#include "support/TestEnvironment.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace quillfare;
+using test::addAppointment;
+using test::at;
+using test::calendarItems;
+using test::readAll;
+
+namespace {
+
+class CalendarFile : public ::testing::Test {
+protected:
+    CalendarFile() { env.setTimeZone("Europe/Vienna"); }
+    ~CalendarFile() override { pim::detail::setWriteFailureAfterBytes(std::nullopt); }
+
+    test::TestEnvironment env;
+    test::ShortDateLocale locale{"de_DE"};
+};
+
+// The components of a calendar text, as libical reads it with both error
+// channels checked.
+pim::detail::ParsedCalendar parse(const QByteArray& bytes)
+{
+    auto parsed = pim::detail::ParseCalendar(bytes, QStringLiteral("written file"));
+    EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : qPrintable(parsed.error().message()));
+    return parsed.ok() ? parsed.value() : pim::detail::ParsedCalendar();
+}
+
+QByteArray block(const QByteArray& file, const QByteArray& begin, const QByteArray& end)
+{
+    const qsizetype from = file.indexOf(begin);
+    const qsizetype to = file.indexOf(end, from);
+    return from < 0 || to < 0 ? QByteArray() : file.mid(from, to + end.size() - from);
+}
+
+} // namespace
+
+TEST_F(CalendarFile, AMissingFileIsCreatedWithItsFolder)
+{
+    const QString path = env.root() + QStringLiteral("/new/folder/Calendar.ics");
+    pim::Application app(path);
+    EXPECT_EQ(calendarItems(app).Count(), 0);
+    const QByteArray file = test::readAll(path);
+    EXPECT_TRUE(file.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(file.contains("VERSION:2.0\r\n"));
+    EXPECT_TRUE(parse(file).components.empty());
+}
+
+TEST_F(CalendarFile, EventsOfOthersSurviveEverySaveUnchanged)
+{
+    const QByteArray original = test::readAll(test::pimFixture("foreign.ics"));
+    test::writeAll(env.calendarFile(), original);
+    {
+        pim::Application app;
+        pim::CalendarItems items = calendarItems(app);
+        EXPECT_EQ(items.Count(), 3);
+        // The Outlook-zone dentist, the UTC gym series and the other airline's
+        // all-day standby read as wall-clock times of Vienna.
+        auto dentist = items.Find(QStringLiteral("[Subject] = 'Zahnarzt'"));
+        ASSERT_TRUE(dentist.ok() && dentist.value());
+        EXPECT_EQ(dentist->Start(), at(2008, 3, 5, 10));
+        EXPECT_EQ(dentist->End(), at(2008, 3, 5, 11));
+        EXPECT_TRUE(dentist->ReminderSet());
+        EXPECT_EQ(dentist->Body(), QStringLiteral("Bring the card, please.\r\nSecond line of a long description that is folded by its writer."));
+        auto gym = items.Find(QStringLiteral("[Subject] = 'Gym'"));
+        ASSERT_TRUE(gym.ok() && gym.value());
+        EXPECT_EQ(gym->Start(), at(2008, 3, 3, 18));
+        EXPECT_EQ(gym->End(), at(2008, 3, 3, 19, 30));
+        EXPECT_EQ(gym->BusyStatus(), pim::olFree);
+        auto standby = items.Find(QStringLiteral("[Location] = 'LH'"));
+        ASSERT_TRUE(standby.ok() && standby.value());
+        EXPECT_TRUE(standby->AllDayEvent());
+        EXPECT_EQ(standby->End(), at(2008, 3, 12));
+        EXPECT_EQ(standby->Categories(), QStringLiteral("Standby, Home"));
+        // A property no one registered is kept, so that item cannot be rewritten.
+        dentist->setSubject(QStringLiteral("changed"));
+        EXPECT_FALSE(dentist->Save());
+
+        ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
+        ASSERT_TRUE(standby->Delete());
+    }
+    pim::Application again;
+    ASSERT_TRUE(addAppointment(again, "second import", at(2008, 3, 7, 7), at(2008, 3, 7, 8), "TYR"));
+    ASSERT_TRUE(again.Release());
+
+    const QByteArray written = test::readAll(env.calendarFile());
+    for (const auto& [begin, end] : {std::pair<QByteArray, QByteArray>{"PRODID:", "X-WR-CALNAME:Crew\r\n"},
+                                     {"BEGIN:VTIMEZONE\r\nTZID:W. Europe", "END:VTIMEZONE\r\n"},
+                                     {"BEGIN:VEVENT\r\nUID:dentist", "END:VEVENT\r\n"},
+                                     {"BEGIN:VEVENT\r\nUID:weekly-gym", "END:VEVENT\r\n"},
+                                     {"BEGIN:VTODO", "END:VTODO\r\n"},
+                                     {"BEGIN:X-OTHER-THING", "END:X-OTHER-THING\r\n"}}) {
+        const QByteArray was = block(original, begin, end);
+        ASSERT_FALSE(was.isEmpty()) << begin.constData();
+        EXPECT_TRUE(written.contains(was)) << "changed: " << begin.constData();
+    }
+    EXPECT_FALSE(written.contains("lh-0815"));
+    EXPECT_TRUE(written.contains("FOO-BAR;X-PARAM=1:a property no one has registered\r\n"));
+    EXPECT_EQ(written.count("BEGIN:VEVENT"), 4);
+    EXPECT_EQ(written.count("TZID:Europe/Vienna\r\n"), 1); // the zone's definition, once
+    // Two zones, four events (dentist, gym, two imports), the to-do, the X- component.
+    EXPECT_EQ(parse(written).components.size(), 8u);
+}
+
+namespace {
+struct Broken {
+    const char* name;
+    QByteArray text;
+};
+} // namespace
+
+TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
+{
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20080101T000000Z\r\nDTSTART:20080301T080000\r\nSUMMARY:x\r\nEND:VEVENT\r\n";
+    const Broken cases[] = {
+        {"truncated inside an event", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMM"},
+        {"truncated before its end", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event},
+        {"END that closes nothing open", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"},
+        {"text after the calendar", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event + "END:VCALENDAR\r\ngarbage\r\n"},
+        {"a start that is no time", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART:2008030\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
+        {"two calendars", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\nBEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n"},
+        {"not a calendar", "This is my shopping list.\r\n"},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeAll(env.calendarFile(), c.text);
+        {
+            pim::Application app;
+            auto ns = app.GetNamespace(QStringLiteral("MAPI"));
+            auto folder = ns->GetDefaultFolder(pim::olFolderCalendar);
+            ASSERT_FALSE(folder.ok());
+            EXPECT_EQ(folder.error().code, pim::CalendarErrorCode::CannotParse);
+            EXPECT_TRUE(folder.error().message().contains(env.calendarFile()));
+            auto item = app.CreateItem(pim::olAppointmentItem);
+            item->setStart(at(2008, 3, 1, 8));
+            EXPECT_FALSE(item->Save());
+            EXPECT_TRUE(app.Release());
+        }
+        EXPECT_EQ(test::readAll(env.calendarFile()), c.text);
+    }
+}
+
+TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)
+{
+    {
+        pim::Application app;
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(addAppointment(app, QStringLiteral("old %1").arg(i), at(2008, 3, 1 + i, 8), at(2008, 3, 1 + i, 9), "TYR"));
+    }
+    const QByteArray before = test::readAll(env.calendarFile());
+    pim::Application app;
+    pim::CalendarItems items = calendarItems(app);
+    auto first = items.Find(QStringLiteral("[Location] = 'TYR'"));
+    ASSERT_TRUE(first.ok() && first.value());
+    ASSERT_TRUE(first->Delete());
+    ASSERT_TRUE(addAppointment(app, "new", at(2008, 4, 1, 8), at(2008, 4, 1, 9), "TYR"));
+
+    pim::detail::setWriteFailureAfterBytes(before.size() / 2);
+    auto status = app.Flush();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().code, pim::CalendarErrorCode::CannotWrite);
+    EXPECT_EQ(test::readAll(env.calendarFile()), before);
+    EXPECT_EQ(QDir(QFileInfo(env.calendarFile()).absolutePath()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Calendar.ics")}) << "a temporary file was left behind";
+
+    // The changes are still pending and are written once writing works again.
+    pim::detail::setWriteFailureAfterBytes(std::nullopt);
+    ASSERT_TRUE(app.Release());
+    pim::Application again;
+    EXPECT_EQ(calendarItems(again).Count(), 20);
+}
+
+TEST_F(CalendarFile, AFolderThatCannotBeWrittenIsReported)
+{
+    pim::Application app;
+    calendarItems(app);
+    ASSERT_TRUE(addAppointment(app, "pending", at(2008, 3, 1, 8), at(2008, 3, 1, 9), "TYR"));
+    // The calendar's folder is replaced by a plain file: nothing can be written
+    // there, whoever runs the test.
+    const QString folder = QFileInfo(env.calendarFile()).absolutePath();
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".moved")));
+    test::writeAll(folder, "not a folder");
+    auto status = app.Release();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().code, pim::CalendarErrorCode::CannotWrite);
+    // Opening where no calendar can be created fails too.
+    pim::Application other(folder + QStringLiteral("/Calendar.ics"));
+    auto ns = other.GetNamespace(QStringLiteral("MAPI"));
+    auto opened = ns->GetDefaultFolder(pim::olFolderCalendar);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().code, pim::CalendarErrorCode::CannotWrite);
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".moved"), folder));
+}
+
+namespace {
+QString debianPython()
+{
+    // python3-icalendar is a Debian package: prefer the system interpreter.
+    if (QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        return QStringLiteral("/usr/bin/python3");
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+} // namespace
+
+TEST_F(CalendarFile, AnIndependentReaderReadsTheWrittenFile)
+{
+    {
+        pim::Application app;
+        auto timed = app.CreateItem(pim::olAppointmentItem);
+        timed->setSubject(QStringLiteral("F70 VIE INN OS 905 — a subject long enough that the writer folds its line"));
+        timed->setStart(at(2008, 7, 1, 6, 5));
+        timed->setEnd(at(2008, 7, 1, 7, 10));
+        timed->setLocation(QStringLiteral("TYR"));
+        timed->setCategories(QStringLiteral("Flug, Nacht"));
+        timed->setBody(QStringLiteral("Crew: MÜLLER\r\nCP: Jörg"));
+        timed->setRosterDay(QDate(2008, 7, 1));
+        timed->setReminderSet(true);
+        ASSERT_TRUE(timed->Save());
+        auto allDay = app.CreateItem(pim::olAppointmentItem);
+        allDay->setSubject(QStringLiteral("OFF"));
+        allDay->setStart(at(2008, 12, 24));
+        allDay->setEnd(at(2008, 12, 24));
+        allDay->setAllDayEvent(true);
+        allDay->setBusyStatus(pim::olFree);
+        ASSERT_TRUE(allDay->Save());
+    }
+    EXPECT_EQ(parse(test::readAll(env.calendarFile())).components.size(), 3u);
+
+    const QString python = debianPython();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const QString script = QStringLiteral(R"(
+import sys, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+bad = [c.errors for c in cal.walk() if getattr(c, 'errors', None)]
+if bad:
+    sys.exit('errors: %r' % bad)
+for ev in cal.walk('VEVENT'):
+    cats = ev.get('CATEGORIES')
+    cats = ','.join(str(c) for c in (cats.cats if hasattr(cats, 'cats') else [])) if cats is not None else ''
+    print('|'.join([str(ev['SUMMARY']), ev['DTSTART'].dt.isoformat(), ev['DTEND'].dt.isoformat(),
+                    str(ev.get('LOCATION', '')), cats, str(ev.get('DESCRIPTION', '')).replace('\n', '/'),
+                    str(ev.get('TRANSP')), str(len(ev.walk('VALARM'))), str(ev.get('X-QUILLFARE-ROSTERDAY', ''))]))
+)");
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), script, env.calendarFile()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    ASSERT_EQ(process.exitCode(), 0) << err.toStdString();
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("F70 VIE INN OS 905 — a subject long enough that the writer folds its line|"
+                                        "2008-07-01T06:05:00+02:00|2008-07-01T07:10:00+02:00|TYR|Flug,Nacht|"
+                                        "Crew: MÜLLER/CP: Jörg|OPAQUE|1|20080701"),
+                         QStringLiteral("OFF|2008-12-24|2008-12-25||||TRANSPARENT|0|"),
+                     }));
+}
