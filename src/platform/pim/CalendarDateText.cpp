@@ -4,14 +4,16 @@
 
 #include <optional>
 
+#include "platform/basic/DateTime.h"
+
 namespace quillfare::pim {
 namespace {
 
-std::optional<QLocale> localeOverride;
-
+// The program's one short date form (and its test hook) lives in the Basic
+// layer; the calendar writes and reads exactly that form.
 QLocale shortDateLocale()
 {
-    return localeOverride ? *localeOverride : QLocale::system();
+    return basic::ShortDateLocale();
 }
 
 // Rewrites the locale's short date format field by field: a two-digit year
@@ -46,8 +48,7 @@ QString adaptFormat(const QString& format, bool forReading)
 
 QString ShortDateText(const QDate& date)
 {
-    const QLocale locale = shortDateLocale();
-    return locale.toString(date, adaptFormat(locale.dateFormat(QLocale::ShortFormat), false));
+    return basic::ShortDateFormat(date);
 }
 
 QDate ParseShortDateText(const QString& text)
@@ -64,12 +65,12 @@ QDate ParseShortDateText(const QString& text)
 
 void setShortDateLocaleOverride(const QLocale& locale)
 {
-    localeOverride = locale;
+    basic::setShortDateLocale(locale);
 }
 
 void clearShortDateLocaleOverride()
 {
-    localeOverride.reset();
+    basic::resetShortDateLocale();
 }
 
 } // namespace quillfare::pim

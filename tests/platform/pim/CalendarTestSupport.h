@@ -13,12 +13,6 @@
 
 #include <ostream>
 
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace quillfare::test {
 
 // The short date form of one locale for the length of a test.
