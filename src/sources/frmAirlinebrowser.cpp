@@ -5,10 +5,13 @@
 #include "sources/RosterPage.h"
 #include "sources/frmAirlinebrowser_portal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <exception>
@@ -26,12 +29,32 @@ std::function<void()>& rosterDispatch()
     return dispatch;
 }
 
+// The portal profile goes with the application object, and a profile must
+// outlive its pages: so the windows on it go when the program ends, the
+// default instance and those opened for new-window requests alike.
+void closeWindowsOnPortalProfileAtQuit()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows)
+            if (auto* b = qobject_cast<frmAirlinebrowser*>(w);
+                b && b->WebBrowser1->page()->profile() == portal::Profile())
+                delete b;
+    });
+}
+
 } // namespace
 
 frmAirlinebrowser::frmAirlinebrowser(QWebEngineProfile* profile, QWidget* parent)
     : QWidget(parent, Qt::Window), profile_(profile ? profile : portal::Profile())
 {
     setObjectName(QStringLiteral("frmAirlinebrowser"));
+    if (!profile)
+        closeWindowsOnPortalProfileAtQuit();
     // Fixed: page titles do not change it.
     setWindowTitle(QStringLiteral("Tripdetails"));
 

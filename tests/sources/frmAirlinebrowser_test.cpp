@@ -217,3 +217,22 @@ TEST_F(BrowserWindowTest, NewWindowRequestOpensAMaximisedBrowserWindowOfTheSameK
     EXPECT_TRUE(waitFor([&] { return closed.isNull(); }));
     EXPECT_TRUE(window->isVisible());
 }
+
+TEST(PortalProfile, KeptUnderTheDataFolderAndClosedWithTheProgram)
+{
+    TestEnvironment env;
+    auto* first = new frmAirlinebrowser; // the program's own portal profile
+    auto* second = new frmAirlinebrowser;
+    QPointer<frmAirlinebrowser> a(first), b(second);
+    QWebEngineProfile* profile = first->WebBrowser1->page()->profile();
+    EXPECT_FALSE(profile->isOffTheRecord());
+    EXPECT_EQ(profile, second->WebBrowser1->page()->profile());
+    EXPECT_EQ(profile->persistentStoragePath(),
+              QDir(env.dataFolder()).filePath(QStringLiteral("Quillfare/Portal")));
+
+    // Pages go before their profile, which the application object owns.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+}
