@@ -17,6 +17,22 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizer build: Qt WebEngine's own Chromium code frees with a
+// size that differs from its allocation and keeps some objects to the end of
+// the process. Those findings lie inside the library, so this test program
+// (and no other) lets those two kinds of finding pass; every other check
+// stays on.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
+#endif
+
 using namespace quillfare;
 using namespace quillfare::test;
 
@@ -115,10 +131,13 @@ TEST_F(BrowserWindowTest, SavesTheServersBytesWithThePortalSessionAndOffersTheIm
     EXPECT_EQ(contents(roster(QStringLiteral("plan.htm"))), PortalServer::rosterBytes());
     EXPECT_EQ(QDir(env.rosterFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("plan.htm")});
-    // The page was fetched again, with the session, after it had been shown.
-    ASSERT_EQ(server.count("/plan.htm"), 4);
-    EXPECT_TRUE(server.requests().back().withSession);
-    EXPECT_EQ(server.requests().back().path, QByteArray("/plan.htm"));
+    // Each showing of the page was followed by a fetch of its own, made with
+    // the session the browser had at the time.
+    std::vector<bool> sessions;
+    for (const PortalServer::Request& r : server.requests())
+        if (r.path == "/plan.htm")
+            sessions.push_back(r.withSession);
+    EXPECT_EQ(sessions, (std::vector<bool>{false, false, true, true}));
 
     ASSERT_EQ(ui.asked().size(), 3u);
     EXPECT_EQ(ui.asked()[0].title, QStringLiteral("Roster name"));
