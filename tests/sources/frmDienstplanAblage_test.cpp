@@ -227,3 +227,41 @@ TEST_F(ArchiveDialog, TheExportsShowItByName)
 }
 
 } // namespace
+
+namespace {
+
+// A roster folder the program may read but not change: the copy reaches the
+// archive, the roster cannot leave, and the user is told so instead of
+// "moved". File permissions do not bind the superuser, so there the case
+// cannot be set up.
+TEST(ArchiveDialogFailure, RosterThatCannotLeaveIsNotReportedAsMoved)
+{
+    test::TestEnvironment env;
+    RegisterArchiveAndPeriodForms();
+    const QString folder = env.rosterFolder();
+    setRosterFolder(folder);
+    const QString original = write(QDir(folder).filePath(QStringLiteral("Plan.pdf")), "roster");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool enforced = !QFile(QDir(folder).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+    if (!enforced) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "file permissions are not enforced for this user";
+    }
+    frmDienstplanAblage::setRosterSource(
+        [folder] { return frmDienstplanAblage::ChosenRoster{folder, QStringLiteral("Plan.pdf")}; });
+    ScriptedUserInterface script;
+    script.expectMessage(modSprache::Text(432));
+
+    auto* f = static_cast<frmDienstplanAblage*>(forms::form(formName));
+    f->show();
+    f->Command2->click();
+    flushUnloads();
+    frmDienstplanAblage::setRosterSource({});
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(read(original), "roster");
+    EXPECT_EQ(read(QDir(sources::ArchiveFolder()).filePath(QStringLiteral("Plan.pdf"))), "roster");
+    EXPECT_TRUE(script.asked().at(0).text.endsWith(original));
+}
+
+} // namespace
