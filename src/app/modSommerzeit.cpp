@@ -2,6 +2,8 @@
 
 #include "platform/sysinfo/Clock.h"
 
+#include <algorithm>
+
 namespace quillfare::modSommerzeit {
 
 QDate DstBegin(1899, 12, 30);
@@ -31,41 +33,79 @@ QDate DstTransitionDate(const TransitionRule& rule, int year)
     return QDate(1899, 12, 30);
 }
 
+namespace {
+
+// The UTC offsets `zone` uses during `year`, as far as summer time goes.
+// Summer time is the higher offset of a year that has daylight saving at
+// all. The zone's own daylight flag cannot say it alone: some zones (Europe/
+// Dublin) keep their summer offset as standard time and flag the winter
+// offset as daylight time (negative DST).
+struct YearOffsets {
+    bool hasDaylight = false;
+    int lowest = 0;
+};
+
+YearOffsets yearOffsets(const QTimeZone& zone, int year)
+{
+    const QDateTime from(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    YearOffsets y;
+    y.lowest = zone.offsetFromUtc(from);
+    y.hasDaylight = zone.isDaylightTime(from);
+    for (const auto& t : zone.transitions(from, to)) {
+        if (t.atUtc < from || t.atUtc >= to)
+            continue;
+        y.lowest = std::min(y.lowest, t.offsetFromUtc);
+        y.hasDaylight = y.hasDaylight || t.daylightTimeOffset != 0;
+    }
+    return y;
+}
+
+} // namespace
+
 DstWindow DstWindowFor(const QTimeZone& zone, int year)
 {
     // Without summer time the zero date's day and month are read back in the
     // current year.
-    DstWindow window{QDate(year, 12, 30), QDate(year, 12, 30)};
+    const DstWindow none{QDate(year, 12, 30), QDate(year, 12, 30)};
     if (!zone.isValid() || !zone.hasTransitions())
-        return window;
+        return none;
+    const YearOffsets y = yearOffsets(zone, year);
+    if (!y.hasDaylight)
+        return none;
     const QDateTime from(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime to(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    DstWindow window = none;
     bool haveBegin = false;
     bool haveEnd = false;
     for (const auto& t : zone.transitions(from, to)) {
         if (t.atUtc < from || t.atUtc >= to)
             continue;
-        const auto prev = zone.previousTransition(t.atUtc);
-        const int offsetBefore = prev.atUtc.isValid() ? prev.offsetFromUtc : t.standardTimeOffset;
-        const bool daylightBefore = prev.atUtc.isValid() && prev.daylightTimeOffset != 0;
+        const int offsetBefore = zone.offsetFromUtc(t.atUtc.addSecs(-1));
+        const bool summerBefore = offsetBefore > y.lowest;
+        const bool summerAfter = t.offsetFromUtc > y.lowest;
         // The wall-clock day on which the clocks change, read before the change.
         const QDate day = t.atUtc.addSecs(offsetBefore).date();
-        if (t.daylightTimeOffset != 0 && !daylightBefore && !haveBegin) {
+        if (summerAfter && !summerBefore && !haveBegin) {
             window.begin = day;
             haveBegin = true;
-        } else if (t.daylightTimeOffset == 0 && daylightBefore && !haveEnd) {
+        } else if (!summerAfter && summerBefore && !haveEnd) {
             window.end = day;
             haveEnd = true;
         }
     }
     if (!haveBegin || !haveEnd)
-        return DstWindow{QDate(year, 12, 30), QDate(year, 12, 30)};
+        return none;
     return window;
 }
 
 void ComputeDstDates()
 {
-    const DstWindow w = DstWindowFor(clock::SystemZone(), clock::Today().year());
+    // A zone that cannot be read leaves the last dates in force.
+    const QTimeZone zone = clock::SystemZone();
+    if (!zone.isValid())
+        return;
+    const DstWindow w = DstWindowFor(zone, clock::Today().year());
     if (w.begin.isValid() && w.end.isValid()) {
         DstBegin = w.begin;
         DstEnd = w.end;
@@ -79,7 +119,8 @@ bool IsSummerTimeDay(const QDate& day)
         return false;
     // Noon: after a spring change, before an autumn change; so the day the
     // summer time begins counts as a summer day and the day it ends does not.
-    return zone.isDaylightTime(QDateTime(day, QTime(12, 0), zone));
+    const YearOffsets y = yearOffsets(zone, day.year());
+    return y.hasDaylight && zone.offsetFromUtc(QDateTime(day, QTime(12, 0), zone)) > y.lowest;
 }
 
 } // namespace quillfare::modSommerzeit

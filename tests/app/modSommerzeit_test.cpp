@@ -40,6 +40,8 @@ TEST(DstWindow, FromTheZonesOwnTransitions)
         {"America/New_York", 2010, QDate(2010, 3, 14), QDate(2010, 11, 7)},
         {"Asia/Dubai", 2010, QDate(2010, 12, 30), QDate(2010, 12, 30)},          // no summer time
         {"Australia/Sydney", 2010, QDate(2010, 10, 3), QDate(2010, 4, 4)},       // begins after it ends
+        // Winter flagged as daylight time (negative DST): summer is still summer.
+        {"Europe/Dublin", 2010, QDate(2010, 3, 28), QDate(2010, 10, 31)},
     };
     for (const auto& c : cases) {
         const DstWindow w = DstWindowFor(QTimeZone(c.zone), c.year);
@@ -85,5 +87,13 @@ TEST(IsSummerTimeDay, EachDayByItsOwnYearsRules)
 
     env.setTimeZone("Australia/Sydney");
     EXPECT_TRUE(IsSummerTimeDay(QDate(2010, 1, 15)));
+    EXPECT_FALSE(IsSummerTimeDay(QDate(2010, 7, 15)));
+
+    env.setTimeZone("Europe/Dublin"); // the winter offset is the one flagged daylight
+    EXPECT_TRUE(IsSummerTimeDay(QDate(2010, 7, 15)));
+    EXPECT_FALSE(IsSummerTimeDay(QDate(2010, 1, 15)));
+    EXPECT_FALSE(IsSummerTimeDay(QDate(2010, 10, 31)));
+
+    env.setTimeZone("Asia/Dubai");
     EXPECT_FALSE(IsSummerTimeDay(QDate(2010, 7, 15)));
 }
