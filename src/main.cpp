@@ -1,5 +1,6 @@
 #include "app/frmMDI.h"
 #include "settings/frmPickFolder.h"
+#include "settings/frmSetup.h"
 #include "ui/FormRegistry.h"
 #include "ui/QtUserInterface.h"
 #include "ui/SingleInstance.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     quillfare::QtUserInterface ui;
     quillfare::setUserInterface(&ui);
     quillfare::frmPickFolder::Register();
+    quillfare::frmSetup::Register();
 
     quillfare::forms::form<quillfare::frmMDI>().show();
     const int rc = QApplication::exec();
