@@ -1,5 +1,7 @@
 #include "settings/frmSetup.h"
 
+#include "sources/RosterArchive.h"
+
 #include "app/AirlineTable.h"
 #include "app/MainToolbar.h"
 #include "app/UserInterface.h"
@@ -371,8 +373,11 @@ void frmSetup::buildRosterPage(QWidget* page)
         l->setFont(f);
         setTextColour(l, linkBlue);
     }
-    for (QLabel* l : {Label13, Label85})
+    for (QLabel* l : {Label13, Label85}) {
         l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    connect(Command7, &QPushButton::clicked, this, [] { sources::ShowRosterFolderEditor(); });
     // Until the load's visibility rule chooses between its two pictures.
     Command8->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     Command8->setProperty("picture", QStringLiteral("default"));
@@ -617,9 +622,19 @@ void frmSetup::showEvent(QShowEvent* event)
 
 bool frmSetup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Picture2 && event->type() == QEvent::MouseButtonRelease) {
-        Picture2_Click();
-        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Picture2) {
+            Picture2_Click();
+            return true;
+        }
+        if (watched == Label13) {
+            sources::AskDeleteAllArchivedRosters();
+            return true;
+        }
+        if (watched == Label85) {
+            sources::StartRosterFolderSetup();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

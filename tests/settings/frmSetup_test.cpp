@@ -603,3 +603,36 @@ TEST_F(frmSetupTest, ShownByNameModelessAndUnloadedWithoutLeavingItsHooks)
     settings::SetAirlineCode(s("CLH")); // no form any more: only the live value changes
     EXPECT_EQ(settings::Setup().AirlineCode(), s("CLH"));
 }
+
+// --- the roster-folder items of the "Dienstplan" page ----------------------------
+
+#include "sources/RosterArchive.h"
+
+#include <QMouseEvent>
+
+TEST_F(frmSetupTest, RosterFolderItemsReachTheirActions)
+{
+    frmSetup& f = load("TYR");
+    QStringList started;
+    sources::setProgramStarter([&](const QString& program, const QStringList&) {
+        started << program;
+        return true;
+    });
+    const auto clickLabel = [](QLabel* label) {
+        QMouseEvent press(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &press);
+    };
+
+    clickLabel(f.Label85);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started.front().endsWith(s("QuillfareSetupD")));
+
+    script.answerMsgBox(mb::vbNo, modSprache::Text(164));
+    clickLabel(f.Label13);
+
+    f.Command7->click();
+    ASSERT_FALSE(script.shownForms().empty());
+    EXPECT_EQ(script.shownForms().back(), s("frmDienstplanAblageSetup"));
+    sources::setProgramStarter({});
+}
