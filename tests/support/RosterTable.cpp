@@ -97,8 +97,10 @@ QString formatRows(const Rows& rows)
         measure(r);
     auto line = [&](const QStringList& row) {
         QStringList cells;
-        for (qsizetype i = 0; i < row.size(); ++i)
-            cells << (i < qsizetype(width.size()) && i + 1 < row.size() ? row[i].leftJustified(width[size_t(i)]) : row[i]);
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const bool padded = i < qsizetype(width.size()) && i + 1 < row.size();
+            cells << (padded ? row[i].leftJustified(width[size_t(i)]) : row[i]);
+        }
         return cells.join(QStringLiteral(" | "));
     };
     QString out = line(rosterColumns()) + QLatin1Char('\n');

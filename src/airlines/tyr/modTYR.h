@@ -49,9 +49,9 @@ struct TyrState {
     QString ListTimeState;
     QString LastCrewText;
     int ItemColumn = 0;
-    // The line was replaced by a route token (or a standby item's rest) on
-    // this line: it is no printed line start any more.
-    bool LineIsToken = false;
+    // An item read before on this line left its route token in RosterLine:
+    // its stations are no duty codes at the start of a printed line.
+    bool RouteTokenInLine = false;
 };
 
 // The Tyrolean rules for one import.
@@ -87,7 +87,18 @@ private:
     void CopyHotelText(readers::GridImport& io);
     void CrewLines(readers::GridImport& io);
 
+    // Day-line items, code lines, positioning lines and the item column.
+    void DayLineItems(readers::GridImport& io);
+    void GroundDuties(readers::GridImport& io);
+    void DayLineFlight(readers::GridImport& io);
+    bool IsCodeLine(const QString& line) const;
+    void CodeLine(readers::GridImport& io);
+    bool IsPositioningLine(const QString& line) const;
+    void PositioningLine(readers::GridImport& io);
+    void ItemColumnTests(readers::GridImport& io);
+
     void SetDatum(readers::GridImport& io);
+    void SetRouteToken(readers::GridImport& io, const QString& token);
 
     QString ownCode_;
     TyrState s_;

@@ -60,33 +60,31 @@ TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineTable)
     EXPECT_TRUE(workFilesGone());
 }
 
+TEST_F(TyrEntryTest, ACompleteRosterGivesTheRowsDerivedByHand)
+{
+    // Column-exact text: the fake converter hands it over unchanged.
+    writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
+    FakeConverter converter(env.root(), fixture("tyr/roster.txt"));
+    ui.answerForm("frmPause", 0);
+    modTYR::ReadTyrRoster();
+    EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/roster.expected")));
+    EXPECT_TRUE(workFilesGone());
+}
+
 TEST_F(TyrEntryTest, ARealPdfThroughPdftotext)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    // Words separated by single blanks: pdftotext -raw keeps no runs of blanks.
-    writeFile(env.programFile("Dienstplan.pdf"), minimalPdf({
-                                                     "Period: 01Mar08 - 31Mar08",
-                                                     "Roster CREW ABC",
-                                                     "Mon03",
-                                                     "Sby",
-                                                     "0600",
-                                                     "1800",
-                                                     "Tue04",
-                                                     "FlD",
-                                                     "2200",
-                                                     "0500",
-                                                     "Flight time 10:00",
-                                                     "H1 Hotel Alpha",
-                                                     "Street 1",
-                                                 }));
+    QFile source(fixture("tyr/single-blank.source.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines;
+    for (const QByteArray& line : source.readAll().split('\n'))
+        if (!line.isEmpty()) // the PDF's text is code page 1252
+            lines << QString::fromUtf8(line).toLatin1();
+    writeFile(env.programFile("Dienstplan.pdf"), minimalPdf(lines));
     ui.answerForm("frmPause", 0);
     modTYR::ReadTyrRoster();
-    EXPECT_ROWS(dienstplanRows(), table(R"(
-        2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | ABC
-        2008-03-04 | FLD | - | - | - | - | 22:00 | 05:00 | ABC
-        2008-03-04 | H1  | - | - | - | - | -     | -     | H1HotelAlpha Street1
-    )"));
+    EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/single-blank.expected")));
     EXPECT_TRUE(workFilesGone());
     EXPECT_TRUE(ui.asked().size() == 1 && ui.asked()[0].text == "frmPause");
 }
