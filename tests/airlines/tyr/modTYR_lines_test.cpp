@@ -150,3 +150,12 @@ TEST_F(TyrReaderTest, AnImportStartsFromNothingThePreviousLeft)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "1899-12-03");
 }
+
+TEST_F(TyrReaderTest, TwoDigitYearsAreOfThisCentury)
+{
+    // "45" is 2045, not 1945; the end of a period may lie in the next year.
+    const Rows rows = read({"Period: 20Dec45 - 10Jan46", "Sat30", "Tue02"});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], "2045-12-30");
+    EXPECT_EQ(rows[1][0], "2046-01-02");
+}

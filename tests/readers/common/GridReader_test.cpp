@@ -208,3 +208,10 @@ TEST(GridReaderSkipRule, OneVisibleCharacterOrLck)
     for (const auto& [line, skipped] : cases)
         EXPECT_EQ(IsSkippedLine(QString::fromLatin1(line)), skipped) << line;
 }
+
+TEST(GridReaderLineCount, StopsAtTheSixteenBitLimit)
+{
+    EXPECT_EQ(NextLineCount(0), 1);
+    EXPECT_EQ(NextLineCount(32766), 32767);
+    EXPECT_EQ(NextLineCount(32767), 32767);
+}
