@@ -1,0 +1,93 @@
+#include "airlines/tyr/modTYR.h"
+
+#include "app/AirlineTable.h"
+#include "readers/common/GridText.h"
+#include "settings/SettingsStore.h"
+
+namespace quillfare::modTYR {
+
+using namespace readers;
+using namespace readers::grid;
+
+TyrReader::TyrReader(QString ownCode) : ownCode_(std::move(ownCode)) {}
+
+std::vector<LineStep> TyrReader::Steps(GridImport& io)
+{
+    const QString& L = io.RosterLine;
+    auto run = [](auto f) {
+        return [f] {
+            f();
+            return Flow::next();
+        };
+    };
+    // Labels are the dispatch step numbers; steps 7 to 12c are the duty part.
+    return {
+        SkipRuleStep(io),
+        {QStringLiteral("line"), {}, run([this] { s_.RouteTokenInLine = false; })},
+        {QStringLiteral("1"), [&] { return Col(L, 8, 4) == QLatin1String("CREW"); },
+         run([this, &io] { CrewCodeLine(io); })},
+        {QStringLiteral("2"), [&] { return StartsWith(L, QStringLiteral("Period")); },
+         run([this, &io] { PeriodLine(io); })},
+        {QStringLiteral("3"), [this, &L] { return IsDayHeader(L); }, run([this, &io] { DayHeader(io); })},
+        {QStringLiteral("4"), [&] { return StartsWith(L, QStringLiteral("The following")); },
+         run([this] { s_.InLegendPart = true; })},
+        {QStringLiteral("5"), [this] { return s_.InLegendPart; }, [] { return Flow::jump(QStringLiteral("13")); }},
+        {QStringLiteral("6"), [&] { return Col(L, 1, 11) == QLatin1String("Flight time"); },
+         [this] {
+             s_.InLegendPart = true;
+             return Flow::jump(QStringLiteral("13"));
+         }},
+        {QStringLiteral("7"), [this, &L] { return IsDutyListLine(L); }, run([this, &io] { DutyListLine(io); })},
+        {QStringLiteral("8"), {}, run([this, &io] { TimeLines(io); })},
+        {QStringLiteral("9"), [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { DateHLine(); })},
+        {QStringLiteral("10"), [this, &L] { return IsWeekdayLine(L); }, run([this, &io] { WeekdayLine(io); })},
+        {QStringLiteral("11"), [&] { return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)); },
+         run([this, &io] { DayLineItems(io); })},
+        {QStringLiteral("12a"), [this, &L] { return IsCodeLine(L); }, run([this, &io] { CodeLine(io); })},
+        {QStringLiteral("12b"), [this, &L] { return IsPositioningLine(L); }, run([this, &io] { PositioningLine(io); })},
+        {QStringLiteral("12c"), {}, run([this, &io] { ItemColumnTests(io); })},
+        {QStringLiteral("13"), [&] { return Col(L, 1, 11) == QLatin1String("Flight time"); },
+         run([this] {
+             s_.LegendDayMode = 1;
+             s_.MonthState = QStringLiteral("0");
+         })},
+        {QStringLiteral("14"), {}, run([this, &io] { HotelLegend(io); })},
+        {QStringLiteral("15"), [this, &L] { return IsLegendDayLine(L); }, run([this, &io] { LegendDayLine(io); })},
+        {QStringLiteral("16"), {}, run([this, &io] { CrewLines(io); })},
+    };
+}
+
+void TyrReader::AtEnd(GridImport& io)
+{
+    // An open hotel legend entry still gives its stays the hotel text.
+    if (s_.HotelLegendPending) {
+        io.SaveRow();
+        s_.HotelLegendPending = false;
+        CopyHotelText(io);
+    }
+}
+
+void TyrReader::SetDatum(GridImport& io)
+{
+    if (s_.CurrentRosterDate)
+        io.Set(QStringLiteral("Datum"), basic::Variant(*s_.CurrentRosterDate));
+}
+
+void TyrReader::SetRouteToken(GridImport& io, const QString& token)
+{
+    io.RosterLine = token;
+    s_.RouteTokenInLine = true;
+}
+
+void ReadTyrRoster()
+{
+    TyrReader reader(settings::Setup().txttlc);
+    RunGridImport(reader);
+}
+
+void Register()
+{
+    airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), &ReadTyrRoster);
+}
+
+} // namespace quillfare::modTYR

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/basic/Date.h"
+#include "platform/basic/Variant.h"
+#include "readers/common/GridReader.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The Tyrolean roster reader: the weekday-grid frame with Tyrolean Airlines'
+// line rules. The printout names each day only by weekday and day number; the
+// month follows from the "Period" line and the month state.
+namespace quillfare::modTYR {
+
+// Reads the month names of a "Period" line: removes every blank from
+// `RosterLine` in place, then sets `StartMonth` from columns 10-12 and
+// `EndMonth` from columns 18-20 of the blank-free line ("Jan" to "Dec", exact
+// case). A month text that is none of the twelve leaves its month unchanged.
+void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16_t& EndMonth);
+
+// The month rule: the date of day number `day` of a date line within the
+// period `start`..`end`. `MonthState` ("0" start month, "1" middle month of a
+// three-month period, "2" end month) only moves forward. `previous` is the
+// date of the last date line; `weekdayLineCurrent`, given for a weekday line
+// after "date H", keeps the walk in the start month only while the date does
+// not go back behind it.
+basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, QString& MonthState,
+                          basic::Date previous, std::optional<basic::Date> weekdayLineCurrent = std::nullopt);
+
+// The reader's state for one import; every value starts afresh with each
+// import (nothing carries over from the previous roster).
+struct TyrState {
+    std::int16_t StartMonth = 0;
+    std::int16_t EndMonth = 0;
+    basic::Date RosterPeriodStart;
+    basic::Date RosterPeriodEnd;
+    std::optional<basic::Date> CurrentRosterDate; // nothing until a Period or date line
+    basic::Date PreviousRosterDate;
+    QString MonthState = QStringLiteral("0");
+    QString PeriodLineSeen = QStringLiteral("0");
+    bool SecondPeriodSeen = false;
+    int DateLineMode = 0;
+    bool InLegendPart = false;
+    int LegendDayMode = 0;
+    bool HotelLegendPending = false;
+    basic::Variant OwnCrewCode; // Null until a "CREW" line shows the user's code
+    QString ListTimeState;
+    QString LastCrewText;
+    int ItemColumn = 0;
+    // An item read before on this line left its route token in RosterLine:
+    // its stations are no duty codes at the start of a printed line.
+    bool RouteTokenInLine = false;
+};
+
+// The Tyrolean rules for one import.
+class TyrReader final : public readers::GridRules {
+public:
+    // `ownCode`: the setting txttlc, the user's three-letter code.
+    explicit TyrReader(QString ownCode);
+
+    QString AirlineCode() const override { return QStringLiteral("TYR"); }
+    std::vector<readers::LineStep> Steps(readers::GridImport& io) override;
+    void AtEnd(readers::GridImport& io) override;
+
+    const TyrState& state() const { return s_; }
+
+private:
+    // Period, day headers and the month state.
+    void PeriodLine(readers::GridImport& io);
+    bool IsDayHeader(const QString& line) const;
+    bool IsWeekdayLine(const QString& line) const;
+    bool IsLegendDayLine(const QString& line) const;
+    void DayHeader(readers::GridImport& io);
+    void DateHLine();
+    void WeekdayLine(readers::GridImport& io);
+    void LegendDayLine(readers::GridImport& io);
+    void SetDateFromDayNumber(const QString& line, bool weekdayLine);
+
+    // Crew code, duty list, time lines, hotel legend and crew lines.
+    void CrewCodeLine(readers::GridImport& io);
+    bool IsDutyListLine(const QString& line) const;
+    void DutyListLine(readers::GridImport& io);
+    void TimeLines(readers::GridImport& io);
+    void HotelLegend(readers::GridImport& io);
+    void CopyHotelText(readers::GridImport& io);
+    void CrewLines(readers::GridImport& io);
+
+    // Day-line items, code lines, positioning lines and the item column.
+    void DayLineItems(readers::GridImport& io);
+    void GroundDuties(readers::GridImport& io);
+    void DayLineFlight(readers::GridImport& io);
+    bool IsCodeLine(const QString& line) const;
+    void CodeLine(readers::GridImport& io);
+    bool IsPositioningLine(const QString& line) const;
+    void PositioningLine(readers::GridImport& io);
+    void ItemColumnTests(readers::GridImport& io);
+
+    void SetDatum(readers::GridImport& io);
+    void SetRouteToken(readers::GridImport& io, const QString& token);
+
+    QString ownCode_;
+    TyrState s_;
+};
+
+// The reader procedure the roster dispatch calls for "TYR".
+void ReadTyrRoster();
+
+// Registers ReadTyrRoster with the airline table; the program start calls it.
+void Register();
+
+} // namespace quillfare::modTYR

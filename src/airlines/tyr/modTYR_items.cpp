@@ -1,0 +1,325 @@
+// The duty part's items: simulator, positioning, ground-duty and flight items
+// of a day line; code lines and "DH" lines; day codes, standby times, hotel
+// lines and carrier lines at the item column.
+#include "airlines/tyr/modTYR.h"
+
+#include "platform/basic/Basic.h"
+#include "readers/common/GridText.h"
+
+namespace quillfare::modTYR {
+
+using namespace readers;
+using namespace readers::grid;
+using basic::Variant;
+
+namespace {
+
+// How each kind of line prints its flight number: a positioning item of a day
+// line keeps its digits as printed; flights and "DH" lines pad short numbers.
+constexpr NumberForm dayLinePositioning{4, 0, 1};
+constexpr NumberForm dayLineFlight{5, 3, 1};
+constexpr NumberForm positioningLine{4, 2, 0};
+constexpr NumberForm carrierLine{5, 2, 0};
+
+const QStringList& secondSimCodes()
+{
+    static const QStringList codes{QStringLiteral("TRE"), QStringLiteral("TRI"), QStringLiteral("SFE")};
+    return codes;
+}
+
+const QString kTypeac = QStringLiteral("Typeac");
+const QString kAl = QStringLiteral("Al");
+const QString kNo = QStringLiteral("No");
+const QString kDep = QStringLiteral("Dep");
+const QString kDest = QStringLiteral("Dest");
+const QString kOff = QStringLiteral("Off");
+const QString kOn = QStringLiteral("On");
+const QString kCrew = QStringLiteral("Crew");
+
+// The carrier field from `col`: as many characters as the three columns hold
+// once trimmed (two for a two-letter carrier followed by a blank).
+QString carrierField(const QString& line, int col)
+{
+    return Col(line, col, int(Trimmed(Col(line, col, 3)).size()));
+}
+
+} // namespace
+
+void TyrReader::DayLineItems(GridImport& io)
+{
+    const QString line = io.RosterLine;
+    const int I = SkipBlanks(line, 6);
+    s_.ItemColumn = I;
+    const QString itemText = Trimmed(Col(line, 9, 200));
+    const QString type = basic::Right(Trimmed(line), 4);
+
+    // A simulator duty whose check or instructor code follows "SIM".
+    auto simulatorWithCode = [&](int codeWidth) {
+        const QString token = RouteToken(line, I + 9, 80);
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kCrew, s_.OwnCrewCode);
+        io.Set(kDep, Variant(Col(token, 1, 3)));
+        io.SetTime(kOff, TimeAt(token, 4));
+        io.SetTime(kOn, TimeAt(token, 8));
+        io.Set(kTypeac, Variant(type + QLatin1Char(' ') + Trimmed(Col(line, I, codeWidth))));
+        io.SaveRow();
+    };
+
+    if (At(line, I, QStringLiteral("SIM")) && At(line, I + 6, QStringLiteral("CK"))) {
+        simulatorWithCode(8);
+    } else if (StartsWith(itemText, QStringLiteral("SIM")) && !CodeAt(line, I + 6, secondSimCodes()).isEmpty()) {
+        simulatorWithCode(9);
+    } else if (StartsWith(itemText, QStringLiteral("SIMCBT"))) {
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kTypeac, Variant("SIMCBT"));
+        io.Set(kDep, Variant(basic::Right(itemText, 3)));
+        io.Set(kOff, Variant(basic::Date(0.0)));
+        io.Set(kOn, Variant(basic::Date(0.0)));
+        io.SaveRow();
+    } else if (StartsWith(itemText, QStringLiteral("SIM"))) {
+        io.RosterLine = Compacted(Trimmed(line));
+        const QString& c = io.RosterLine;
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kTypeac, Variant(basic::Right(c, 4) + QStringLiteral(" SIM")));
+        io.Set(kDep, Variant(Col(c, 12, 3)));
+        io.SetTime(kOff, TimeAt(c, 15));
+        io.SetTime(kOn, TimeAt(c, 19));
+        io.SaveRow();
+    } else if (At(line, I, QStringLiteral("DH"))) {
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kTypeac, Variant("DH"));
+        io.Set(kCrew, s_.OwnCrewCode);
+        io.Set(kAl, Variant(carrierField(line, I + 3)));
+        if (const auto number = ReadFlightNumber(line, I + 6, dayLinePositioning)) {
+            io.Set(kNo, Variant(number->number));
+            const Route route = ReadRoute(line, number->routeSearch, /*allowMarked=*/false);
+            SetRouteToken(io, route.token);
+            io.Set(kDep, Variant(route.dep));
+            io.Set(kDest, Variant(route.dest));
+            io.SetTime(kOff, route.off);
+            io.SetTime(kOn, route.on);
+        }
+        io.SaveRow();
+    }
+    GroundDuties(io);
+    DayLineFlight(io);
+}
+
+// Ground duties: the code, three characters not read, start and end as hhmm.
+void TyrReader::GroundDuties(GridImport& io)
+{
+    static const QStringList codes{QStringLiteral("PV"),  QStringLiteral("TK"),     QStringLiteral("OFC"),
+                                   QStringLiteral("ASI"), QStringLiteral("SEC"),    QStringLiteral("Büro"),
+                                   QStringLiteral("CRM"), QStringLiteral("CBT"),    QStringLiteral("EM"),
+                                   QStringLiteral("CWO")};
+    for (const QString& code : codes) {
+        if (!StartsWith(Trimmed(Col(io.RosterLine, 6, 30)), code))
+            continue;
+        io.RosterLine = Compacted(Trimmed(io.RosterLine));
+        const QString& c = io.RosterLine;
+        const int p = basic::InStr(1, c, code, basic::vbTextCompare);
+        const int n = int(code.size());
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kDep, Variant(QString()));
+        io.Set(kDest, Variant(QString()));
+        io.SetTime(kOff, TimeOf(Col(c, p + n + 3, 2), Col(c, p + n + 5, 2)));
+        io.SetTime(kOn, TimeOf(Col(c, p + n + 7, 2), Col(c, p + n + 9, 2)));
+        io.Set(kTypeac, Variant(code));
+        io.SaveRow();
+    }
+}
+
+void TyrReader::DayLineFlight(GridImport& io)
+{
+    const QString line = io.RosterLine;
+    const int c = s_.ItemColumn;
+    if (!At(line, c, QStringLiteral("OS")))
+        return;
+    io.NewRow();
+    SetDatum(io);
+    io.Set(kCrew, s_.OwnCrewCode);
+    io.Set(kAl, Variant(Col(line, c, 2)));
+    if (const auto number = ReadFlightNumber(line, c + 3, dayLineFlight)) {
+        io.Set(kNo, Variant(number->number));
+        const Route route = ReadRoute(line, number->routeSearch);
+        SetRouteToken(io, route.token);
+        io.Set(kDep, Variant(route.dep));
+        io.Set(kDest, Variant(route.dest));
+        io.Set(kTypeac, Variant(route.type));
+        io.SetTime(kOff, route.off);
+        io.SetTime(kOn, route.on);
+    }
+    io.SaveRow();
+}
+
+bool TyrReader::IsCodeLine(const QString& line) const
+{
+    static const QStringList codes{
+        QStringLiteral("EM"),   QStringLiteral("PV"),   QStringLiteral("TK"),   QStringLiteral("BUS"),
+        QStringLiteral("SIM"),  QStringLiteral("DGR"),  QStringLiteral("CBT"),  QStringLiteral("OFC"),
+        QStringLiteral("ASI"),  QStringLiteral("SBS"),  QStringLiteral("SBL"),  QStringLiteral("SEC"),
+        QStringLiteral("CRM"),  QStringLiteral("MED"),  QStringLiteral("PER"),  QStringLiteral("E33"),
+        QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),  QStringLiteral("E57"),
+        QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("LIMO"), QStringLiteral("BEFU"),
+        QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
+    return !s_.RouteTokenInLine && !CodeAt(line, 1, codes).isEmpty();
+}
+
+void TyrReader::CodeLine(GridImport& io)
+{
+    const QString L = io.RosterLine;
+    io.NewRow();
+    SetDatum(io);
+    io.Set(kTypeac, Variant(Trimmed(Col(L, 1, 9))));
+
+    if (StartsWith(L, QStringLiteral("SIM")) && At(L, 7, QStringLiteral("CK"))) {
+        const QString token = RouteToken(L, SkipBlanks(L, 9));
+        SetRouteToken(io, token);
+        io.Set(kDep, Variant(Col(token, 1, 3)));
+        io.Set(kDest, Variant(Col(token, 12, 3)));
+        io.SetTime(kOff, TimeAt(token, 4));
+        io.SetTime(kOn, TimeAt(token, 8));
+        io.Set(kTypeac, Variant(basic::Right(Trimmed(L), 4) + QLatin1Char(' ') + Trimmed(Col(L, 1, 8))));
+        io.Set(kCrew, s_.OwnCrewCode);
+        io.SaveRow();
+        return;
+    }
+
+    const int s = SkipBlanks(L, 10);
+    io.Set(kDep, Variant(Col(L, s, 3)));
+    const QString token = RouteToken(L, s);
+    SetRouteToken(io, token);
+    if (StartsWith(L, QStringLiteral("SIM"))) {
+        io.Set(kDest, Variant(QString()));
+        if (!CodeAt(L, 7, secondSimCodes()).isEmpty())
+            io.Set(kTypeac, Variant(basic::Right(Trimmed(From(L, 8)), 4) + QLatin1Char(' ') + Col(L, 1, 9)));
+        else
+            io.Set(kTypeac, Variant(Col(token, 12, 4) + QStringLiteral(" SIM")));
+    } else {
+        io.Set(kDest, Variant(Col(token, 12, 3)));
+    }
+    io.SetTime(kOff, TimeAt(token, 4));
+    io.SetTime(kOn, TimeAt(token, 8));
+    io.Set(kCrew, s_.OwnCrewCode);
+    io.SaveRow();
+}
+
+bool TyrReader::IsPositioningLine(const QString& line) const
+{
+    return !s_.RouteTokenInLine && StartsWith(line, QStringLiteral("DH"));
+}
+
+void TyrReader::PositioningLine(GridImport& io)
+{
+    const QString L = io.RosterLine;
+    io.NewRow();
+    SetDatum(io);
+    io.Set(kTypeac, Variant("DH"));
+    io.Set(kCrew, s_.OwnCrewCode);
+    io.Set(kAl, Variant(carrierField(L, 4)));
+    if (const auto number = ReadFlightNumber(L, 7, positioningLine)) {
+        io.Set(kNo, Variant(number->number));
+        const Route route = ReadRoute(L, number->routeSearch);
+        SetRouteToken(io, route.token);
+        io.Set(kDep, Variant(route.dep));
+        io.Set(kDest, Variant(route.dest));
+        io.SetTime(kOff, route.off);
+        io.SetTime(kOn, route.on);
+    }
+    io.SaveRow();
+}
+
+void TyrReader::ItemColumnTests(GridImport& io)
+{
+    int I = SkipBlanks(io.RosterLine, 6);
+
+    // Day codes at the item column; a longer word that begins with a code
+    // counts as that code, but the dash must end the line.
+    struct DayCode {
+        const char* code;
+        int compared;
+        const char* typeac;
+        bool emptyStations;
+    };
+    static const DayCode dayCodes[] = {
+        {"GDO", 3, "GDO", true},    {"-", 3, "Off", true},       {"NOFF", 4, "Off", true},
+        {"MED", 3, "MED", false},   {"KR", 2, "KR", false},      {"SICK", 4, "KR", false},
+        {"VAC", 3, "VAC", false},   {"SU", 2, "SU", false},      {"KUR", 3, "KUR", false},
+        {"UUR", 3, "UUR", false},   {"URB", 3, "URB", false},    {"OFM", 3, "OFM", false},
+    };
+    for (const DayCode& d : dayCodes) {
+        if (Col(io.RosterLine, I, d.compared) != QLatin1String(d.code))
+            continue;
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kTypeac, Variant(d.typeac));
+        io.Set(kCrew, s_.OwnCrewCode);
+        if (d.emptyStations) {
+            io.Set(kDep, Variant(QString()));
+            io.Set(kDest, Variant(QString()));
+        }
+        io.SaveRow();
+        break;
+    }
+
+    // Standby: the code, blanks, three characters not read, start and end as
+    // hhmm. It refines the day's standby row from the duty list.
+    for (const QString& code : {QStringLiteral("SBS"), QStringLiteral("SBL")}) {
+        if (Col(io.RosterLine, I, 3) != code)
+            continue;
+        I = SkipBlanks(io.RosterLine, I + 3);
+        io.RosterLine = Compacted(Col(io.RosterLine, I, 100));
+        const auto off = TimeAt(io.RosterLine, 4);
+        const auto on = TimeAt(io.RosterLine, 8);
+        io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac = 'Sby'"),
+                {Variant(s_.CurrentRosterDate.value_or(basic::Date()))}, 1, [&](db::Recordset& row) {
+                    row.SetField(kTypeac, Variant(code));
+                    row.SetField(kCrew, s_.OwnCrewCode);
+                    if (off)
+                        row.SetField(kOff, Variant(*off));
+                    if (on)
+                        row.SetField(kOn, Variant(*on));
+                });
+    }
+
+    const QString& L = io.RosterLine;
+    const QString second = Col(L, 2, 1);
+    if (StartsWith(L, QStringLiteral("H")) && second.size() == 1 && second[0] >= QLatin1Char('0') &&
+        second[0] <= QLatin1Char('9')) {
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kDep, Variant(Trimmed(Col(L, 1, 2))));
+        io.Set(kDest, Variant(Col(L, I, 3)));
+        io.Set(kCrew, s_.OwnCrewCode);
+        io.Set(kTypeac, Variant("Stay"));
+        io.SaveRow();
+    }
+
+    if (StartsWith(L, QStringLiteral("OS"))) {
+        const QString line = L;
+        io.NewRow();
+        SetDatum(io);
+        io.Set(kAl, Variant(Col(line, 1, 2)));
+        if (const auto number = ReadFlightNumber(line, 4, carrierLine)) {
+            io.Set(kNo, Variant(number->number));
+            I = SkipBlanks(line, number->routeSearch);
+            const Route route = ReadRoute(line, number->routeSearch);
+            SetRouteToken(io, route.token);
+            io.Set(kDep, Variant(route.dep));
+            io.Set(kDest, Variant(route.dest));
+            io.Set(kTypeac, Variant(route.type));
+            io.SetTime(kOff, route.off);
+            io.SetTime(kOn, route.on);
+        }
+        io.Set(kCrew, s_.OwnCrewCode);
+        io.SaveRow();
+    }
+    s_.ItemColumn = I;
+}
+
+} // namespace quillfare::modTYR

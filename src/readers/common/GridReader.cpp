@@ -1,0 +1,213 @@
+#include "readers/common/GridReader.h"
+
+#include "app/AirlineTable.h"
+#include "app/UserInterface.h"
+#include "app/modSprache.h"
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Strings.h"
+#include "platform/converter/Converter.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextStream.h"
+
+#include <QCoreApplication>
+
+namespace quillfare::readers {
+
+using basic::Variant;
+
+namespace {
+
+void warnIfFailed(const db::Status& s, const char* what)
+{
+    if (!s)
+        qWarning("Reader: %s skipped: %s", what, qPrintable(s.error()));
+}
+
+// Runs a test or handler "with errors ignored".
+template <class F, class R>
+R guarded(const F& f, R onError)
+{
+    try {
+        return f();
+    } catch (const basic::BasicError& e) {
+        qWarning("Reader: skipped a step: error %d: %s", int(e.code()), e.what());
+        return onError;
+    }
+}
+
+QString workFile(const char* name)
+{
+    return files::ProgramFile(QString::fromLatin1(name));
+}
+
+void deleteWorkFiles()
+{
+    if (!files::DeleteFile(workFile("Dienstplan.pdf")))
+        qWarning("Reader: Dienstplan.pdf could not be deleted");
+    if (!files::DeleteFile(workFile("Dienstplan.txt")))
+        qWarning("Reader: Dienstplan.txt could not be deleted");
+}
+
+// The converter failed: the user must know that nothing was imported.
+void reportConversionFailure(const converter::Result& result)
+{
+    QString prompt = modSprache::Text(451);
+    if (!result.detail.isEmpty())
+        prompt += QStringLiteral("\n\n") + result.detail;
+    ui().MsgBox(prompt, mb::vbOKOnly | mb::vbExclamation);
+}
+
+} // namespace
+
+void GridImport::NewRow()
+{
+    warnIfFailed(RosterRowSet.AddNew(), "AddNew");
+}
+
+void GridImport::Set(const QString& field, const Variant& value)
+{
+    if (const db::Status s = RosterRowSet.SetField(field, value); !s)
+        qWarning("Reader: field %s not set: %s", qPrintable(field), qPrintable(s.error()));
+}
+
+void GridImport::SetTime(const QString& field, const std::optional<basic::Date>& time)
+{
+    if (time)
+        Set(field, Variant(*time));
+}
+
+Variant GridImport::Get(const QString& field) const
+{
+    return RosterRowSet.Field(field);
+}
+
+void GridImport::SaveRow()
+{
+    warnIfFailed(RosterRowSet.Update(), "Update");
+}
+
+int GridImport::Walk(const QString& sql, const std::vector<Variant>& values, int limit,
+                     const std::function<void(db::Recordset& row)>& change)
+{
+    db::Recordset lookup;
+    if (const db::Status s = lookup.Open(ReaderConnection, sql, values); !s) {
+        warnIfFailed(s, "look-up");
+        return 0;
+    }
+    int changed = 0;
+    while (!lookup.Eof() && changed < limit) {
+        guarded([&] { change(lookup); return true; }, false);
+        warnIfFailed(lookup.Update(), "look-up Update");
+        ++changed;
+        if (!lookup.MoveNext())
+            break;
+    }
+    lookup.Close();
+    return changed;
+}
+
+bool IsSkippedLine(const QString& line)
+{
+    return basic::Trim(line.left(4)).size() == 1 || line.startsWith(QLatin1String("LCK"));
+}
+
+LineStep SkipRuleStep(const GridImport& io)
+{
+    return {QStringLiteral("skip"), [&io] { return IsSkippedLine(io.RosterLine); },
+            [] { return Flow::endLine(); }};
+}
+
+void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream)
+{
+    int parsedLineCount = 0;
+    while (!stream.AtEndOfStream()) {
+        ui().progressSetValue(parsedLineCount);
+        QCoreApplication::processEvents();
+        io.RosterLine = stream.ReadLine();
+        io.LineNumberAfterRead = stream.Line();
+
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const LineStep& step = steps[i];
+            const bool met = !step.test || guarded(step.test, false);
+            if (!met || !step.handle)
+                continue;
+            const Flow flow = guarded(step.handle, Flow::next());
+            if (flow.kind == Flow::Kind::EndLine)
+                break;
+            if (flow.kind == Flow::Kind::Jump) {
+                std::size_t target = i + 1;
+                while (target < steps.size() && steps[target].label != flow.label)
+                    ++target;
+                if (target == steps.size())
+                    qWarning("Reader: no step %s to jump to", qPrintable(flow.label));
+                i = target - 1; // the loop's ++i lands on the target
+            }
+        }
+        parsedLineCount = NextLineCount(parsedLineCount);
+    }
+}
+
+ImportOutcome RunGridImport(GridRules& rules)
+{
+    const converter::Result converted = ConvertRosterPdf(rules.ConverterOption());
+    if (!converted.ok()) {
+        qWarning("Reader: conversion failed: %s", qPrintable(converted.detail));
+        deleteWorkFiles();
+        reportConversionFailure(converted);
+        return ImportOutcome::ConversionFailed;
+    }
+    return ReadConvertedRoster(rules);
+}
+
+ImportOutcome ReadConvertedRoster(GridRules& rules)
+{
+    const QString textPath = workFile("Dienstplan.txt");
+    GridImport io;
+    if (const db::Status s = io.ReaderConnection.Open(files::ProgramFile(QStringLiteral("Roster.mdb"))); !s) {
+        qWarning("Reader: the roster database could not be opened: %s", qPrintable(s.error()));
+        deleteWorkFiles();
+        return ImportOutcome::NoDatabase;
+    }
+
+    // Both passes must be possible before the table is emptied.
+    files::TextStream stream(textPath);
+    const std::optional<int> lineCount = files::LineCountForProgress(textPath);
+    if (!stream.isOpen() || !lineCount) {
+        qWarning("Reader: Dienstplan.txt could not be read");
+        deleteWorkFiles();
+        return ImportOutcome::NoText;
+    }
+
+    warnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
+    warnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
+                 "opening the roster rows");
+    QCoreApplication::processEvents();
+
+    const QString code = rules.AirlineCode();
+    ui().progressShow(code);
+    ui().progressSetMaximum(*lineCount);
+    ui().progressSetText(modSprache::Text(142));
+
+    const std::vector<LineStep> steps = rules.Steps(io);
+    ParseLines(steps, io, stream);
+    stream.Close();
+
+    // What the text left open is saved, not lost.
+    guarded([&] { rules.AtEnd(io); return true; }, false);
+    io.SaveRow();
+    io.RosterRowSet.Close();
+    io.ReaderConnection.Close();
+
+    ui().progressSetText(QString());
+    ui().progressSetValue(0);
+    deleteWorkFiles();
+
+    if (const airlines::Procedure exportProcedure = airlines::ExportFor(code))
+        exportProcedure();
+    else
+        ui().progressHide();
+    return ImportOutcome::Imported;
+}
+
+} // namespace quillfare::readers

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/basic/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quillfare::files {
+class TextStream;
+}
+
+// The frame of the weekday-grid PDF readers. An airline's reader is a rules
+// object, created afresh for every import so that no state outlives it, that
+// hands the frame its ordered line steps; the frame does everything else:
+// conversion, emptying table Dienstplan, the counting pass and the progress
+// window, the parse loop, the end of the text and the calendar export.
+namespace quillfare::readers {
+
+// What follows a step whose test held: the next step, a jump forward to the
+// step with a label, or the end of this line (the line counter still counts).
+struct Flow {
+    enum class Kind { Next, Jump, EndLine };
+    Kind kind = Kind::Next;
+    QString label;
+
+    static Flow next() { return {}; }
+    static Flow jump(const QString& label) { return {Kind::Jump, label}; }
+    static Flow endLine() { return {Kind::EndLine, {}}; }
+};
+
+// One step of the line dispatch: a test on the line (and the reader's state)
+// and its handler. A test or handler that raises a Basic run-time error is
+// skipped with a warning: the test counts as not met, the handler ends there,
+// and the next step runs.
+struct LineStep {
+    QString label;
+    std::function<bool()> test;   // empty: always met
+    std::function<Flow()> handle; // empty: nothing to do, the next step follows
+};
+
+// What every step of one import works on: the line, the reader's own
+// connection and its recordset on table Dienstplan, and look-up walks.
+//
+// Rows follow the open-row rule of the database layer: NewRow starts a row
+// (saving a row still open first); fields are set by column name; the row
+// stays the current row after SaveRow. Every database call that fails is
+// logged and skipped, as the readers run "with errors ignored".
+class GridImport {
+public:
+    // The line being handled. Steps may replace it; every later step of the
+    // same line sees the replaced text.
+    QString RosterLine;
+    // The stream's line number after reading RosterLine (that of the next line).
+    int LineNumberAfterRead = 0;
+
+    db::Connection ReaderConnection;
+    db::Recordset RosterRowSet;
+
+    void NewRow();
+    void Set(const QString& field, const basic::Variant& value);
+    // Sets a time; an unreadable time (nothing) leaves the field as it is.
+    void SetTime(const QString& field, const std::optional<basic::Date>& time);
+    basic::Variant Get(const QString& field) const;
+    void SaveRow();
+
+    // Opens a look-up selection (values bound to its `?` marks), lets `change`
+    // edit each row and saves it, at most `limit` rows, and closes it again.
+    // Returns the number of rows changed.
+    int Walk(const QString& sql, const std::vector<basic::Variant>& values, int limit,
+             const std::function<void(db::Recordset& row)>& change);
+};
+
+// An airline's rules for one import.
+class GridRules {
+public:
+    virtual ~GridRules() = default;
+
+    // The airline code: the progress window's logo and the calendar export.
+    virtual QString AirlineCode() const = 0;
+    // The converter option ("-raw"; one airline reads "-ascii7").
+    virtual QString ConverterOption() const { return QStringLiteral("-raw"); }
+    // The line dispatch, in order. Steps capture the rules object and `io`.
+    virtual std::vector<LineStep> Steps(GridImport& io) = 0;
+    // After the last line: what the airline still holds open (a pending
+    // legend entry, say). The frame saves a still-open row afterwards.
+    virtual void AtEnd(GridImport& io) { (void)io; }
+};
+
+// The skip rule every weekday-grid reader begins with: a line whose first four
+// columns hold a single visible character (a page number, a lone mark), or
+// that begins with "LCK", ends its handling at once.
+bool IsSkippedLine(const QString& line);
+LineStep SkipRuleStep(const GridImport& io);
+
+enum class ImportOutcome {
+    Imported,         // the table holds the roster; the export was started
+    ConversionFailed, // reported to the user; table Dienstplan untouched
+    NoText,           // the converted text could not be read; table untouched
+    NoDatabase,       // Roster.mdb could not be opened
+};
+
+// The whole import: converts "Dienstplan.pdf", then ReadConvertedRoster. A
+// failed conversion is reported and stops the import before the table is
+// emptied; both work files are deleted.
+ImportOutcome RunGridImport(GridRules& rules);
+
+// The import from "Dienstplan.txt" on: empty table Dienstplan, count the
+// lines, parse them, save what the text left open, delete both work files and
+// start the airline's calendar export when one is registered (without one the
+// progress window is closed).
+ImportOutcome ReadConvertedRoster(GridRules& rules);
+
+// The parse loop: every line of `stream` through `steps`, driving the progress
+// bar and yielding to the event loop once per line.
+void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream);
+
+// The line counter the progress bar shows: 16 bits, it stays at 32767.
+inline int NextLineCount(int count) { return count < 32767 ? count + 1 : count; }
+
+} // namespace quillfare::readers

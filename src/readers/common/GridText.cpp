@@ -1,0 +1,144 @@
+#include "readers/common/GridText.h"
+
+#include "platform/basic/Basic.h"
+
+namespace quillfare::readers::grid {
+
+using basic::Variant;
+
+QString Col(const QString& line, int start, int length)
+{
+    if (start < 1 || length <= 0 || start > line.size())
+        return {};
+    return line.mid(start - 1, length);
+}
+
+QString Columns(const QString& line, int from, int to)
+{
+    return Col(line, from, to - from + 1);
+}
+
+QString From(const QString& line, int start)
+{
+    if (start < 1 || start > line.size())
+        return {};
+    return line.mid(start - 1);
+}
+
+QString Compacted(const QString& line)
+{
+    QString s = line;
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+QString Trimmed(const QString& line)
+{
+    return basic::Trim(line);
+}
+
+bool BlankAt(const QString& line, int col)
+{
+    return col >= 1 && col <= line.size() && line.at(col - 1) == QLatin1Char(' ');
+}
+
+int SkipBlanks(const QString& line, int col)
+{
+    if (col < 1)
+        col = 1;
+    while (BlankAt(line, col))
+        ++col;
+    return col;
+}
+
+bool Numeric(const QString& text)
+{
+    return basic::IsNumeric(Variant(text));
+}
+
+bool StartsWith(const QString& line, const QString& code)
+{
+    return At(line, 1, code);
+}
+
+bool At(const QString& line, int col, const QString& code)
+{
+    return !code.isEmpty() && Col(line, col, int(code.size())) == code;
+}
+
+QString CodeAt(const QString& line, int col, const QStringList& codes)
+{
+    for (const QString& code : codes)
+        if (At(line, col, code))
+            return code;
+    return {};
+}
+
+const QStringList& Weekdays()
+{
+    static const QStringList days{QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                                  QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
+                                  QStringLiteral("Sun")};
+    return days;
+}
+
+bool BeginsWithWeekday(const QString& line)
+{
+    return Weekdays().contains(Col(line, 1, 3));
+}
+
+std::optional<basic::Date> TimeOf(const QString& hours, const QString& minutes)
+{
+    if (!Numeric(hours) || !Numeric(minutes))
+        return std::nullopt;
+    std::optional<basic::Date> time;
+    basic::ResumeNext([&] {
+        time = basic::TimeSerial(basic::CInt(Variant(hours)), basic::CInt(Variant(minutes)), 0);
+    });
+    return time;
+}
+
+std::optional<basic::Date> TimeAt(const QString& text, int col)
+{
+    return TimeOf(Col(text, col, 2), Col(text, col + 2, 2));
+}
+
+QString PaddedNumber(const QString& number)
+{
+    QString padded = number;
+    basic::ResumeNext([&] { padded = basic::Format(Variant(number), QStringLiteral("00#")); });
+    return padded;
+}
+
+std::optional<FlightNumber> ReadFlightNumber(const QString& line, int start, const NumberForm& form)
+{
+    for (int n = 1; n <= form.maxLength; ++n) {
+        if (!BlankAt(line, start + n))
+            continue;
+        const QString printed = Col(line, start, n);
+        return FlightNumber{n <= form.padUpTo ? PaddedNumber(printed) : printed, start + n + form.routeGap};
+    }
+    return std::nullopt;
+}
+
+QString RouteToken(const QString& line, int col, int width)
+{
+    return Compacted(Col(line, col, width));
+}
+
+Route ReadRoute(const QString& line, int searchStart, bool allowMarked)
+{
+    Route route;
+    const int r = SkipBlanks(line, searchStart);
+    route.marked = allowMarked && BlankAt(line, r + 1);
+    route.token = RouteToken(line, r);
+    const int o = route.marked ? 1 : 0;
+    route.dep = Col(route.token, 1 + o, 3);
+    route.off = TimeAt(route.token, 4 + o);
+    route.on = TimeAt(route.token, 8 + o);
+    route.dest = Col(route.token, 12 + o, 3);
+    route.type = Col(route.token, 15 + o, 3);
+    return route;
+}
+
+} // namespace quillfare::readers::grid

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/basic/Date.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The text toolkit of the weekday-grid readers: how a roster line is cut into
+// columns, compacted, searched for its item and read as times, flight numbers
+// and routes. Columns count from 1. Every function is total: a column range
+// past the end of the line gives what exists (possibly nothing), so the
+// readers can test any line without guarding its length.
+namespace quillfare::readers::grid {
+
+// Up to `length` characters from column `start`; nothing when the line ends
+// before it (or `start` is below 1).
+QString Col(const QString& line, int start, int length);
+
+// Columns `from` to `to`, as many of them as exist.
+QString Columns(const QString& line, int from, int to);
+
+// Everything from column `start` on.
+QString From(const QString& line, int start);
+
+// The line with every blank (U+0020) removed; other white space stays.
+QString Compacted(const QString& line);
+
+// The line without blanks at either end (blanks only, as Basic trims).
+QString Trimmed(const QString& line);
+
+// Whether column `col` exists and holds a blank. The end of the line is no
+// blank.
+bool BlankAt(const QString& line, int col);
+
+// From column `col`, the first column that is not a blank; one past the end of
+// the line when only blanks follow. A start beyond the end stays where it is.
+int SkipBlanks(const QString& line, int col);
+
+// Basic's numeric test on a text: blanks around the number are allowed, the
+// empty text is not numeric ("01", " 1" are; "", "  ", "Mon" are not).
+bool Numeric(const QString& text);
+
+// Exact, case-sensitive tests at the start of a line or at a column.
+bool StartsWith(const QString& line, const QString& code);
+bool At(const QString& line, int col, const QString& code);
+// The first of `codes` that stands at column `col` (compared over each code's
+// own length); an empty text when none does.
+QString CodeAt(const QString& line, int col, const QStringList& codes);
+
+// The weekday abbreviations "Mon" to "Sun" of the grid, exact case.
+const QStringList& Weekdays();
+bool BeginsWithWeekday(const QString& line);
+
+// A time of day built from a two-character hours field and a two-character
+// minutes field (seconds 0, carry as Basic's TimeSerial); nothing when either
+// field does not read as a number.
+std::optional<basic::Date> TimeOf(const QString& hours, const QString& minutes);
+
+// The time whose hours stand at column `col` of `text` and whose minutes
+// follow directly (hhmm).
+std::optional<basic::Date> TimeAt(const QString& text, int col);
+
+// The roster's short flight numbers through Basic's Format "00#" ("7" gives
+// "007"); a text that is no number stays as printed.
+QString PaddedNumber(const QString& number);
+
+// How a kind of line prints its flight number: it begins at a column, runs
+// to the first blank among the next `maxLength` columns (a line that ends
+// there has no blank), is padded with "00#" up to `padUpTo` characters and
+// printed as it stands beyond; the route is searched from the blank plus
+// `routeGap` on.
+struct NumberForm {
+    int maxLength = 4;
+    int padUpTo = 0;
+    int routeGap = 0;
+};
+
+struct FlightNumber {
+    QString number;      // as stored in `No`
+    int routeSearch = 0; // where the route search starts
+};
+
+// The flight number that begins at column `start`; nothing when none of the
+// tested columns holds a blank (the number runs on, or the line ends first).
+std::optional<FlightNumber> ReadFlightNumber(const QString& line, int start, const NumberForm& form);
+
+// A route group read from a route token. The texts are set even when empty
+// (the token ended earlier); the times only when their fields are numbers.
+struct Route {
+    QString token; // the compacted route text, at most 100 columns of the line
+    bool marked = false;
+    QString dep, dest, type;
+    std::optional<basic::Date> off, on;
+};
+
+// The compacted route text of `width` columns from `col`.
+QString RouteToken(const QString& line, int col, int width = 100);
+
+// Reads the route group of `line` searched from column `searchStart`: the
+// first non-blank column r from there begins it; when the column after r is a
+// blank, r holds a single mark character and every field lies one column
+// further on (the marked form), else the group begins with the departure
+// station (the plain form; the end of the line counts as plain). With
+// `allowMarked` false the plain form is always used. Fields of the token:
+// departure 1-3, start hhmm 4-7, end hhmm 8-11, destination 12-14, type
+// 15-17, each shifted by one in the marked form.
+Route ReadRoute(const QString& line, int searchStart, bool allowMarked = true);
+
+} // namespace quillfare::readers::grid

@@ -1,0 +1,104 @@
+// ReadTyrRoster as the roster dispatch reaches it: through the airline table,
+// with the converter, the setting txttlc and the work files.
+#include "airlines/tyr/TyrHarness.h"
+#include "app/AirlineTable.h"
+#include "settings/SettingsStore.h"
+#include "support/FakeConverter.h"
+#include "support/MinimalPdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace quillfare;
+using namespace quillfare::test;
+
+namespace {
+
+class TyrEntryTest : public TyrReaderTest {
+protected:
+    void SetUp() override
+    {
+        TyrReaderTest::SetUp();
+        savedCode = settings::Setup().txttlc;
+        settings::Setup().txttlc = QStringLiteral("ABC");
+        modTYR::Register();
+    }
+    void TearDown() override { settings::Setup().txttlc = savedCode; }
+
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    bool workFilesGone() const
+    {
+        return !QFileInfo::exists(env.programFile("Dienstplan.pdf")) &&
+               !QFileInfo::exists(env.programFile("Dienstplan.txt"));
+    }
+
+    QString savedCode;
+};
+
+} // namespace
+
+TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineTable)
+{
+    const QString source = QDir(env.root()).filePath("roster.txt");
+    writeFile(source, "Period: 01Mar08 - 31Mar08\n"
+                      "Roster CREW ABC\n"
+                      "Mon03\nSby\n  0600\n1800\n");
+    writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
+    FakeConverter converter(env.root(), source);
+    ui.answerForm("frmPause", 0);
+
+    const airlines::Procedure reader = airlines::ReaderFor("TYR");
+    ASSERT_TRUE(reader);
+    reader();
+    EXPECT_ROWS(dienstplanRows(), table("2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | ABC"));
+    EXPECT_TRUE(workFilesGone());
+}
+
+TEST_F(TyrEntryTest, ACompleteRosterGivesTheRowsDerivedByHand)
+{
+    // Column-exact text: the fake converter hands it over unchanged.
+    writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
+    FakeConverter converter(env.root(), fixture("tyr/roster.txt"));
+    ui.answerForm("frmPause", 0);
+    modTYR::ReadTyrRoster();
+    EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/roster.expected")));
+    EXPECT_TRUE(workFilesGone());
+}
+
+TEST_F(TyrEntryTest, ARealPdfThroughPdftotext)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QFile source(fixture("tyr/single-blank.source.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines;
+    for (const QByteArray& line : source.readAll().split('\n'))
+        if (!line.isEmpty()) // the PDF's text is code page 1252
+            lines << QString::fromUtf8(line).toLatin1();
+    writeFile(env.programFile("Dienstplan.pdf"), minimalPdf(lines));
+    ui.answerForm("frmPause", 0);
+    modTYR::ReadTyrRoster();
+    EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/single-blank.expected")));
+    EXPECT_TRUE(workFilesGone());
+    EXPECT_TRUE(ui.asked().size() == 1 && ui.asked()[0].text == "frmPause");
+}
+
+TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    read({"Period: 01Mar08 - 31Mar08", "Mon03", "Sby", "0600", "1800"});
+    writeFile(env.programFile("Dienstplan.pdf"), "%PDF-1.4 broken");
+    ui.answerForm("frmPause", 0);
+    ui.expectMessage();
+    modTYR::ReadTyrRoster();
+    EXPECT_EQ(dienstplanRows().size(), 1u);
+    EXPECT_TRUE(workFilesGone());
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+}

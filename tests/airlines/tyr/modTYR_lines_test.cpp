@@ -1,0 +1,161 @@
+// The Tyrolean header, duty-list and legend lines, read by the real frame into
+// a real database. Rows: Datum | Typeac | Al | No | Dep | Dest | Off | On | Crew
+// ("-" is Null, "" the empty text).
+#include "airlines/tyr/TyrHarness.h"
+
+using namespace quillfare;
+using namespace quillfare::test;
+
+namespace {
+const QString march = QStringLiteral("Period: 01Mar08 - 31Mar08");
+const QString crewLine = QStringLiteral("Roster CREW ABC");
+} // namespace
+
+TEST_F(TyrReaderTest, DutyListAndTimeLinesCompleteTheDayRow)
+{
+    const Rows rows = read({
+        march, crewLine,
+        "Mon03", "Sby", "0600", "1800",
+        "Tue04", "X  night", "2200", "0600", // an "X" duty ends on the next day
+        "Wed05", "FlD", "  0700", "1500",    // a start time may stand after blanks
+        "Thu06", "Off",
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | ABC
+        2008-03-05 | X   | - | - | - | - | 22:00 | 06:00 | ABC
+        2008-03-05 | FLD | - | - | - | - | 07:00 | 15:00 | ABC
+        2008-03-06 | OFF | - | - | - | - | -     | -     | -
+    )"));
+}
+
+TEST_F(TyrReaderTest, TheOwnCodeComesOnlyFromAMatchingCrewLine)
+{
+    // Another crew member's code, then the setting in lower case: no match.
+    EXPECT_ROWS(read({march, "Roster CREW XYZ", "Mon03", "Sby", "0600", "1800"}, "ABC"),
+                table("2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | -"));
+    EXPECT_ROWS(read({march, crewLine, "Mon03", "Sby", "0600", "1800"}, "abc"),
+                table("2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | -"));
+}
+
+TEST_F(TyrReaderTest, SkippedLinesAndTheLegendSwitch)
+{
+    // "The following" before any day header: day headers still open rows,
+    // but no duty-list or time line completes them.
+    EXPECT_ROWS(read({march, "The following duties", "Mon03", "Sby", "0600", "1800"}),
+                table("2008-03-03 | - | - | - | - | - | - | - | -"));
+
+    // Page numbers and "LCK" lines are not read; a day header's row is saved
+    // even when nothing completes it.
+    EXPECT_ROWS(read({march, "Mon03", "7", "LCK Sby", "Sby", "  2 ", "0600", "1800", "Tue04"}),
+                table(R"(
+                    2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | -
+                    2008-03-04 | -   | - | - | - | - | -     | -     | -
+                )"));
+
+    // "Flight time" in the duty part also ends it: later day headers open no rows.
+    EXPECT_ROWS(read({march, "Mon03", "Sby", "0600", "1800", "Flight time 12:30", "Tue04", "Sby", "0600", "1800"}),
+                table("2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | -"));
+}
+
+TEST_F(TyrReaderTest, DayHeadersFollowTheMonthRuleAcrossThePeriod)
+{
+    const Rows rows = read({"Period: 30Nov08 - 02Jan09", "Sun30", "Mon01", "Wed31", "Thu01", "Fri02", "Mon1x"});
+    QStringList days;
+    for (const auto& r : rows)
+        days << r[0];
+    // A day number that is no number keeps the date.
+    EXPECT_EQ(days, (QStringList{"2008-11-30", "2008-12-01", "2008-12-31", "2009-01-01", "2009-01-02",
+                                 "2009-01-02"}));
+}
+
+TEST_F(TyrReaderTest, ASecondPeriodLineStopsDayHeadersUntilTheSecondDateH)
+{
+    const Rows rows = read({
+        march, "date H", "Mon03", "Sby", "0600", "1800",
+        "Period: 01Apr08 - 30Apr08",
+        "Tue01", "Sby", "0700", "1900", // ignored: second period
+        "date H",                       // follows an earlier one: clears it
+        "Thu03", "Sby", "0900", "2100",
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | -
+        2008-04-03 | SBY | - | - | - | - | 09:00 | 21:00 | -
+    )"));
+}
+
+TEST_F(TyrReaderTest, HotelLegendRowsTakeTheirContinuation)
+{
+    const Rows rows = read({
+        march, "Mon03", "Sby", "0600", "1800",
+        "Flight time 12:30",
+        "H1 Hotel Alpha  Innsbruck", "Street 1",
+        "H2 Hotel Beta", "H3 Hotel Gamma", "Road 3",
+        "H4 Hotel Delta",                 // still open when the text ends
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | -
+        2008-03-03 | H1  | - | - | - | - | -     | -     | H1HotelAlphaInnsbruck Street1
+        2008-03-03 | H2  | - | - | - | - | -     | -     | H2HotelBeta
+        2008-03-03 | H3  | - | - | - | - | -     | -     | H3HotelGamma Road3
+        2008-03-03 | H4  | - | - | - | - | -     | -     | H4HotelDelta
+    )"));
+}
+
+TEST_F(TyrReaderTest, CrewLinesFillTheDaysRows)
+{
+    const Rows rows = read({
+        march, crewLine,
+        "Mon03", "Sby", "0600", "1800",
+        "Tue04", "FlD", "0700", "1500",
+        "Tue04", "Sim", "1600", "2000",
+        "Fri07",                                   // a day row without a code: no crew
+        "Flight time 12:30",
+        "Mon03 details",
+        "cockpit: ABC  DEF  GHI",
+        "cabin: Anna Berta",
+        "Tue04 details",
+        "cockpit crew: JKL  MNO",
+        "cabin crew:        Carla",
+        "cabin: Dora",                             // no cockpit line before it
+        "Fri07 details",
+        "cockpit: PQR  STU  VWX",
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | ABC, DEF, GHI, Anna Berta
+        2008-03-04 | FLD | - | - | - | - | 07:00 | 15:00 | , Dora
+        2008-03-04 | SIM | - | - | - | - | 16:00 | 20:00 | , Dora
+        2008-03-07 | -   | - | - | - | - | -     | -     | -
+    )"));
+}
+
+TEST_F(TyrReaderTest, ACrewLineChangesAtMostTwentyRows)
+{
+    QStringList lines{march};
+    for (int i = 0; i < 25; ++i)
+        lines << "Mon03" << "Sby" << "0600" << "1800";
+    lines << "Flight time" << "Mon03 details" << "cockpit: ABC  DEF  GHI";
+    const Rows rows = read(lines);
+    ASSERT_EQ(rows.size(), 25u);
+    int changed = 0;
+    for (const auto& r : rows)
+        changed += r[8] == "ABC, DEF, GHI";
+    EXPECT_EQ(changed, 20);
+}
+
+TEST_F(TyrReaderTest, AnImportStartsFromNothingThePreviousLeft)
+{
+    read({"Period: 01Mar08 - 31Mar08", "Mon03", "Sby", "0600", "1800"});
+    // Without a Period line of its own, a roster is not dated from the last one.
+    const Rows rows = read({"Mon03", "Sby", "0600", "1800"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "1899-12-03");
+}
+
+TEST_F(TyrReaderTest, TwoDigitYearsAreOfThisCentury)
+{
+    // "45" is 2045, not 1945; the end of a period may lie in the next year.
+    const Rows rows = read({"Period: 20Dec45 - 10Jan46", "Sat30", "Tue02"});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], "2045-12-30");
+    EXPECT_EQ(rows[1][0], "2046-01-02");
+}

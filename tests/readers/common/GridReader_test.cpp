@@ -1,0 +1,217 @@
+#include "app/AirlineTable.h"
+#include "app/modStart.h"
+#include "platform/basic/Basic.h"
+#include "readers/common/GridReader.h"
+#include "readers/common/GridText.h"
+#include "support/FakeConverter.h"
+#include "support/RosterTable.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::readers;
+
+namespace {
+
+// A made-up airline: "ROW <code>" opens a row with that code and leaves it
+// open; "JUMP" jumps over the logging step to "last"; "END" ends the line;
+// "FAIL" runs a handler that raises a Basic error. Every line that reaches
+// them is logged by "log" and "last".
+class TestRules final : public GridRules {
+public:
+    QString AirlineCode() const override { return QStringLiteral("TYR"); }
+    std::vector<LineStep> Steps(GridImport& io) override
+    {
+        const QString& L = io.RosterLine;
+        return {
+            SkipRuleStep(io),
+            {"row", [&] { return grid::StartsWith(L, "ROW "); },
+             [&] {
+                 io.NewRow();
+                 io.Set("Typeac", basic::Variant(grid::From(L, 5)));
+                 return Flow::next();
+             }},
+            {"fail", [&] { return L == "FAIL"; },
+             [&] {
+                 basic::Mid(L, 0); // raises: the rest of this handler is skipped
+                 log << "never";
+                 return Flow::next();
+             }},
+            {"jump", [&] { return L == "JUMP"; }, [] { return Flow::jump("last"); }},
+            {"end", [&] { return L == "END"; }, [] { return Flow::endLine(); }},
+            {"log", {}, [&] {
+                 log << "log:" + L;
+                 return Flow::next();
+             }},
+            {"last", {}, [&] {
+                 log << "last:" + L + "@" + QString::number(io.LineNumberAfterRead);
+                 return Flow::next();
+             }},
+        };
+    }
+    void AtEnd(GridImport&) override { log << "at end"; }
+
+    QStringList log;
+};
+
+class GridReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.installDatabase());
+        ASSERT_TRUE(modStart::CreateDienstplanTable());
+        airlines::RegisterExport("kalenderTYR", [this] { ++exports; });
+    }
+    void TearDown() override { airlines::RegisterExport("kalenderTYR", {}); }
+
+    void writeText(const QByteArray& text)
+    {
+        QFile f(env.programFile("Dienstplan.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    void oldRow()
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.Open(env.programFile("Roster.mdb")));
+        ASSERT_TRUE(c.Execute("INSERT INTO Dienstplan (Typeac) VALUES ('OLD')"));
+    }
+    bool workFilesGone() const
+    {
+        return !QFileInfo::exists(env.programFile("Dienstplan.pdf")) &&
+               !QFileInfo::exists(env.programFile("Dienstplan.txt"));
+    }
+
+    test::TestEnvironment env;
+    test::ScriptedUserInterface ui;
+    int exports = 0;
+};
+
+} // namespace
+
+TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
+{
+    oldRow();
+    writeText("ROW A\n"
+              "7   \n"       // one visible character in columns 1-4: skipped
+              "LCK 12\n"     // skipped
+              "JUMP\n"
+              "END\n"
+              "FAIL\n"
+              "H   Hotel\n"  // skipped as well
+              "ROW B\n");    // left open when the text ends
+    TestRules rules;
+    ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+
+    EXPECT_EQ(rules.log, (QStringList{"log:ROW A", "last:ROW A@2", "last:JUMP@5", "log:FAIL", "last:FAIL@7",
+                                      "log:ROW B", "last:ROW B@9", "at end"}));
+    // The old rows are gone; the row still open at the end was saved.
+    const test::Rows rows = test::dienstplanRows();
+    ASSERT_EQ(rows.size(), 2u) << test::formatRows(rows).toStdString();
+    EXPECT_EQ(rows[0][1], "A");
+    EXPECT_EQ(rows[1][1], "B");
+
+    // Progress: the maximum is the line number after the last line; while
+    // line n is read the bar shows n - 1; it ends at 0.
+    EXPECT_EQ(ui.progress().maximum, 9);
+    EXPECT_EQ(ui.progress().highestValue, 7);
+    EXPECT_EQ(ui.progress().value, 0);
+    EXPECT_EQ(ui.progress().airline, "TYR");
+    ASSERT_FALSE(ui.progress().texts.empty());
+    EXPECT_EQ(ui.progress().texts.front(), "Dienstplan wird gelesen .....");
+    EXPECT_EQ(ui.progress().text, "");
+
+    EXPECT_TRUE(workFilesGone());
+    EXPECT_EQ(exports, 1);
+    EXPECT_TRUE(ui.asked().empty());
+}
+
+TEST_F(GridReaderTest, AnEmptyTextEmptiesTheTableAndStillExports)
+{
+    oldRow();
+    writeText("");
+    TestRules rules;
+    EXPECT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+    EXPECT_TRUE(test::dienstplanRows().empty());
+    EXPECT_EQ(exports, 1);
+}
+
+TEST_F(GridReaderTest, WithoutARegisteredExportTheProgressWindowCloses)
+{
+    airlines::RegisterExport("kalenderTYR", {});
+    writeText("ROW A\n");
+    TestRules rules;
+    EXPECT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+    EXPECT_EQ(test::dienstplanRows().size(), 1u);
+    EXPECT_FALSE(ui.progress().visible);
+}
+
+TEST_F(GridReaderTest, TheWholeFrameReadsWhatTheConverterWrote)
+{
+    const QString source = QDir(env.root()).filePath("roster-source.txt");
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ROW    spaced   text\n");
+    f.close();
+    QFile pdf(env.programFile("Dienstplan.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+
+    test::FakeConverter converter(env.root(), source);
+    ui.answerForm("frmPause", 0);
+    TestRules rules;
+    ASSERT_EQ(RunGridImport(rules), ImportOutcome::Imported);
+    const test::Rows rows = test::dienstplanRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], "   spaced   text"); // column-exact, as the fake converter keeps it
+    EXPECT_TRUE(workFilesGone());
+    EXPECT_EQ(exports, 1);
+}
+
+TEST_F(GridReaderTest, AFailedConversionIsReportedAndKeepsTheTable)
+{
+    oldRow();
+    QFile pdf(env.programFile("Dienstplan.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    writeText("ROW STALE\n"); // an old text must not be read instead
+
+    test::FakeConverter converter(env.root(), QString(), /*fail=*/true);
+    ui.answerForm("frmPause", 0);
+    ui.expectMessage("PDF");
+    TestRules rules;
+    EXPECT_EQ(RunGridImport(rules), ImportOutcome::ConversionFailed);
+
+    const test::Rows rows = test::dienstplanRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], "OLD");
+    EXPECT_TRUE(rules.log.isEmpty());
+    EXPECT_TRUE(workFilesGone());
+    EXPECT_EQ(exports, 0);
+    EXPECT_FALSE(ui.progress().visible);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+TEST(GridReaderSkipRule, OneVisibleCharacterOrLck)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"7", true},       {"  7 Hotel", true}, {"H   Hotel", true}, {"LCK", true},
+        {"", false},       {"    ", false},      {"12", false},       {"Mon01", false},
+        {"X   ", true},    {"lck", false},
+    };
+    for (const auto& [line, skipped] : cases)
+        EXPECT_EQ(IsSkippedLine(QString::fromLatin1(line)), skipped) << line;
+}
+
+TEST(GridReaderLineCount, StopsAtTheSixteenBitLimit)
+{
+    EXPECT_EQ(NextLineCount(0), 1);
+    EXPECT_EQ(NextLineCount(32766), 32767);
+    EXPECT_EQ(NextLineCount(32767), 32767);
+}

@@ -1,0 +1,142 @@
+#include "platform/basic/Date.h"
+#include "readers/common/GridText.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::readers::grid;
+
+namespace {
+
+QString hhmm(const std::optional<basic::Date>& t)
+{
+    return t ? basic::ToQTime(*t).toString(QStringLiteral("hh:mm")) : QStringLiteral("none");
+}
+
+} // namespace
+
+TEST(GridText, ColumnsPastTheEndGiveWhatExists)
+{
+    const QString line = QStringLiteral("Mon01 OS");
+    EXPECT_EQ(Col(line, 4, 2), "01");
+    EXPECT_EQ(Col(line, 7, 10), "OS");
+    EXPECT_EQ(Col(line, 9, 3), "");
+    EXPECT_EQ(Col(line, 0, 3), ""); // no Basic error for a start before the line
+    EXPECT_EQ(Columns(line, 6, 35), " OS");
+    EXPECT_EQ(From(line, 6), " OS");
+    EXPECT_EQ(From(line, 9), "");
+}
+
+TEST(GridText, CompactingRemovesBlanksOnly)
+{
+    EXPECT_EQ(Compacted(QStringLiteral(" INN 0600\t0715 VIE ")), "INN0600\t0715VIE");
+    EXPECT_EQ(Trimmed(QStringLiteral("  H1 Hotel \t ")), "H1 Hotel \t");
+}
+
+TEST(GridText, BlanksAndTheItemColumn)
+{
+    EXPECT_TRUE(BlankAt(QStringLiteral("OS 7 INN"), 3));
+    EXPECT_FALSE(BlankAt(QStringLiteral("OS 7"), 5)); // the end of the line is no blank
+    EXPECT_EQ(SkipBlanks(QStringLiteral("Mon01   SBS"), 6), 9);
+    EXPECT_EQ(SkipBlanks(QStringLiteral("Mon01   "), 6), 9); // one past the end
+    EXPECT_EQ(SkipBlanks(QStringLiteral("Mon01"), 6), 6);
+    EXPECT_EQ(SkipBlanks(QStringLiteral("MED"), 10), 10); // beyond the end it stays
+}
+
+TEST(GridText, NumericAsBasicReadsIt)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"01", true}, {" 1", true}, {"0630", true}, {"", false}, {"  ", false}, {"Mon", false}, {"1a", false},
+    };
+    for (const auto& [text, numeric] : cases)
+        EXPECT_EQ(Numeric(QString::fromLatin1(text)), numeric) << text;
+}
+
+TEST(GridText, CodesAtColumnsAreExact)
+{
+    const QStringList codes{"SBS", "SBL"};
+    EXPECT_EQ(CodeAt(QStringLiteral("Mon01 SBL INN"), 7, codes), "SBL");
+    EXPECT_EQ(CodeAt(QStringLiteral("Mon01 sbl INN"), 7, codes), "");
+    EXPECT_TRUE(StartsWith(QStringLiteral("PVA"), QStringLiteral("PV")));
+    EXPECT_FALSE(StartsWith(QStringLiteral("P"), QStringLiteral("PV")));
+    EXPECT_TRUE(BeginsWithWeekday(QStringLiteral("Sun31")));
+    EXPECT_FALSE(BeginsWithWeekday(QStringLiteral("SUN31")));
+}
+
+TEST(GridText, TimesFromTwoDigitFields)
+{
+    EXPECT_EQ(hhmm(TimeOf(QStringLiteral("06"), QStringLiteral("30"))), "06:30");
+    EXPECT_EQ(hhmm(TimeOf(QStringLiteral(" 6"), QStringLiteral("05"))), "06:05");
+    EXPECT_EQ(hhmm(TimeOf(QStringLiteral(""), QStringLiteral("30"))), "none");
+    EXPECT_EQ(hhmm(TimeOf(QStringLiteral("0a"), QStringLiteral("30"))), "none");
+    EXPECT_EQ(hhmm(TimeAt(QStringLiteral("INN06301745VIE"), 4)), "06:30");
+    EXPECT_EQ(hhmm(TimeAt(QStringLiteral("INN06301745VIE"), 8)), "17:45");
+    EXPECT_EQ(hhmm(TimeAt(QStringLiteral("INN063"), 4)), "06:03"); // a short field reads as Basic reads it
+    EXPECT_EQ(hhmm(TimeAt(QStringLiteral("INN06"), 4)), "none");        // minutes past the end
+    const auto midnight = TimeOf(QStringLiteral("24"), QStringLiteral("00"));
+    ASSERT_TRUE(midnight);
+    EXPECT_EQ(midnight->serial, 1.0); // the day carry is kept
+}
+
+TEST(GridText, FlightNumberForms)
+{
+    struct Case {
+        const char* line;
+        int start;
+        NumberForm form;
+        const char* number; // nullptr: no number
+        int routeSearch;
+    };
+    const NumberForm dayLineFlight{5, 3, 1}, carrierLine{5, 2, 0}, dayLinePositioning{4, 0, 1};
+    const Case cases[] = {
+        {"OS 7 INN", 4, dayLineFlight, "007", 6},
+        {"OS 45 INN", 4, dayLineFlight, "045", 7},
+        {"OS 123 INN", 4, dayLineFlight, "123", 8},
+        {"OS 1234 INN", 4, dayLineFlight, "1234", 9},
+        {"OS 12345 INN", 4, dayLineFlight, "12345", 10},
+        {"OS 123456 INN", 4, dayLineFlight, nullptr, 0}, // runs on
+        {"OS 7", 4, dayLineFlight, nullptr, 0},          // the line ends after the number
+        {"OS 123 INN", 4, carrierLine, "123", 7},
+        {"OS 45 INN", 4, carrierLine, "045", 6},
+        {"DH OS 5 INN", 7, dayLinePositioning, "5", 9}, // printed, not padded
+        {"OS 4A X", 4, carrierLine, "4A", 6},            // no number: stays as printed
+    };
+    for (const Case& c : cases) {
+        const auto n = ReadFlightNumber(QString::fromLatin1(c.line), c.start, c.form);
+        ASSERT_EQ(n.has_value(), c.number != nullptr) << c.line;
+        if (n) {
+            EXPECT_EQ(n->number, QString::fromLatin1(c.number)) << c.line;
+            EXPECT_EQ(n->routeSearch, c.routeSearch) << c.line;
+        }
+    }
+}
+
+TEST(GridText, RoutesPlainAndMarked)
+{
+    const Route plain = ReadRoute(QStringLiteral("OS 123   INN 0630 0745 VIE E95 rest"), 7);
+    EXPECT_FALSE(plain.marked);
+    EXPECT_EQ(plain.token, "INN06300745VIEE95rest");
+    EXPECT_EQ(plain.dep, "INN");
+    EXPECT_EQ(hhmm(plain.off), "06:30");
+    EXPECT_EQ(hhmm(plain.on), "07:45");
+    EXPECT_EQ(plain.dest, "VIE");
+    EXPECT_EQ(plain.type, "E95");
+
+    // The same group without blanks reads the same.
+    const Route joined = ReadRoute(QStringLiteral("OS 123 INN06300745VIEE95"), 7);
+    EXPECT_EQ(joined.dep + joined.dest + joined.type, "INNVIEE95");
+    EXPECT_EQ(hhmm(joined.on), "07:45");
+
+    // One mark character and a blank before the group: every field one column on.
+    const Route marked = ReadRoute(QStringLiteral("OS 123 * INN 0630 0745 VIE E95"), 7);
+    EXPECT_TRUE(marked.marked);
+    EXPECT_EQ(marked.dep + marked.dest + marked.type, "INNVIEE95");
+    EXPECT_EQ(hhmm(marked.off), "06:30");
+    EXPECT_FALSE(ReadRoute(QStringLiteral("OS 123 * INN 0630 0745 VIE E95"), 7, false).marked);
+
+    // Nothing after the number: empty texts, no times.
+    const Route none = ReadRoute(QStringLiteral("OS 123 "), 7);
+    EXPECT_EQ(none.token, "");
+    EXPECT_TRUE(none.dep.isEmpty() && none.dest.isEmpty() && none.type.isEmpty());
+    EXPECT_FALSE(none.off || none.on);
+}
