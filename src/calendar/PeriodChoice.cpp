@@ -1,0 +1,8 @@
+#include "calendar/PeriodChoice.h"
+
+namespace quillfare {
+
+QDate PeriodChosenStart;
+QDate PeriodChosenEnd;
+
+} // namespace quillfare
