@@ -81,7 +81,7 @@ protected:
             const db::Status s = c.Execute(
                 QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac, Dep, Dest, Al, [No], [Off], [On], Crew) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {basic::Variant(basic::ToDate(r.datum)), textOrNull(r.typeac), textOrNull(r.dep), textOrNull(r.dest),
+                {r.datum.isValid() ? basic::Variant(basic::ToDate(r.datum)) : basic::Variant(), textOrNull(r.typeac), textOrNull(r.dep), textOrNull(r.dest),
                  textOrNull(r.al), textOrNull(r.no), timeOrNull(r.off), timeOrNull(r.on), textOrNull(r.crew)});
             ASSERT_TRUE(s) << s.error().toStdString();
         }

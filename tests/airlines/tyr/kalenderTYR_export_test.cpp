@@ -1,5 +1,6 @@
 #include "kalenderTYR_TestSupport.h"
 
+#include "app/AirlineTable.h"
 #include "platform/pim/CalendarStore.h"
 
 using namespace quillfare;
@@ -193,4 +194,32 @@ TEST_F(KalenderTyr, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)
     EXPECT_TRUE(ui.asked().at(1).text.contains(QStringLiteral("Es wurde nichts aus Outlook entfernt")));
     EXPECT_TRUE(ui.shownForms().empty());
     EXPECT_EQ(bytesOf(env.calendarFile()), before);
+}
+
+TEST_F(KalenderTyr, ARowThatCannotBeWrittenIsReportedWithTheCountWritten)
+{
+    std::vector<DutyRow> rows = marchRoster();
+    rows.push_back({QDate(), "F70", "VIE", "INN", "OS", "999", "10:00", "11:00"}); // no date
+    fill(rows);
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch)
+        .expectMessage(QStringLiteral("Nur 8 von 9 Einträgen wurden nach Outlook übertragen:"));
+    const calendar::ExportOutcome outcome = airlines::tyr::kalenderTYR();
+    EXPECT_EQ(outcome.end, ExportEnd::Failed);
+    EXPECT_EQ(outcome.written, 8);
+    EXPECT_EQ(ui.asked().at(1).icon(), mb::vbCritical);
+    EXPECT_TRUE(ui.shownForms().empty());
+    EXPECT_EQ(calendarLines(), kMarchShiftOff) << "what could be written is kept";
+}
+
+TEST_F(KalenderTyr, TheRegisteredProcedureIsTheAirlinesExport)
+{
+    airlines::tyr::RegisterKalenderTYR();
+    const airlines::Procedure exportTyr = airlines::ExportFor(QStringLiteral("TYR"));
+    ASSERT_TRUE(exportTyr);
+    fill(marchRoster());
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch);
+    exportTyr();
+    EXPECT_EQ(calendarLines(), kMarchShiftOff);
 }
