@@ -1,0 +1,211 @@
+#include "calendar/AppointmentRules.h"
+
+#include "app/modSommerzeit.h"
+#include "platform/basic/Basic.h"
+#include "platform/db/Recordset.h"
+#include "platform/pim/OutlookCalendar.h"
+#include "platform/sysinfo/Clock.h"
+
+#include <algorithm>
+
+namespace quillfare::calendar {
+
+using basic::Trim;
+using basic::Variant;
+
+namespace {
+
+// A missing column counts as the empty text.
+QString textOf(const Variant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.isText())
+        return v.text();
+    return basic::Format(v, QString());
+}
+
+// The time of day a stored time value holds; nothing for a missing or
+// unreadable one.
+std::optional<QTime> timeOf(const Variant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    std::optional<QTime> time;
+    basic::ResumeNext([&] { time = basic::ToQTime(basic::CDate(v)); });
+    return time;
+}
+
+QDate dateOf(const Variant& v)
+{
+    if (v.isNull())
+        return {};
+    QDate day;
+    basic::ResumeNext([&] { day = basic::ToQDate(basic::CDate(v)); });
+    return day;
+}
+
+QString hoursAndMinutes(int seconds)
+{
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+QDateTime at(const QDate& day, const QTime& time)
+{
+    return QDateTime(day, time, clock::SystemZone());
+}
+
+bool holds(const CategoryTest& test, const QString& subject, const QString& typeac)
+{
+    switch (test.kind) {
+    case CategoryTest::Kind::Prefix:
+        return basic::Left(subject, test.length) == test.literal;
+    case CategoryTest::Kind::Middle:
+        return basic::Mid(subject, 6, 3) == test.literal;
+    case CategoryTest::Kind::Whole:
+        return Trim(subject) == test.literal;
+    case CategoryTest::Kind::Code:
+        return typeac == test.literal;
+    }
+    return false;
+}
+
+bool hasStep(const CategoryEntry& entry, CategoryStep step)
+{
+    return std::find(entry.steps.begin(), entry.steps.end(), step) != entry.steps.end();
+}
+
+} // namespace
+
+CalendarRow ReadRow(const db::Recordset& rows)
+{
+    CalendarRow row;
+    row.Datum = dateOf(rows.Field(QStringLiteral("Datum")));
+    row.Typeac = textOf(rows.Field(QStringLiteral("Typeac")));
+    row.DepValue = rows.Field(QStringLiteral("Dep"));
+    row.Dep = textOf(row.DepValue);
+    row.Dest = textOf(rows.Field(QStringLiteral("Dest")));
+    row.Al = textOf(rows.Field(QStringLiteral("Al")));
+    row.No = textOf(rows.Field(QStringLiteral("No")));
+    row.Off = timeOf(rows.Field(QStringLiteral("Off")));
+    row.On = timeOf(rows.Field(QStringLiteral("On")));
+    row.Crew = textOf(rows.Field(QStringLiteral("Crew")));
+    return row;
+}
+
+QString DurationSubject(const CalendarRow& row, const QString& unit)
+{
+    int seconds = 0;
+    if (row.Off && row.On) {
+        const int off = row.Off->msecsSinceStartOfDay() / 1000;
+        const int on = row.On->msecsSinceStartOfDay() / 1000;
+        seconds = (on + 86400 - off) % 86400;
+    }
+    return Trim(row.Typeac + QLatin1Char(' ') + hoursAndMinutes(seconds) + unit);
+}
+
+QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportPath path)
+{
+    const QString code = Trim(row.Typeac);
+    if (profile.durationCodes.contains(code)) {
+        if (profile.dutyPeriodCode.isEmpty() || code != profile.dutyPeriodCode)
+            return DurationSubject(row, profile.durationUnit);
+        // A duty-period row holds its length in Dep. A length stored with its
+        // unit already ("05:30 Std.") does not read as a time and is not given
+        // the unit a second time.
+        const QString length = basic::Format(row.DepValue, QStringLiteral("HH:mm"));
+        QString subject = profile.dutyPeriodCode + QLatin1Char(' ') + length;
+        if (path == ExportPath::Period && !length.endsWith(Trim(profile.durationUnit)))
+            subject += profile.durationUnit;
+        return subject;
+    }
+    const QString details = row.Dep + QLatin1Char(' ') + row.Dest + QLatin1Char(' ') + row.Al + QLatin1Char(' ') + row.No;
+    switch (profile.subjectForm) {
+    case SubjectForm::Joined:
+        return Trim(row.Typeac + QLatin1Char(' ') + details);
+    case SubjectForm::CodeThenDetails:
+        return code + QLatin1Char(' ') + Trim(details);
+    }
+    return {};
+}
+
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
+{
+    const QTime midnight(0, 0);
+    AppointmentTimes times;
+    if ((!row.Off && !row.On) || (row.Off == midnight && row.On == midnight)) {
+        times.Start = at(row.Datum, midnight);
+        times.End = times.Start;
+        times.AllDayEvent = true;
+        return times;
+    }
+    const QTime off = row.Off.value_or(*row.On);
+    const QTime on = row.On.value_or(*row.Off);
+
+    int shift = 0;
+    if (localTimeShift)
+        shift = modSommerzeit::IsSummerTimeDay(row.Datum) ? 2 : 1;
+    const QTime startTime = off.addSecs(shift * 3600); // wraps at midnight
+    const QTime endTime = on.addSecs(shift * 3600);
+
+    const QDate startDay = startTime < off ? row.Datum.addDays(1) : row.Datum;
+    const QDate endDay = startTime > endTime ? startDay.addDays(1) : startDay;
+    times.Start = at(startDay, startTime);
+    times.End = at(endDay, endTime);
+    // A row with one time only is a moment, never a whole day.
+    times.AllDayEvent = row.Off && row.On && startTime == midnight && endTime == midnight;
+    return times;
+}
+
+const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac)
+{
+    for (const CategoryEntry& entry : table) {
+        const auto test = [&](const CategoryTest& t) { return holds(t, subject, typeac); };
+        if (std::any_of(entry.anyOf.begin(), entry.anyOf.end(), test)
+            && std::none_of(entry.unless.begin(), entry.unless.end(), test))
+            return &entry;
+    }
+    return nullptr;
+}
+
+AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow& row, ExportPath path,
+                                bool localTimeShift)
+{
+    AppointmentPlan plan;
+    plan.Subject = SubjectFor(profile, row, path);
+    plan.Times = TimesFor(row, localTimeShift);
+    plan.AllDayEvent = plan.Times.AllDayEvent;
+    const CategoryTable& table = path == ExportPath::Whole ? profile.wholeCategories : profile.periodCategories;
+    const CategoryEntry* entry = MatchCategory(table, plan.Subject, row.Typeac);
+    plan.Categories = entry ? entry->category : profile.location;
+    if (entry && hasStep(*entry, CategoryStep::AllDay))
+        plan.AllDayEvent = true;
+    if (entry && hasStep(*entry, CategoryStep::Free))
+        plan.BusyStatus = pim::olFree;
+    plan.Location = profile.location;
+    plan.Body = row.Crew;
+    plan.RosterDay = row.Datum;
+    return plan;
+}
+
+void FillAppointment(pim::AppointmentItem& item, const AppointmentPlan& plan)
+{
+    item.setSubject(plan.Subject);
+    item.setStart(plan.Times.Start);
+    item.setAllDayEvent(plan.Times.AllDayEvent);
+    item.setEnd(plan.Times.End);
+    item.setReminderSet(false);
+    item.setCategories(plan.Categories);
+    item.setAllDayEvent(plan.AllDayEvent);
+    if (plan.BusyStatus)
+        item.setBusyStatus(*plan.BusyStatus);
+    item.setLocation(plan.Location);
+    item.setBody(plan.Body);
+    // The roster day lets a later import of the same period find the item,
+    // wherever the local-time shift moved its start.
+    item.setRosterDay(plan.RosterDay);
+}
+
+} // namespace quillfare::calendar

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "calendar/ExportProfile.h"
+#include "platform/basic/Variant.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+namespace quillfare::pim {
+class AppointmentItem;
+}
+namespace quillfare::db {
+class Recordset;
+}
+
+// The rules that turn one row of table Dienstplan into one appointment:
+// subject, times, all-day flag, category. Plain functions on plain values.
+namespace quillfare::calendar {
+
+// The columns of a Dienstplan row the exports read.
+struct CalendarRow {
+    QDate Datum;
+    QString Typeac, Dep, Dest, Al, No;
+    basic::Variant DepValue; // Dep as stored, for the duty-period subject's time format
+    std::optional<QTime> Off, On;
+    QString Crew;
+};
+
+// The current row of a recordset on table Dienstplan.
+CalendarRow ReadRow(const db::Recordset& rows);
+
+// Typeac, a blank and the duty length (On + 1 day - Off, "HH:mm"), and the
+// unit, without outer blanks. A row lacking a time has the length 00:00.
+QString DurationSubject(const CalendarRow& row, const QString& unit);
+
+QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportPath path);
+
+struct AppointmentTimes {
+    QDateTime Start;
+    QDateTime End;
+    bool AllDayEvent = false;
+};
+
+// Start, end and all-day flag, in the system zone. With `localTimeShift` the
+// stored times move by two hours on summer-time days (by the row's own date)
+// and one hour on others; a start carried past midnight starts on the next
+// day. A row stored 00:00 to 00:00, or without either time, is an all-day
+// item on Datum and is not shifted; a row with one time is a zero-length
+// item at it.
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift);
+
+// The first entry of `table` that holds for the subject (and the row's
+// Typeac); nullptr when none does.
+const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac);
+
+// Everything an appointment of the row gets.
+struct AppointmentPlan {
+    QString Subject;
+    AppointmentTimes Times;
+    QString Categories;
+    bool AllDayEvent = false; // after the category
+    std::optional<int> BusyStatus;
+    QString Location;
+    QString Body;
+    QDate RosterDay;
+};
+
+AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow& row, ExportPath path,
+                                bool localTimeShift);
+
+// Sets the properties on a new appointment in the order the rules give them.
+void FillAppointment(pim::AppointmentItem& item, const AppointmentPlan& plan);
+
+} // namespace quillfare::calendar

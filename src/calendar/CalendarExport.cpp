@@ -1,0 +1,345 @@
+#include "calendar/CalendarExport.h"
+
+#include "app/SharedState.h"
+#include "app/UserInterface.h"
+#include "app/modSprache.h"
+#include "app/PeriodChoice.h"
+#include "platform/basic/DateTime.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/pim/OutlookCalendar.h"
+#include "settings/SettingsStore.h"
+
+#include <QtDebug>
+
+#include <limits>
+
+namespace quillfare::calendar {
+
+qint16 ExportCounter = 0;
+
+namespace {
+
+using modSprache::Text;
+
+const QString kPeriodDialog = QStringLiteral("frmDienstplanzeitraum");
+const QString kArchiveDialog = QStringLiteral("frmDienstplanAblage");
+const QString kSettingsDialog = QStringLiteral("frmSetup");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString dateText(const QDate& day)
+{
+    return basic::ShortDateFormat(day);
+}
+
+// "<a> <first> <to> <last> <b>", the form of the question and the closing texts.
+QString periodText(int before, const QDate& first, const QDate& last, int after)
+{
+    return Text(before) + QLatin1Char(' ') + dateText(first) + QLatin1Char(' ') + Text(129) + QLatin1Char(' ')
+           + dateText(last) + QLatin1Char(' ') + Text(after);
+}
+
+class ExportRun {
+public:
+    ExportRun(const ExportProfile& profile, db::Connection& connection, const QString& calendarPath)
+        : profile_(profile), connection_(connection), app_(calendarPath)
+    {
+    }
+
+    ExportOutcome whole();
+
+private:
+    ExportOutcome periodExport();
+    bool openCalendar();
+    bool deleteStep();
+    void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
+    ExportOutcome finishExport();
+    bool release();
+
+    void count();
+    void closeProgress();
+    void fail(const QString& what, const QString& consequence);
+    QString writtenReport() const;
+
+    const ExportProfile& profile_;
+    db::Connection& connection_;
+    pim::Application app_;
+    std::optional<pim::CalendarItems> items_;
+    int maximum_ = 0;
+    ExportOutcome outcome_;
+    std::optional<pim::CalendarError> saveError_;
+};
+
+void ExportRun::count()
+{
+    if (ExportCounter < std::numeric_limits<qint16>::max())
+        ++ExportCounter;
+    // A value above the bar's maximum is not shown: the bar keeps its last one.
+    if (ExportCounter <= maximum_)
+        ui().progressSetValue(ExportCounter);
+}
+
+void ExportRun::closeProgress()
+{
+    ui().progressSetValue(0);
+    ui().progressHide();
+    ui().progressSetText(QString());
+}
+
+void ExportRun::fail(const QString& what, const QString& consequence)
+{
+    qWarning("%s: %s", qPrintable(profile_.procedure), qPrintable(what));
+    closeProgress();
+    ui().MsgBox(what + kCrLf + consequence, mb::vbCritical | mb::vbOKOnly);
+    outcome_.end = ExportEnd::Failed;
+}
+
+bool ExportRun::openCalendar()
+{
+    auto ns = app_.GetNamespace(QStringLiteral("MAPI"));
+    auto folder = ns ? ns->GetDefaultFolder(pim::olFolderCalendar)
+                     : pim::CalendarResult<pim::CalendarFolder>(ns.error());
+    if (!folder) {
+        // The file is left as it is: nothing has been read from it or written to it.
+        fail(Text(460) + QLatin1Char(' ') + folder.error().message(), Text(461));
+        return false;
+    }
+    items_ = folder->Items();
+    return true;
+}
+
+// Removes the airline's appointments of PeriodStart..PeriodEnd. False when a
+// removal failed; the user has been told.
+bool ExportRun::deleteStep()
+{
+    ExportCounter = 0;
+    ui().progressSetText(Text(132));
+    const DeleteResult result =
+        DeleteRosterItems(*items_, PeriodStart, PeriodEnd, profile_.location, [this] { count(); });
+    outcome_.deleted = result.deleted;
+    if (!result.error)
+        return true;
+    // What was removed so far goes to the file with the release; the new items
+    // are not written, so the old ones that stay are not doubled.
+    const QString what = Text(462) + QLatin1Char(' ') + result.error->message();
+    if (!release())
+        return false;
+    fail(what, Text(463).arg(result.deleted));
+    return false;
+}
+
+void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path)
+{
+    const bool shift = settings::Setup().LocalTimeShift();
+    ExportCounter = 0;
+    ui().progressSetText(Text(133));
+    outcome_.rows = int(rows.size());
+    for (const CalendarRow& row : rows) {
+        count();
+        if (!row.Datum.isValid()) {
+            qWarning("%s: a row without a date is not written", qPrintable(profile_.procedure));
+            if (!saveError_)
+                saveError_ = pim::CalendarError{pim::CalendarErrorCode::InvalidItem, {},
+                                                QStringLiteral("a roster row without a date")};
+            continue;
+        }
+        auto item = app_.CreateItem(pim::olAppointmentItem);
+        pim::CalendarStatus saved = item ? pim::CalendarStatus() : item.status();
+        if (item) {
+            FillAppointment(*item, PlanAppointment(profile_, row, path, shift));
+            saved = item->Save();
+        }
+        if (saved)
+            ++outcome_.written;
+        else if (!saveError_)
+            saveError_ = saved.error();
+    }
+}
+
+// Writes the calendar file. False when it could not be written; the user has
+// been told that nothing changed.
+bool ExportRun::release()
+{
+    const pim::CalendarStatus status = app_.Release();
+    if (status)
+        return true;
+    outcome_.written = 0;
+    outcome_.deleted = 0;
+    fail(Text(465) + QLatin1Char(' ') + status.error().message(), Text(461));
+    return false;
+}
+
+QString ExportRun::writtenReport() const
+{
+    return Text(464).arg(outcome_.written).arg(outcome_.rows);
+}
+
+ExportOutcome ExportRun::finishExport()
+{
+    closeProgress();
+    if (!release())
+        return outcome_;
+    if (saveError_) {
+        fail(writtenReport() + QLatin1Char(' ') + saveError_->message(), Text(136));
+        return outcome_;
+    }
+    ui().MsgBox(periodText(134, PeriodStart, PeriodEnd, 135) + kCrLf + Text(136) + kCrLf + Text(137) + kCrLf
+                    + Text(138),
+                mb::vbExclamation | mb::vbOKOnly);
+    outcome_.end = ExportEnd::Exported;
+    if (profile_.closesWithArchiveDialog) {
+        ui().hideForm(kPeriodDialog);
+        ui().showForm(kArchiveDialog, false);
+    }
+    return outcome_;
+}
+
+ExportOutcome ExportRun::whole()
+{
+    const auto rows = LoadRows(connection_, profile_.rowsQuery);
+    if (rows)
+        maximum_ = int(rows->size());
+    ui().progressSetMaximum(maximum_);
+
+    QDate first, last;
+    if (rows)
+        for (const CalendarRow& row : *rows)
+            if (row.Datum.isValid()) {
+                if (!first.isValid())
+                    first = row.Datum;
+                last = row.Datum;
+            }
+    if (!first.isValid()) {
+        ui().MsgBox(Text(127), mb::vbCritical | mb::vbOKOnly);
+        ui().progressHide();
+        ui().showForm(kSettingsDialog, false);
+        outcome_.end = ExportEnd::NothingToExport;
+        return outcome_;
+    }
+    PeriodStart = first;
+    PeriodEnd = last;
+
+    if (!openCalendar())
+        return outcome_;
+
+    const int answer = ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 130),
+                                   mb::vbYesNo | mb::vbQuestion, QStringLiteral("Outlook"));
+    if (answer != mb::vbYes)
+        return periodExport();
+
+    if (!deleteStep())
+        return outcome_;
+    writeItems(*rows, ExportPath::Whole);
+    return finishExport();
+}
+
+ExportOutcome ExportRun::periodExport()
+{
+    ui().progressHide();
+    // The dialog presets its calendars from PeriodStart/PeriodEnd when shown;
+    // days left from an earlier showing must not stand in for them.
+    period::clearChosenDays();
+    ui().showForm(kPeriodDialog, true);
+
+    if (!DeleteOnlyFlag && DialogResultFlag == period::Cancelled) {
+        DeleteOnlyFlag = false;
+        outcome_.end = ExportEnd::Cancelled;
+        return outcome_;
+    }
+    if (DialogResultFlag != period::Confirmed) {
+        PeriodStart = QDate(1899, 12, 30);
+        PeriodEnd = QDate(1899, 12, 30);
+        DeleteOnlyFlag = false;
+        outcome_.end = ExportEnd::Cancelled;
+        return outcome_;
+    }
+
+    ui().progressShow(profile_.airline);
+    // The days left in the dialog's two month calendars.
+    const QDate chosenStart = period::MonthView1Value();
+    const QDate chosenEnd = period::MonthView2Value();
+    if (chosenStart.isValid() && chosenEnd.isValid()) {
+        PeriodStart = chosenStart;
+        PeriodEnd = chosenEnd;
+    }
+
+    const bool deleteOnly = DeleteOnlyFlag;
+    DeleteOnlyFlag = false;
+    if (!deleteStep())
+        return outcome_;
+
+    if (deleteOnly) {
+        closeProgress();
+        if (!release())
+            return outcome_;
+        ui().MsgBox(periodText(139, PeriodStart, PeriodEnd, 140), mb::vbInformation | mb::vbOKOnly);
+        outcome_.end = ExportEnd::DeletedOnly;
+        return outcome_;
+    }
+
+    const QString sql = profile_.periodRowsQuery.arg(PeriodStart.toString(QStringLiteral("MM-dd-yyyy")),
+                                                     PeriodEnd.toString(QStringLiteral("MM-dd-yyyy")));
+    const auto rows = LoadRows(connection_, sql);
+    writeItems(rows.value_or(std::vector<CalendarRow>{}), ExportPath::Period);
+    return finishExport();
+}
+
+} // namespace
+
+QString RosterDeleteFilter(const QDate& first, const QDate& last, const QString& location)
+{
+    return QStringLiteral("[RosterDay] >= '%1' AND [RosterDay] <= '%2' AND [Location] = '%3'")
+        .arg(dateText(first), dateText(last), location);
+}
+
+DeleteResult DeleteRosterItems(pim::CalendarItems& items, const QDate& first, const QDate& last,
+                               const QString& location, const std::function<void()>& onPass)
+{
+    DeleteResult result;
+    items.Sort(QStringLiteral("Start"));
+    items.setIncludeRecurrences(true);
+    std::vector<pim::AppointmentItem> matches;
+    auto found = items.Find(RosterDeleteFilter(first, last, location));
+    while (found && found.value()) {
+        matches.push_back(found.value());
+        found = items.FindNext();
+    }
+    if (!found) {
+        result.error = found.error();
+        return result;
+    }
+    for (pim::AppointmentItem& item : matches) {
+        if (pim::CalendarStatus status = item.Delete(); !status) {
+            result.error = status.error();
+            return result;
+        }
+        ++result.deleted;
+        if (onPass)
+            onPass();
+    }
+    if (onPass)
+        onPass();
+    return result;
+}
+
+std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql)
+{
+    db::Recordset rows;
+    if (db::Status opened = rows.Open(connection, sql); !opened) {
+        qWarning("Calendar export: the rows query failed: %s", qPrintable(opened.error()));
+        return std::nullopt;
+    }
+    std::vector<CalendarRow> out;
+    out.reserve(size_t(std::max(0L, rows.RecordCount())));
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
+        out.push_back(ReadRow(rows));
+    return out;
+}
+
+ExportOutcome RunCalendarExport(const ExportProfile& profile, db::Connection& connection, const QString& calendarPath)
+{
+    ExportRun run(profile, connection, calendarPath);
+    return run.whole();
+}
+
+} // namespace quillfare::calendar

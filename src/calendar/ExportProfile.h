@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What one airline's calendar export does differently from the others. Every
+// export runs the same routine (CalendarExport.h); an airline's profile gives
+// its values and its category tables, and nothing else.
+namespace quillfare::calendar {
+
+// One test of a category entry on the appointment's subject (or the row's
+// code). Every comparison is exact, letter case included.
+struct CategoryTest {
+    enum class Kind {
+        Prefix, // the first `length` characters of the subject (all of a shorter one) equal the literal
+        Middle, // characters 6 to 8 of the subject equal the literal
+        Whole,  // the subject without its outer blanks equals the literal
+        Code,   // the row's Typeac equals the literal
+    };
+    Kind kind = Kind::Prefix;
+    QString literal;
+    int length = 0; // Prefix only
+};
+
+// A prefix test of the literal's own length, or of `length` characters.
+inline CategoryTest Prefix(const QString& literal, int length = -1)
+{
+    return {CategoryTest::Kind::Prefix, literal, length < 0 ? int(literal.size()) : length};
+}
+inline CategoryTest Middle(const QString& literal)
+{
+    return {CategoryTest::Kind::Middle, literal, 0};
+}
+inline CategoryTest Whole(const QString& literal)
+{
+    return {CategoryTest::Kind::Whole, literal, 0};
+}
+inline CategoryTest Code(const QString& literal)
+{
+    return {CategoryTest::Kind::Code, literal, 0};
+}
+
+// What a matching entry does to the appointment, in the entry's order.
+enum class CategoryStep {
+    Category, // Categories = the entry's word
+    AllDay,   // AllDayEvent = True
+    Free,     // BusyStatus = free
+};
+
+// An entry holds when any of `anyOf` holds and none of `unless` does.
+struct CategoryEntry {
+    std::vector<CategoryTest> anyOf;
+    QString category;
+    std::vector<CategoryStep> steps{CategoryStep::Category};
+    std::vector<CategoryTest> unless{};
+};
+
+// Ordered: the first entry that holds decides; with none, the location code.
+using CategoryTable = std::vector<CategoryEntry>;
+
+// How the subject of a row that is no duration code is made.
+enum class SubjectForm {
+    // Typeac, Dep, Dest, Al, No joined by blanks, outer blanks removed.
+    Joined,
+    // Typeac without outer blanks, one blank, then Dep, Dest, Al, No joined by
+    // blanks with their outer blanks removed.
+    CodeThenDetails,
+};
+
+// How the local-time shift moves the stored times.
+enum class ShiftForm {
+    // The time of day plus one or two hours, wrapping at midnight; a start
+    // carried past midnight moves to the next day (for every path alike).
+    TimeOfDayWrapping,
+};
+
+struct ExportProfile {
+    QString procedure; // the export's procedure name ("kalenderTYR")
+    QString airline;   // the airline code whose logo the progress window shows
+    QString location;  // Location of every appointment, the delete step's key, the default category
+
+    QString rowsQuery; // rows of the whole export, ordered by Datum
+    // Rows of the period export; %1 and %2 are the first and the last day,
+    // written mm-dd-yyyy.
+    QString periodRowsQuery;
+
+    QStringList durationCodes; // Typeac values whose subject is code + duty length + unit
+    QString durationUnit;      // " Std."
+    QString dutyPeriodCode;    // its subject is the code and Dep; empty: none
+
+    SubjectForm subjectForm = SubjectForm::Joined;
+    ShiftForm shiftForm = ShiftForm::TimeOfDayWrapping;
+
+    CategoryTable wholeCategories;
+    CategoryTable periodCategories;
+
+    // The whole export ends by unloading the period dialog and offering the
+    // roster archive.
+    bool closesWithArchiveDialog = true;
+};
+
+// Which of the two item loops writes the appointment.
+enum class ExportPath { Whole, Period };
+
+} // namespace quillfare::calendar

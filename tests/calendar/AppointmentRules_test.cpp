@@ -1,0 +1,204 @@
+#include "calendar/AppointmentRules.h"
+
+#include "platform/sysinfo/Clock.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::calendar;
+
+namespace {
+
+std::optional<QTime> t(const char* hhmm)
+{
+    if (!hhmm)
+        return std::nullopt;
+    return QTime::fromString(QString::fromLatin1(hhmm), QStringLiteral("HH:mm"));
+}
+
+CalendarRow row(QDate datum, const char* off, const char* on)
+{
+    CalendarRow r;
+    r.Datum = datum;
+    r.Off = t(off);
+    r.On = t(on);
+    return r;
+}
+
+QString show(const QDateTime& dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+class RulesTest : public ::testing::Test {
+protected:
+    RulesTest()
+    {
+        env.setTimeZone("Europe/Vienna"); // summer time 2008: 30 March to 26 October
+        env.setToday(QDate(2008, 1, 15));
+    }
+    test::TestEnvironment env;
+};
+
+struct TimesCase {
+    const char* what;
+    QDate datum;
+    const char* off;
+    const char* on;
+    bool shift;
+    const char* start;
+    const char* end;
+    bool allDay;
+};
+
+} // namespace
+
+TEST_F(RulesTest, TimesStartEndAndAllDay)
+{
+    const QDate summer(2008, 7, 10), winter(2008, 2, 10);
+    const TimesCase cases[] = {
+        {"day duty", summer, "08:00", "17:30", false, "2008-07-10 08:00", "2008-07-10 17:30", false},
+        {"over midnight ends the next day", summer, "22:00", "02:00", false, "2008-07-10 22:00", "2008-07-11 02:00", false},
+        {"00:00 to 00:00 is all-day", summer, "00:00", "00:00", false, "2008-07-10 00:00", "2008-07-10 00:00", true},
+        {"equal times are no length", summer, "09:00", "09:00", false, "2008-07-10 09:00", "2008-07-10 09:00", false},
+        {"shift in summer: two hours", summer, "05:00", "07:10", true, "2008-07-10 07:00", "2008-07-10 09:10", false},
+        {"shift in winter: one hour", winter, "05:00", "07:10", true, "2008-02-10 06:00", "2008-02-10 08:10", false},
+        {"start carried past midnight moves to the next day", summer, "23:30", "01:45", true, "2008-07-11 01:30", "2008-07-11 03:45", false},
+        {"end carried past midnight", summer, "21:00", "23:30", true, "2008-07-10 23:00", "2008-07-11 01:30", false},
+        {"end shifted onto midnight", summer, "20:00", "22:00", true, "2008-07-10 22:00", "2008-07-11 00:00", false},
+        {"shift keeps 00:00 to 00:00 all-day and unshifted", winter, "00:00", "00:00", true, "2008-02-10 00:00", "2008-02-10 00:00", true},
+        {"first summer-time day: two hours", QDate(2008, 3, 30), "08:00", "09:00", true, "2008-03-30 10:00", "2008-03-30 11:00", false},
+        {"the day summer time ends: one hour", QDate(2008, 10, 26), "08:00", "09:00", true, "2008-10-26 09:00", "2008-10-26 10:00", false},
+        {"another year's summer by its own rules", QDate(2007, 7, 1), "08:00", "09:00", true, "2007-07-01 10:00", "2007-07-01 11:00", false},
+        {"another year's winter", QDate(2009, 1, 5), "08:00", "09:00", true, "2009-01-05 09:00", "2009-01-05 10:00", false},
+        {"no times: all-day", summer, nullptr, nullptr, false, "2008-07-10 00:00", "2008-07-10 00:00", true},
+        {"no times, shift on: all-day, unshifted", summer, nullptr, nullptr, true, "2008-07-10 00:00", "2008-07-10 00:00", true},
+        {"only a start: a moment at it", summer, "06:15", nullptr, false, "2008-07-10 06:15", "2008-07-10 06:15", false},
+        {"only an end, shifted", summer, nullptr, "14:00", true, "2008-07-10 16:00", "2008-07-10 16:00", false},
+        {"only a start at midnight is no whole day", summer, "00:00", nullptr, false, "2008-07-10 00:00", "2008-07-10 00:00", false},
+    };
+    for (const TimesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AppointmentTimes times = TimesFor(row(c.datum, c.off, c.on), c.shift);
+        EXPECT_EQ(show(times.Start), QLatin1String(c.start));
+        EXPECT_EQ(show(times.End), QLatin1String(c.end));
+        EXPECT_EQ(times.AllDayEvent, c.allDay);
+        EXPECT_EQ(times.Start.timeZone(), clock::SystemZone());
+    }
+}
+
+namespace {
+
+ExportProfile profile(SubjectForm form = SubjectForm::Joined)
+{
+    ExportProfile p;
+    p.location = QStringLiteral("XYZ");
+    p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.durationUnit = QStringLiteral(" Std.");
+    p.dutyPeriodCode = QStringLiteral("FDZ");
+    p.subjectForm = form;
+    return p;
+}
+
+struct SubjectCase {
+    const char* what;
+    const char *typeac, *dep, *dest, *al, *no, *off, *on;
+    const char* whole;
+    const char* period;
+};
+
+} // namespace
+
+TEST(AppointmentSubjects, DurationDutyPeriodAndJoinedSubjects)
+{
+    const SubjectCase cases[] = {
+        {"duration code", "SIM", "", "", "", "", "08:00", "12:00", "SIM 04:00 Std.", "SIM 04:00 Std."},
+        {"duration over midnight", "TSP", "", "", "", "", "22:00", "02:00", "TSP 04:00 Std.", "TSP 04:00 Std."},
+        {"equal times", "TSP", "", "", "", "", "07:00", "07:00", "TSP 00:00 Std.", "TSP 00:00 Std."},
+        {"duration row without times", "SIM", "", "", "", "", nullptr, nullptr, "SIM 00:00 Std.", "SIM 00:00 Std."},
+        {"codes compare case-sensitively", "sim", "INN", "", "", "", "08:00", "12:00", "sim INN", "sim INN"},
+        {"duty period with blanks around the code", " FDZ ", "05:30", "", "", "", "06:00", "11:30", "FDZ 05:30", "FDZ 05:30 Std."},
+        {"duty period stored with its unit", "FDZ", "05:30 Std.", "", "", "", nullptr, nullptr, "FDZ 05:30 Std.", "FDZ 05:30 Std."},
+        {"flight", "F70", "VIE", "INN", "OS", "905", "06:00", "07:00", "F70 VIE INN OS 905", "F70 VIE INN OS 905"},
+        {"empty Dep keeps its blank", "F70", "", "INN", "OS", "905", "06:00", "07:00", "F70  INN OS 905", "F70  INN OS 905"},
+        {"hotel", "Stay", "H1", "INN", "", "", nullptr, nullptr, "Stay H1 INN", "Stay H1 INN"},
+        {"code alone", "FLD", "", "", "", "", "08:00", "16:00", "FLD", "FLD"},
+    };
+    for (const SubjectCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarRow r = row(QDate(2008, 3, 1), c.off, c.on);
+        r.Typeac = QString::fromLatin1(c.typeac);
+        r.DepValue = basic::Variant(c.dep);
+        r.Dep = QString::fromLatin1(c.dep);
+        r.Dest = QString::fromLatin1(c.dest);
+        r.Al = QString::fromLatin1(c.al);
+        r.No = QString::fromLatin1(c.no);
+        EXPECT_EQ(SubjectFor(profile(), r, ExportPath::Whole), QString::fromLatin1(c.whole));
+        EXPECT_EQ(SubjectFor(profile(), r, ExportPath::Period), QString::fromLatin1(c.period));
+    }
+    // The form that keeps the code apart from the details.
+    CalendarRow off = row(QDate(2008, 3, 1), "00:00", "00:00");
+    off.Typeac = QStringLiteral("OFF");
+    EXPECT_EQ(SubjectFor(profile(SubjectForm::CodeThenDetails), off, ExportPath::Whole), QStringLiteral("OFF "));
+    off.Typeac = QStringLiteral(" A320 ");
+    off.Dep = QStringLiteral("TXL");
+    off.Dest = QStringLiteral("PMI");
+    EXPECT_EQ(SubjectFor(profile(SubjectForm::CodeThenDetails), off, ExportPath::Whole), QStringLiteral("A320 TXL PMI"));
+}
+
+TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
+{
+    const CategoryTable table{
+        {{Prefix("DH")}, "DeadHead", {CategoryStep::Category}, {Prefix("DH4H")}},
+        {{Middle("SIM")}, "Simulator"},
+        {{Prefix("U", 3)}, "Urlaub"},
+        {{Prefix("OFF"), Code("X1")}, "Off", {CategoryStep::AllDay, CategoryStep::Category, CategoryStep::Free}},
+        {{Whole("V")}, "Vac"},
+    };
+    struct Case {
+        const char* subject;
+        const char* typeac;
+        const char* category; // nullptr: none
+    } cases[] = {
+        {"DH4 TXL MUC", "DH4", "DeadHead"},
+        {"DH4H TXL", "DH4H", nullptr}, // excluded
+        {"B737 SIM", "B737 SIM", "Simulator"},
+        {"SIM", "SIM", nullptr}, // too short for characters 6 to 8
+        {"U", "U", "Urlaub"},
+        {"UX", "UX", nullptr}, // three characters compared with "U"
+        {"OFFICE", "OFFICE", "Off"},
+        {"dh", "dh", nullptr},
+        {"anything", "X1", "Off"}, // the row's code
+        {"  V  ", "V", "Vac"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        const CategoryEntry* entry = MatchCategory(table, QString::fromLatin1(c.subject), QString::fromLatin1(c.typeac));
+        if (!c.category) {
+            EXPECT_EQ(entry, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->category, QString::fromLatin1(c.category));
+    }
+
+    ExportProfile p = profile();
+    p.wholeCategories = table;
+    CalendarRow r = row(QDate(2008, 3, 1), "08:00", "09:00");
+    r.Typeac = QStringLiteral("OFF");
+    r.Crew = QStringLiteral("CP MAYER");
+    const AppointmentPlan plan = PlanAppointment(p, r, ExportPath::Whole, false);
+    EXPECT_EQ(plan.Categories, QStringLiteral("Off"));
+    EXPECT_TRUE(plan.AllDayEvent);
+    EXPECT_FALSE(plan.Times.AllDayEvent);
+    ASSERT_TRUE(plan.BusyStatus.has_value());
+    EXPECT_EQ(*plan.BusyStatus, 0);
+    EXPECT_EQ(plan.Location, QStringLiteral("XYZ"));
+    EXPECT_EQ(plan.Body, QStringLiteral("CP MAYER"));
+    EXPECT_EQ(plan.RosterDay, QDate(2008, 3, 1));
+    r.Typeac = QStringLiteral("FLD");
+    const AppointmentPlan other = PlanAppointment(p, r, ExportPath::Whole, false);
+    EXPECT_EQ(other.Categories, QStringLiteral("XYZ")) << "no entry: the location code";
+    EXPECT_FALSE(other.BusyStatus.has_value());
+}
