@@ -21,7 +21,6 @@ namespace quillfare {
 frmDienstplanRoster::frmDienstplanRoster(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips::size(5745, 3375));
 
     Label3 = new QLabel(this);
@@ -118,6 +117,9 @@ void frmDienstplanRoster::closeEvent(QCloseEvent* event)
     // dispatch finds nothing selected.
     picker::PickerSelection() = {};
     event->accept();
+    // Not WA_DeleteOnClose: a modal showing (exec) would then delete the
+    // picker also when its buttons only hide it.
+    deleteLater();
 }
 
 } // namespace quillfare
