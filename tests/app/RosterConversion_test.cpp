@@ -5,7 +5,6 @@
 #include "app/modSprache.h"
 #include "platform/converter/Converter.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "support/MinimalPdf.h"
 #include "support/ScriptedUserInterface.h"
@@ -33,9 +32,6 @@ protected:
         // The environment restores QUILLFARE_HOME when it goes.
         qputenv("QUILLFARE_HOME", programFolder.toLocal8Bit());
         ASSERT_EQ(files::ProgramFolder(), programFolder);
-        ASSERT_TRUE(registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
-                                            QString::fromLatin1(registry::RosterFolderKey), QStringLiteral("Path"),
-                                            registry::StringValue(env.rosterFolder())));
         settings::Setup().Combo1 = QStringLiteral("TYR");
         airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), [this] {
             converted = ConvertRosterPdfOrReport(QStringLiteral("-raw"));

@@ -3,8 +3,8 @@
 #include "app/frmDienstplanRoster.h"
 #include "app/modDispatch.h"
 #include "app/modSprache.h"
-#include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
+#include "RosterFolderSetting.h"
 #include "support/TestEnvironment.h"
 #include "ui/FormRegistry.h"
 #include "ui/QtUserInterface.h"
@@ -34,9 +34,7 @@ protected:
         // A roster folder whose name has blanks and an umlaut.
         folder = QDir(env.rosterFolder()).filePath(QStringLiteral("Dienst pläne"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
-                                            QString::fromLatin1(registry::RosterFolderKey), QStringLiteral("Path"),
-                                            registry::StringValue(folder)));
+        ASSERT_TRUE(test::setRosterFolder(folder));
         for (const char* name : {"b roster.pdf", "a schedule.htm", "notes.txt"})
             touch(QString::fromLatin1(name));
         DialogResultFlag = -1;

@@ -2,7 +2,7 @@
 #include "app/frmDienstplanabfrage.h"
 #include "app/modDispatch.h"
 #include "app/modSprache.h"
-#include "platform/registry/Registry.h"
+#include "RosterFolderSetting.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/FormRegistry.h"
@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         modSprache::setLanguageOffset(0);
-        ASSERT_TRUE(registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
-                                            QString::fromLatin1(registry::RosterFolderKey), QStringLiteral("Path"),
-                                            registry::StringValue(env.rosterFolder())));
+        ASSERT_TRUE(test::setRosterFolder(env.rosterFolder()));
         frmDienstplanabfrage::Register();
     }
     void TearDown() override

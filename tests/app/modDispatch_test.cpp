@@ -3,7 +3,6 @@
 #include "app/SharedState.h"
 #include "app/modDispatch.h"
 #include "app/modSprache.h"
-#include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
@@ -40,9 +39,6 @@ protected:
     void SetUp() override
     {
         modSprache::setLanguageOffset(0);
-        ASSERT_TRUE(registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
-                                            QString::fromLatin1(registry::RosterFolderKey), QStringLiteral("Path"),
-                                            registry::StringValue(env.rosterFolder())));
         settings::Setup().Combo1 = QStringLiteral("TYR");
         DialogResultFlag = picker::Cancelled;
         picker::PickerSelection() = {};
