@@ -1,5 +1,7 @@
 #include "platform/pim/OutlookCalendar.h"
 
+#include "platform/registry/Registry.h"
+
 #include "platform/pim/CalendarFilter.h"
 #include "platform/pim/CalendarStore.h"
 #include "platform/sysinfo/Clock.h"
@@ -154,8 +156,9 @@ CalendarError unsupported(const QString& what)
 
 QString DefaultCalendarPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Quillfare/Calendar.ics");
+    return registry::PlatformSetting(QStringLiteral("CalendarFile"),
+                                     QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                         + QStringLiteral("/Quillfare/Calendar.ics"));
 }
 
 // ---- AppointmentItem --------------------------------------------------------------

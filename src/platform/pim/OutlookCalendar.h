@@ -32,6 +32,7 @@ inline constexpr int olAppointmentItem = 1;
 
 enum OlBusyStatus : int { olFree = 0, olTentative = 1, olBusy = 2, olOutOfOffice = 3, olWorkingElsewhere = 4 };
 
+// The registry file's "CalendarFile" in section Platform; without one
 // $XDG_DATA_HOME/Quillfare/Calendar.ics (default ~/.local/share/...).
 QString DefaultCalendarPath();
 

@@ -331,3 +331,15 @@ TEST_F(OutlookCalendar, TwoApplicationsOnOneFileShareItsItems)
     EXPECT_EQ(after.Count(), 1);
     EXPECT_EQ(subjectOf(after.Find(QStringLiteral("[Location] = 'TYR'"))), "new");
 }
+
+#include "platform/registry/Registry.h"
+#include "support/TestEnvironment.h"
+
+TEST(DefaultCalendarPath, DataFolderUnlessTheRegistryFileNamesAnother)
+{
+    quillfare::test::TestEnvironment env;
+    EXPECT_EQ(quillfare::pim::DefaultCalendarPath(), env.calendarFile());
+    ASSERT_TRUE(quillfare::registry::SetPlatformSetting(QStringLiteral("CalendarFile"),
+                                                        env.root() + QStringLiteral("/shared.ics")));
+    EXPECT_EQ(quillfare::pim::DefaultCalendarPath(), env.root() + QStringLiteral("/shared.ics"));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/basic/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QWebEnginePage;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace quillfare {
+
+namespace portal {
+class PortalPage;
+}
+
+// The crew-portal browser window. The user logs in to the airline's portal
+// and browses; a page whose address ends in ".htm" or ".html" is offered for
+// saving into the roster folder, under a name the user types, and then for
+// import. Pages that open new windows get further windows of this kind.
+// Texts of this window are English only.
+class frmAirlinebrowser : public QWidget {
+    Q_OBJECT
+public:
+    // `profile` holds the portal session (cookies, login); by default the
+    // program's persistent portal profile. It must outlive the window.
+    explicit frmAirlinebrowser(QWebEngineProfile* profile = nullptr, QWidget* parent = nullptr);
+    ~frmAirlinebrowser() override;
+
+    // The main toolbar's call: load `address` in the browser.
+    void Navigate(const QString& address);
+
+    // What the window calls when the user wants a saved page imported now:
+    // the main window's roster dispatch (Dienstplan_wählen). Set once by the
+    // application; shared by every browser window.
+    static void setRosterDispatch(std::function<void()> dispatch);
+
+    static QString strLeft(const QString& sString, const basic::Variant& vDelimiter);
+
+    QWebEngineView* WebBrowser1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void WebBrowser1_DocumentComplete(const QString& URL);
+    QWebEnginePage* WebBrowser1_NewWindow2();
+    void fitBrowser();
+
+    // Documents are handled one after another, so the questions about the
+    // frames of one page come one at a time.
+    void queueDocument(const QString& URL);
+    void handleNextDocument();
+    void documentDone();
+
+    void saveRosterPage(const QString& URL);
+    void offerImport(const QString& name);
+
+    QWebEngineProfile* profile_;
+    portal::PortalPage* page_;
+    QStringList completed_;
+    bool handling_ = false;
+};
+
+} // namespace quillfare
