@@ -3,6 +3,7 @@
 #include "app/UserInterface.h"
 #include "app/modSprache.h"
 
+#include <QHash>
 #include <QtDebug>
 
 namespace quillfare {
@@ -10,12 +11,18 @@ namespace {
 // The user-interface thread is the only one that starts imports.
 bool busy = false;
 QString holder;
+
+QHash<QString, std::function<bool()>>& others()
+{
+    static QHash<QString, std::function<bool()>> table;
+    return table;
+}
 } // namespace
 
 ImportGuard::ImportGuard(const QString& what)
 {
-    if (busy) {
-        qWarning("Import refused: %s is still running", qPrintable(holder));
+    if (Busy()) {
+        qWarning("Import refused: %s is still running", busy ? qPrintable(holder) : "other work");
         return;
     }
     busy = true;
@@ -33,7 +40,20 @@ ImportGuard::~ImportGuard()
 
 bool ImportGuard::Busy()
 {
-    return busy;
+    if (busy)
+        return true;
+    for (const auto& running : std::as_const(others()))
+        if (running())
+            return true;
+    return false;
+}
+
+void ImportGuard::AlsoBusyWhile(const QString& name, std::function<bool()> running)
+{
+    if (running)
+        others().insert(name, std::move(running));
+    else
+        others().remove(name);
 }
 
 void ImportGuard::TellBusy()

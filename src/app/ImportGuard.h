@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // One import at a time. The readers yield to the event loop after every roster
 // line and the calendar exports while they write, so the main window stays
 // live during an import; without this a second import could start inside the
@@ -13,7 +15,7 @@ namespace quillfare {
 
 class ImportGuard {
 public:
-    // Takes the guard when it is free. `what` names the holder for the
+    // Takes the guard when it is free (Busy() is false). `what` names the holder for the
     // debugging log.
     explicit ImportGuard(const QString& what = QString());
     ~ImportGuard();
@@ -25,6 +27,12 @@ public:
 
     // Whether an import or export runs now.
     static bool Busy();
+
+    // Work that runs without this guard but counts as an import all the same
+    // (the inbox search keeps its own running flag): while `running` answers
+    // true, the guard is busy. One predicate per `name`: a later one replaces
+    // it, an empty one removes it.
+    static void AlsoBusyWhile(const QString& name, std::function<bool()> running);
 
     // Tells the user that an import or export is still running (text 403).
     static void TellBusy();

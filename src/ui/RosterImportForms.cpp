@@ -1,9 +1,13 @@
 #include "ui/RosterImportForms.h"
 
+#include "app/ImportGuard.h"
 #include "app/frmDienstplanRoster.h"
 #include "app/frmDienstplanabfrage.h"
 #include "app/frmOutlookimport.h"
 #include "app/frmPause.h"
+#include "app/modDispatch.h"
+#include "sources/frmAirlinebrowser.h"
+#include "sources/modMailSearch.h"
 
 namespace quillfare {
 
@@ -13,6 +17,18 @@ void RegisterRosterImportForms()
     frmOutlookimport::Register();
     frmPause::Register();
     frmDienstplanabfrage::Register();
+}
+
+void ConnectImportEntryPoints()
+{
+    modMailSearch::mayStartImport() = [] {
+        if (!ImportGuard::Busy())
+            return true;
+        ImportGuard::TellBusy();
+        return false;
+    };
+    ImportGuard::AlsoBusyWhile(QStringLiteral("inbox search"), &modMailSearch::ScanRunning);
+    frmAirlinebrowser::setRosterDispatch(&modDispatch::Dienstplan_wählen);
 }
 
 } // namespace quillfare

@@ -232,6 +232,13 @@ TEST(ImportGuard, OneHolderAtATime)
         EXPECT_TRUE(ImportGuard::Busy());
     }
     EXPECT_FALSE(ImportGuard::Busy()) << "released by its holder, not by the refused one";
-    ImportGuard again;
-    EXPECT_TRUE(again.held());
+
+    // Work with a running flag of its own keeps the guard busy while it runs.
+    bool scanning = true;
+    ImportGuard::AlsoBusyWhile(QStringLiteral("scan"), [&] { return scanning; });
+    EXPECT_TRUE(ImportGuard::Busy());
+    EXPECT_FALSE(ImportGuard().held());
+    scanning = false;
+    EXPECT_TRUE(ImportGuard().held());
+    ImportGuard::AlsoBusyWhile(QStringLiteral("scan"), {});
 }
