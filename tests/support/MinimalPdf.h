@@ -11,4 +11,9 @@ namespace quillfare::test {
 // between its words.
 QByteArray minimalPdf(const QList<QByteArray>& lines);
 
+inline QByteArray minimalPdf(const QByteArray& line)
+{
+    return minimalPdf(QList<QByteArray>{line});
+}
+
 } // namespace quillfare::test

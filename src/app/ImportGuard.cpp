@@ -1,0 +1,64 @@
+#include "app/ImportGuard.h"
+
+#include "app/UserInterface.h"
+#include "app/modSprache.h"
+
+#include <QHash>
+#include <QtDebug>
+
+namespace quillfare {
+namespace {
+// The user-interface thread is the only one that starts imports.
+bool busy = false;
+QString holder;
+
+QHash<QString, std::function<bool()>>& others()
+{
+    static QHash<QString, std::function<bool()>> table;
+    return table;
+}
+} // namespace
+
+ImportGuard::ImportGuard(const QString& what)
+{
+    if (Busy()) {
+        qWarning("Import refused: %s is still running", busy ? qPrintable(holder) : "other work");
+        return;
+    }
+    busy = true;
+    holder = what.isEmpty() ? QStringLiteral("an import") : what;
+    held_ = true;
+}
+
+ImportGuard::~ImportGuard()
+{
+    if (held_) {
+        busy = false;
+        holder.clear();
+    }
+}
+
+bool ImportGuard::Busy()
+{
+    if (busy)
+        return true;
+    for (const auto& running : std::as_const(others()))
+        if (running())
+            return true;
+    return false;
+}
+
+void ImportGuard::AlsoBusyWhile(const QString& name, std::function<bool()> running)
+{
+    if (running)
+        others().insert(name, std::move(running));
+    else
+        others().remove(name);
+}
+
+void ImportGuard::TellBusy()
+{
+    ui().MsgBox(modSprache::Text(403), mb::vbInformation);
+}
+
+} // namespace quillfare

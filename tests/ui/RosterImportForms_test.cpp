@@ -1,0 +1,40 @@
+#include "app/ImportGuard.h"
+#include "app/modSprache.h"
+#include "sources/frmAirlinebrowser.h"
+#include "sources/modMailSearch.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestEnvironment.h"
+#include "ui/FormRegistry.h"
+#include "ui/RosterImportForms.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+
+TEST(RosterImportForms, EveryFormIsKnownByItsName)
+{
+    RegisterRosterImportForms();
+    for (const char* name : {"frmDienstplanRoster", "frmOutlookimport", "frmPause", "frmDienstplanabfrage"})
+        EXPECT_TRUE(forms::isRegistered(QString::fromLatin1(name))) << name;
+}
+
+TEST(RosterImportForms, TheInboxSearchIsRefusedWhileAnImportRuns)
+{
+    test::TestEnvironment env;
+    test::ScriptedUserInterface script;
+    modSprache::setLanguageOffset(0);
+    ConnectImportEntryPoints();
+    {
+        ImportGuard running(QStringLiteral("roster import"));
+        script.expectMessage(modSprache::Text(403));
+        // Refused before it looks at any setting or mail.
+        modMailSearch::mnudienstplan_suchen_Click();
+        EXPECT_EQ(script.asked().size(), 1u);
+    }
+    EXPECT_TRUE(modMailSearch::mayStartImport()()) << "free again once the import has ended";
+    EXPECT_EQ(script.asked().size(), 1u);
+
+    modMailSearch::mayStartImport() = nullptr;
+    ImportGuard::AlsoBusyWhile(QStringLiteral("inbox search"), {});
+    frmAirlinebrowser::setRosterDispatch(nullptr);
+}
