@@ -1,7 +1,12 @@
 #include "app/frmMDI.h"
+#include "app/frmSplash.h"
+#include "app/frmaboutquillfare.h"
+#include "app/modSprache.h"
+#include "app/modStart.h"
 #include "settings/frmPickFolder.h"
 #include "ui/FormRegistry.h"
 #include "ui/QtUserInterface.h"
+#include "ui/Relabel.h"
 #include "ui/SingleInstance.h"
 
 #include <QApplication>
@@ -10,27 +15,34 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillfare"));
+    using namespace quillfare;
 
     // A second start brings the running window forward and ends quietly.
-    quillfare::SingleInstance instance;
-    if (instance.activateRunningInstance())
-        return 0;
+    SingleInstance instance;
+    modStart::setInstanceCheck([&instance] { return instance.activateRunningInstance(); });
     instance.onActivate([] {
-        if (!quillfare::forms::isLoaded<quillfare::frmMDI>())
+        if (!forms::isLoaded(QStringLiteral("frmMDI")))
             return;
-        auto& w = quillfare::forms::form<quillfare::frmMDI>();
-        w.showNormal();
-        w.raise();
-        w.activateWindow();
+        QWidget* w = forms::form(QStringLiteral("frmMDI"));
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
     });
 
-    quillfare::QtUserInterface ui;
-    quillfare::setUserInterface(&ui);
-    quillfare::frmPickFolder::Register();
+    QtUserInterface ui;
+    setUserInterface(&ui);
+    // A language chosen in the settings relabels every loaded window at once.
+    modSprache::setRelabelHook(&modSprache::SetLanguage);
+    frmPickFolder::Register();
+    frmMDI::Register();
+    frmSplash::Register();
+    frmaboutquillfare::Register();
 
-    quillfare::forms::form<quillfare::frmMDI>().show();
-    const int rc = QApplication::exec();
-    quillfare::forms::unloadAll();
-    quillfare::setUserInterface(nullptr);
+    modStart::Main();
+    // Main shows no window when another instance took over.
+    const int rc = forms::isLoaded(QStringLiteral("frmMDI")) ? QApplication::exec() : 0;
+    forms::unloadAll();
+    modSprache::setRelabelHook(nullptr);
+    setUserInterface(nullptr);
     return rc;
 }
