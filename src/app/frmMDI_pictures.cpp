@@ -34,9 +34,9 @@ BadgeColours badgeColours(const QString& code)
     c.fill = color(look.panel, designBlue);
     c.frame = color(look.window, deepBlue);
     c.text = color(look.titleText, Qt::white);
-    // A scheme whose panel and text are alike (none here yet) stays readable.
-    if (qAbs(c.fill.lightness() - c.text.lightness()) < 60)
-        c.text = c.fill.lightness() > 128 ? Qt::black : Qt::white;
+    // A scheme whose panel and window are one colour frames in its text colour.
+    if (c.frame == c.fill)
+        c.frame = c.text;
     return c;
 }
 
@@ -331,7 +331,7 @@ QPixmap AirlineBadge(const QString& code, const QSize& size)
     const QString name = airlines::AirlineFor(code).name;
     const QRectF inner = box.adjusted(border * 2, border, -border * 2, -border);
     p.setPen(c.text);
-    if (name.isEmpty() || inner.height() < 28) {
+    if (name.isEmpty() || inner.height() < 50) {
         fitText(p, inner, code, QFont::Black, 48);
         return pm;
     }

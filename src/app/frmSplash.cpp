@@ -147,6 +147,15 @@ void frmSplash::Register()
     forms::registerForm(s("frmSplash"), [] { return new frmSplash; });
 }
 
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The main window shows the splash while it loads, before it appears
+    // itself; once it has, the splash comes back to the top, also where no
+    // window manager keeps it there.
+    QTimer::singleShot(0, this, [this] { raise(); });
+}
+
 void frmSplash::Form_Load()
 {
     if (settings::Setup().Optdeu)

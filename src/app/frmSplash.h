@@ -36,6 +36,9 @@ public:
     QLabel* logo = nullptr; // the airline's badge, named after its box
     QTimer* Timer1;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Form_Load();
     void applyAirline();

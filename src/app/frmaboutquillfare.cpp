@@ -46,11 +46,6 @@ QLabel* disclaimer(QWidget* parent, const char* name, int top, int height, int t
     return l;
 }
 
-// The outer size in the layout includes the frame and title bar that the
-// window manager draws; the window itself is that much smaller.
-constexpr int frameWidth = 6;
-constexpr int frameHeight = 29;
-
 } // namespace
 
 frmaboutquillfare::frmaboutquillfare(QWidget* parent) : QWidget(parent)
@@ -61,7 +56,8 @@ frmaboutquillfare::frmaboutquillfare(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(twips::px(5655) - frameWidth, twips::px(3900) - frameHeight);
+    // The whole size inside the frame, so that the footer line stays in view.
+    setFixedSize(twips::size(5655, 3900));
 
     Gif89a1 = new QLabel(this);
     Gif89a1->setObjectName(s("Gif89a1"));

@@ -6,7 +6,6 @@
 #include "platform/files/ProgramFolder.h"
 
 #include <QFileInfo>
-#include <QtDebug>
 
 namespace quillfare::modStart {
 
@@ -44,8 +43,7 @@ void Main()
 
     if (QFileInfo::exists(files::ProgramFile(QStringLiteral("Roster.mdb")))) {
         // Fails on every start but the first: the table is there already.
-        if (const db::Status s = CreateDienstplanTable(); !s)
-            qDebug("Dienstplan not created: %s", qPrintable(s.error()));
+        CreateDienstplanTable();
     } else {
         ui().MsgBox(QStringLiteral("Database not found!"), mb::vbOKOnly, QString::fromLatin1(programTitle));
     }
