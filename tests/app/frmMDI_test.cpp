@@ -9,6 +9,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/ShellExec.h"
 #include "settings/SettingsStore.h"
+#include "ui/Relabel.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/FormRegistry.h"
@@ -177,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {s("mnuexit"), exitPicture, s("Exit")}}},
         ToolbarCase{"KLM", {{s("mnuexit"), exitPicture, s("Exit")}}},
         ToolbarCase{"tyr", {{s("mnuexit"), exitPicture, s("Exit")}}}),
-    [](const auto& info) { return std::string(info.param.code) == "tyr" ? std::string("lower_tyr") : std::string(info.param.code); });
+    [](const auto& info) {
+        const std::string code = info.param.code;
+        return code == "tyr" ? std::string("lower_tyr") : code;
+    });
 
 TEST(ToolbarPictures, EveryNumberTheAirlineStepsUseIsDrawn)
 {
@@ -201,8 +205,9 @@ TEST_F(MainWindowTest, MenusInGermanAndEnglish)
         const char* inbox;
         const char* button;
     };
-    for (const Expected& e : {Expected{false, "Dienstplan", "Einstellungen", "Outlook Posteingang überprüfen", "Dienstplan"},
-                              Expected{true, "Roster", "Settings", "Check Outlook Inbox", "Roster"}}) {
+    for (const Expected& e :
+         {Expected{false, "Dienstplan", "Einstellungen", "Outlook Posteingang überprüfen", "Dienstplan"},
+          Expected{true, "Roster", "Settings", "Check Outlook Inbox", "Roster"}}) {
         SCOPED_TRACE(e.english ? "English" : "German");
         storeUser(s("TYR"), e.english);
         settings::Setup() = settings::Store{};
@@ -223,6 +228,16 @@ TEST_F(MainWindowTest, MenusInGermanAndEnglish)
         forms::unload(s("frmMDI"));
         deleteClosedWindows();
     }
+}
+
+TEST_F(MainWindowTest, ALaterLanguageSwitchRelabelsTheMenusButNotTheToolbar)
+{
+    storeUser(s("TYR"));
+    frmMDI& w = load();
+    modSprache::SetLanguage(1000);
+    EXPECT_EQ(w.mnudienstplan->title(), s("Roster"));
+    EXPECT_EQ(w.mnuEinstellungen->title(), s("Settings"));
+    EXPECT_EQ(w.button(s("mnuoutlook"))->text(), s("Dienstplan"));
 }
 
 TEST_F(MainWindowTest, LoadingOpensTheConnectionSetsTheCaptionAndShowsTheSplash)
