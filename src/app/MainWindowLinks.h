@@ -7,7 +7,7 @@
 #include <functional>
 
 // What the main window shares with the rest of the program, and what it calls
-// in other parts. The main window opens `conplan` while it loads and keeps it
+// in other code. The main window opens `conplan` while it loads and keeps it
 // open while the program runs; the calendar exports read table Dienstplan
 // through it.
 namespace quillfare::mainwindow {
@@ -15,7 +15,7 @@ namespace quillfare::mainwindow {
 db::Connection& conplan();
 
 // The work the main window's toolbar and menus start elsewhere. Each is set by
-// the part that does the work; an unset one does nothing.
+// the code that does the work; an unset one does nothing.
 struct Links {
     // The roster button: Dienstplan_wählen.
     std::function<void()> rosterImport;

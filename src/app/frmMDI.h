@@ -33,7 +33,7 @@ public:
 
     // Hands `Path` to the desktop (platform/shell): true when something started.
     bool ShellExec(const QString& Path, int WindowStyle, const QString& Operation);
-    // The roster import and the inbox search, done by other parts
+    // The roster import and the inbox search, done elsewhere
     // (mainwindow::links()).
     void Dienstplan_wählen();
     void LTUdienstpläne_suchen();
