@@ -1,38 +1,46 @@
-#include "app/frmMDI.h"
-#include "settings/frmPickFolder.h"
-#include "settings/frmSetup.h"
+#include "app/UserInterface.h"
+#include "app/modSprache.h"
+#include "app/modStart.h"
 #include "ui/FormRegistry.h"
+#include "ui/ProgramWiring.h"
 #include "ui/QtUserInterface.h"
 #include "ui/SingleInstance.h"
 
 #include <QApplication>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[])
 {
+    // The crew-portal browser's engine refuses to start its sandbox as root.
+    if (getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillfare"));
+    using namespace quillfare;
 
     // A second start brings the running window forward and ends quietly.
-    quillfare::SingleInstance instance;
-    if (instance.activateRunningInstance())
-        return 0;
+    SingleInstance instance;
+    modStart::setInstanceCheck([&instance] { return instance.activateRunningInstance(); });
     instance.onActivate([] {
-        if (!quillfare::forms::isLoaded<quillfare::frmMDI>())
+        if (!forms::isLoaded(QStringLiteral("frmMDI")))
             return;
-        auto& w = quillfare::forms::form<quillfare::frmMDI>();
-        w.showNormal();
-        w.raise();
-        w.activateWindow();
+        QWidget* w = forms::form(QStringLiteral("frmMDI"));
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
     });
 
-    quillfare::QtUserInterface ui;
-    quillfare::setUserInterface(&ui);
-    quillfare::frmPickFolder::Register();
-    quillfare::frmSetup::Register();
+    QtUserInterface ui;
+    setUserInterface(&ui);
+    WireProgram();
 
-    quillfare::forms::form<quillfare::frmMDI>().show();
-    const int rc = QApplication::exec();
-    quillfare::forms::unloadAll();
-    quillfare::setUserInterface(nullptr);
+    modStart::Main();
+    // Main shows no window when another instance took over.
+    const int rc = forms::isLoaded(QStringLiteral("frmMDI")) ? QApplication::exec() : 0;
+    forms::unloadAll();
+    modSprache::setRelabelHook(nullptr);
+    setUserInterface(nullptr);
     return rc;
 }

@@ -1,7 +1,11 @@
 #include "app/modStart.h"
 
+#include "app/UserInterface.h"
+
 #include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"
+
+#include <QFileInfo>
 
 namespace quillfare::modStart {
 
@@ -17,6 +21,34 @@ db::Status CreateDienstplanTable()
     if (db::Status s = connection.Open(files::ProgramFile(QStringLiteral("Roster.mdb"))); !s)
         return s;
     return connection.Execute(QString::fromLatin1(kCreateDienstplanSql));
+}
+
+namespace {
+InstanceCheck& instanceCheck()
+{
+    static InstanceCheck check;
+    return check;
+}
+} // namespace
+
+void setInstanceCheck(InstanceCheck check)
+{
+    instanceCheck() = std::move(check);
+}
+
+void Main()
+{
+    if (instanceCheck() && instanceCheck()())
+        return;
+
+    if (QFileInfo::exists(files::ProgramFile(QStringLiteral("Roster.mdb")))) {
+        // Fails on every start but the first: the table is there already.
+        CreateDienstplanTable();
+    } else {
+        ui().MsgBox(QStringLiteral("Database not found!"), mb::vbOKOnly, QString::fromLatin1(programTitle));
+    }
+
+    ui().showForm(QStringLiteral("frmMDI"), false);
 }
 
 } // namespace quillfare::modStart

@@ -89,7 +89,7 @@ TEST_F(RosterConversion, TheReaderGetsTheRosterAsText)
 {
     if (!havePdftotext())
         GTEST_SKIP() << "pdftotext is not installed";
-    importRoster(test::minimalPdf("01MAR08 SAT OS 123 VIE SZG"));
+    importRoster(test::minimalPdf({"01MAR08 SAT OS 123 VIE SZG"}));
     EXPECT_TRUE(converted);
     EXPECT_TRUE(text.contains("01MAR08 SAT OS 123 VIE SZG")) << text.toStdString();
 }
@@ -103,7 +103,7 @@ TEST_F(RosterConversion, AFailedConversionIsReportedAndLeavesNoWorkFiles)
         const char* detail;
     };
     const Case cases[] = {
-        {"converter missing", test::minimalPdf("x"), QStringLiteral("/nonexistent/pdftotext"), "not found"},
+        {"converter missing", test::minimalPdf({"x"}), QStringLiteral("/nonexistent/pdftotext"), "not found"},
         {"corrupt PDF", QByteArray("%PDF-1.4\nthis is no roster\n"), QString(), ""},
     };
     for (const Case& c : cases) {

@@ -11,9 +11,4 @@ namespace quillfare::test {
 // between its words.
 QByteArray minimalPdf(const QList<QByteArray>& lines);
 
-inline QByteArray minimalPdf(const QByteArray& line)
-{
-    return minimalPdf(QList<QByteArray>{line});
-}
-
 } // namespace quillfare::test

@@ -74,7 +74,9 @@ QString TestEnvironment::programFile(const QString& name) const
 
 bool TestEnvironment::installDatabase() const
 {
-    const QString built = QDir(QStringLiteral(QUILLFARE_PROGRAM_DIR)).filePath(QStringLiteral("Roster.mdb"));
+    // The build's untouched copy: the program folder's one is changed by every
+    // start of the program from the build tree.
+    const QString built = QStringLiteral(QUILLFARE_PRISTINE_DATABASE);
     const QString target = programFile(QStringLiteral("Roster.mdb"));
     QFile::remove(target);
     if (!QFile::copy(built, target))

@@ -31,8 +31,8 @@ public:
     // Path of a file in the program folder.
     QString programFile(const QString& name) const;
 
-    // Copies the built program folder's Roster.mdb into this one; false when
-    // the build has none.
+    // Copies the build's empty Roster.mdb (as installed) into this program
+    // folder; false when the build has none.
     bool installDatabase() const;
 
     void setToday(const QDate& day);
