@@ -1,5 +1,7 @@
 #include "sources/frmDienstplanAblage.h"
 
+#include "ui/Centre.h"
+
 #include "app/modSprache.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
@@ -104,11 +106,8 @@ void frmDienstplanAblage::Form_Load()
 
 void frmDienstplanAblage::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        QWidget* owner = parentWidget() ? parentWidget() : QApplication::activeWindow();
-        if (owner && owner != this)
-            move(owner->geometry().center() - rect().center());
-    }
+    if (!event->spontaneous())
+        centreOverOwner(this);
     QDialog::showEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "sources/frmDienstplanAblageSetup.h"
 
+#include "ui/Centre.h"
+
 #include "app/UserInterface.h"
 #include "app/modSprache.h"
 #include "platform/files/FileSystem.h"
@@ -118,11 +120,8 @@ void frmDienstplanAblageSetup::Command3_Click()
 
 void frmDienstplanAblageSetup::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        QWidget* owner = parentWidget() ? parentWidget() : QApplication::activeWindow();
-        if (owner && owner != this)
-            move(owner->geometry().center() - rect().center());
-    }
+    if (!event->spontaneous())
+        centreOverOwner(this);
     QDialog::showEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Centre.h"
 
+#include <QApplication>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -16,6 +18,13 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void centreOverOwner(QWidget* window)
+{
+    QWidget* owner = window->parentWidget() ? window->parentWidget() : QApplication::activeWindow();
+    if (owner && owner != window)
+        window->move(owner->geometry().center() - window->rect().center());
 }
 
 } // namespace quillfare

@@ -7,16 +7,13 @@
 
 #include <optional>
 
+#include "platform/basic/DateArith_p.h"
+
 namespace quillfare::basic {
 
 namespace {
-constexpr qint64 kSecondsPerDay = 86400;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    const qint64 q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
+using detail::floorDiv;
+using detail::kSecondsPerDay;
 
 qint64 dayNumber(Date d)
 {
