@@ -1,6 +1,7 @@
 #include "ui/menus/MenuMessages.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
@@ -141,23 +142,61 @@ QStyle* ownerDrawStyle()
     return style;
 }
 
+void attach(QMenu* popup, QWidget* window);
+
+// Menus added later to a menu bar or a popup of the window deliver too.
+class MenuWatcher final : public QObject {
+public:
+    explicit MenuWatcher(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActionAdded)
+            if (QMenu* popup = static_cast<QActionEvent*>(event)->action()->menu<QMenu*>())
+                attach(popup, window_);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+MenuWatcher* watcherOf(QWidget* window)
+{
+    for (QObject* child : window->children())
+        if (auto* w = dynamic_cast<MenuWatcher*>(child))
+            return w;
+    return new MenuWatcher(window);
+}
+
+void attach(QMenu* popup, QWidget* window)
+{
+    if (ownerOf(popup))
+        return;
+    popup->setProperty(ownerProperty, QVariant::fromValue<QObject*>(window));
+    popup->installEventFilter(watcherOf(window));
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, owner = QPointer<QWidget>(window)] {
+        if (!owner)
+            return;
+        InitMenuPopupEvent message(popup, false);
+        QCoreApplication::sendEvent(owner, &message);
+    });
+}
+
 } // namespace
 
 void DeliverMenuMessages(QWidget* window)
 {
     if (!window)
         return;
-    for (QMenu* popup : window->findChildren<QMenu*>()) {
-        if (ownerOf(popup))
-            continue;
-        popup->setProperty(ownerProperty, QVariant::fromValue<QObject*>(window));
-        QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, owner = QPointer<QWidget>(window)] {
-            if (!owner)
-                return;
-            InitMenuPopupEvent message(popup, false);
-            QCoreApplication::sendEvent(owner, &message);
-        });
+    MenuWatcher* watcher = watcherOf(window);
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        bar->removeEventFilter(watcher);
+        bar->installEventFilter(watcher);
     }
+    for (QMenu* popup : window->findChildren<QMenu*>())
+        attach(popup, window);
 }
 
 long DefWindowProc(QObject*, MenuMessage* message)

@@ -73,9 +73,10 @@ public:
     long itemData = 0;
 };
 
-// Makes the popup menus of `window` (those in its widget tree now) announce
-// their opening to it, and send it the size and paint messages of their
-// owner-drawn items. Calling it again changes nothing.
+// Makes the popup menus of `window` announce their opening to it, and send it
+// the size and paint messages of their owner-drawn items: the popups in its
+// widget tree now, and those added later to its menu bars (present now) or
+// to its popups. Calling it again changes nothing.
 void DeliverMenuMessages(QWidget* window);
 
 // The window's own default answer: the sender handles the item as usual.
