@@ -11,6 +11,8 @@
 #include "ui/FormRegistry.h"
 #include "ui/Relabel.h"
 #include "ui/Twips.h"
+#include "ui/menus/modMain.h"
+#include "ui/menus/modPicMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -140,6 +142,10 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), conplan(mainwindow::conpl
     connect(tlbMDI, &QToolBar::actionTriggered, this,
             [this](QAction* a) { tlbMDI_ButtonClick(a->property(keyProperty).toString()); });
 
+    imgmenu = std::make_shared<menus::ImageList>(QSize(16, 16));
+    for (int n = 1; n <= 4; ++n)
+        imgmenu->Add(pictures::MenuPicture(n));
+
     auto* client = new QWidget(this);
     client->setObjectName(s("client"));
     setCentralWidget(client);
@@ -241,8 +247,12 @@ void frmMDI::Form_Load()
     if (!forms::loadedForms().contains(this))
         modSprache::Relabel(this);
 
-    // After the language, so that the menus carry their pictures in the
-    // language chosen.
+    // The menus draw their own pictures; after the language, so that the
+    // pictures are given to the captions in the language chosen.
+    MainWindowHandle = this;
+    modPicMenu::InitPicMenu();
+    modPicMenu::SetMenuStyle(1);
+    modMain::InstallMenuHook();
     ResetMenu();
 
     fitToolbarToAirline();
@@ -254,10 +264,13 @@ void frmMDI::Form_Load()
 
 void frmMDI::ResetMenu()
 {
-    mnuSetup->setIcon(QIcon(pictures::MenuPicture(3)));
-    mnuabout->setIcon(QIcon(pictures::MenuPicture(2)));
-    mnudienstplan_suchen->setIcon(QIcon(pictures::MenuPicture(2)));
-    mnuhelp->setIcon(QIcon(pictures::MenuPicture(4)));
+    modPicMenu::SetMenuImageList(imgmenu);
+    modPicMenu::ClearMenuPictures();
+    modMain::ClearMenuHandles();
+    modPicMenu::SetMenuPicture(mnuSetup->text(), 3);
+    modPicMenu::SetMenuPicture(mnuabout->text(), 2);
+    modPicMenu::SetMenuPicture(mnudienstplan_suchen->text(), 2);
+    modPicMenu::SetMenuPicture(mnuhelp->text(), 4);
 }
 
 void frmMDI::fitToolbarToAirline()

@@ -2,6 +2,7 @@
 
 #include "app/MainToolbar.h"
 #include "platform/db/Connection.h"
+#include "ui/menus/ImageList.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -50,6 +51,8 @@ public:
     void mnudienstplan_suchen_Click();
 
     QToolBar* tlbMDI;
+    // Menu pictures by number: 2 information, 3 settings, 4 help.
+    std::shared_ptr<menus::ImageList> imgmenu;
     QLabel* Picture1;
     QMenu* mnudienstplan;
     QAction* mnudienstplan_suchen;
