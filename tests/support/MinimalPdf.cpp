@@ -1,5 +1,7 @@
 #include "support/MinimalPdf.h"
 
+#include <algorithm>
+
 namespace quillfare::test {
 
 namespace {
@@ -20,18 +22,26 @@ QByteArray pdfString(const QByteArray& text)
 
 QByteArray minimalPdf(const QList<QByteArray>& lines)
 {
-    QByteArray stream = "BT /F1 10 Tf 14 TL 40 760 Td";
-    for (const QByteArray& line : lines)
-        stream += " " + pdfString(line) + " Tj T*";
-    stream += " ET";
-    const QList<QByteArray> objects = {
+    // Objects: 1 catalog, 2 page tree, 3 font, then a page and its contents
+    // for each page; text outside a page's box would not be read back.
+    const qsizetype pageCount = std::max<qsizetype>(1, (lines.size() + linesPerPage - 1) / linesPerPage);
+    QByteArray kids;
+    for (qsizetype p = 0; p < pageCount; ++p)
+        kids += (p ? " " : "") + QByteArray::number(4 + 2 * p) + " 0 R";
+    QList<QByteArray> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
     };
+    for (qsizetype p = 0; p < pageCount; ++p) {
+        QByteArray stream = "BT /F1 10 Tf 14 TL 40 760 Td";
+        for (const QByteArray& line : lines.mid(p * linesPerPage, linesPerPage))
+            stream += " " + pdfString(line) + " Tj T*";
+        stream += " ET";
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " +
+                       QByteArray::number(5 + 2 * p) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>"
+                << "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream";
+    }
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     for (qsizetype i = 0; i < objects.size(); ++i) {
