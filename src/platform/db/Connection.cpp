@@ -48,4 +48,28 @@ Status Connection::Execute(const QString& sql, const std::vector<basic::Variant>
     return {};
 }
 
+Status Connection::BeginTrans()
+{
+    if (!db_)
+        return Status::failure(QStringLiteral("the connection is not open"));
+    if (!sqlite3_get_autocommit(db_->handle()))
+        return Status::failure(QStringLiteral("a transaction is already open"));
+    if (sqlite3_exec(db_->handle(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Status::failure(QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+    return Status();
+}
+
+Status Connection::CommitTrans()
+{
+    if (!db_ || sqlite3_get_autocommit(db_->handle()))
+        return Status();
+    if (sqlite3_exec(db_->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db_->handle()));
+        // Never leave the transaction open behind a failed commit.
+        sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return Status::failure(why);
+    }
+    return Status();
+}
+
 } // namespace quillfare::db

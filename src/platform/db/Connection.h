@@ -40,6 +40,13 @@ public:
     Status Execute(const QString& sql, const std::vector<basic::Variant>& values = {},
                    long* rowsAffected = nullptr);
 
+    // Groups the saves that follow into one transaction until CommitTrans
+    // (ADO's names). Callers keep a transaction short: it never spans a wait
+    // for the user or the event loop. CommitTrans on a connection without an
+    // open transaction succeeds.
+    Status BeginTrans();
+    Status CommitTrans();
+
 private:
     friend class Recordset;
     std::shared_ptr<detail::Database> db_;

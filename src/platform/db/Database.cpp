@@ -223,6 +223,15 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path)
         sqlite3_free(message);
         return Status::failure(QStringLiteral("cannot open %1: %2").arg(path, why));
     }
+    // Write-ahead logging with normal syncing: every saved row stays its own
+    // transaction, as the readers rely on, but a save no longer waits for the
+    // disk several times. The file stays consistent through a crash; at worst
+    // the last saves of an import in progress are lost, and the import is
+    // simply run again. Where the mode cannot be set (a file system without
+    // shared memory), the database works on in its old mode.
+    if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qWarning("Roster database %s: write-ahead log not available", qPrintable(path));
+    sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     auto db = std::make_shared<Database>();
     db->db_ = std::move(handle);
     return db;

@@ -126,6 +126,9 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
         QCoreApplication::processEvents();
         io.RosterLine = stream.ReadLine();
         io.LineNumberAfterRead = stream.Line();
+        // One transaction per line: its saves reach the disk together, and
+        // none is open while the event loop runs between lines.
+        warnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
 
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const LineStep& step = steps[i];
@@ -144,6 +147,7 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
                 i = target - 1; // the loop's ++i lands on the target
             }
         }
+        warnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
         parsedLineCount = NextLineCount(parsedLineCount);
     }
 }

@@ -337,6 +337,29 @@ TEST_F(RosterDbTest, NoTransactionStaysOpenBetweenSteps)
     EXPECT_EQ(raw.exec("COMMIT"), SQLITE_OK);
 }
 
+TEST_F(RosterDbTest, SavesInATransactionReachOthersTogetherAtCommit)
+{
+    db::Connection other;
+    ASSERT_TRUE(other.Open(path));
+    EXPECT_TRUE(conn.CommitTrans()); // nothing open: nothing to do
+    db::Recordset writer;
+    ASSERT_TRUE(writer.Open(conn, kAll));
+    ASSERT_TRUE(conn.BeginTrans());
+    EXPECT_FALSE(conn.BeginTrans()); // no nesting
+    addRow(writer, {{"ID", 1}});
+    addRow(writer, {{"ID", 2}});
+    EXPECT_EQ(ids(conn, kAll), QStringLiteral("1 2"));
+    EXPECT_EQ(ids(other, kAll), QString());
+    ASSERT_TRUE(conn.CommitTrans());
+    EXPECT_EQ(ids(other, kAll), QStringLiteral("1 2"));
+
+    // After the commit nothing holds the file.
+    RawHandle raw(path);
+    sqlite3_busy_timeout(raw.db, 0);
+    EXPECT_EQ(raw.exec("BEGIN EXCLUSIVE"), SQLITE_OK) << sqlite3_errmsg(raw.db);
+    EXPECT_EQ(raw.exec("COMMIT"), SQLITE_OK);
+}
+
 TEST_F(RosterDbTest, ALockedDatabaseIsReportedAndTheRowIsKept)
 {
     db::Recordset rs;
