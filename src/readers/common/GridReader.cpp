@@ -1,5 +1,7 @@
 #include "readers/common/GridReader.h"
 
+#include "app/RosterConversion.h"
+
 #include "app/AirlineTable.h"
 #include "app/UserInterface.h"
 #include "app/modSprache.h"
@@ -50,13 +52,6 @@ void deleteWorkFiles()
 }
 
 // The converter failed: the user must know that nothing was imported.
-void reportConversionFailure(const converter::Result& result)
-{
-    QString prompt = modSprache::Text(451);
-    if (!result.detail.isEmpty())
-        prompt += QStringLiteral("\n\n") + result.detail;
-    ui().MsgBox(prompt, mb::vbOKOnly | mb::vbExclamation);
-}
 
 } // namespace
 
@@ -158,7 +153,7 @@ ImportOutcome RunGridImport(GridRules& rules)
     if (!converted.ok()) {
         qWarning("Reader: conversion failed: %s", qPrintable(converted.detail));
         deleteWorkFiles();
-        reportConversionFailure(converted);
+        ReportConverterFailure(converted);
         return ImportOutcome::ConversionFailed;
     }
     return ReadConvertedRoster(rules);
