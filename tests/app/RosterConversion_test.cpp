@@ -138,5 +138,6 @@ TEST(ReportConverterFailure, EnglishTextAndDetailOnTheirOwnLines)
     modSprache::setLanguageOffset(0);
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.asked()[0].text,
-              QStringLiteral("The roster could not be converted to text!\npdftotext did not finish in time"));
+              QStringLiteral("The roster could not be read: the PDF file could not be converted to text. Your previous "
+                             "roster has been kept.\npdftotext did not finish in time"));
 }
