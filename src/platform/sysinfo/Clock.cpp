@@ -21,7 +21,12 @@ QDate Today()
 
 QTimeZone SystemZone()
 {
-    return zoneOverridden ? zoneOverride : QTimeZone::systemTimeZone();
+    if (zoneOverridden)
+        return zoneOverride;
+    // Building the system zone reads the zone database each time; the zone
+    // does not change while the program runs.
+    static const QTimeZone system = QTimeZone::systemTimeZone();
+    return system;
 }
 
 void setNowOverride(const QDateTime& now)
