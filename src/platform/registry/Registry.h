@@ -66,7 +66,7 @@ int SaveSettings(const QString& appName, const QString& section,
 
 // --- Registry keys ------------------------------------------------------------
 
-// A key handle as the Parts pass them: a root, or a key opened below one.
+// A key handle as the callers pass them: a root, or a key opened below one.
 // A key that does not exist opens as the null handle (0), on which every
 // query fails.
 struct Key {
