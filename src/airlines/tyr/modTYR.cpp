@@ -79,6 +79,18 @@ void TyrReader::SetRouteToken(GridImport& io, const QString& token)
     s_.RouteTokenInLine = true;
 }
 
+void TyrReader::SetLeg(GridImport& io, const QString& number, const readers::grid::Route& route, bool takeType)
+{
+    io.Set(QStringLiteral("No"), basic::Variant(number));
+    SetRouteToken(io, route.token);
+    io.Set(QStringLiteral("Dep"), basic::Variant(route.dep));
+    io.Set(QStringLiteral("Dest"), basic::Variant(route.dest));
+    if (takeType)
+        io.Set(QStringLiteral("Typeac"), basic::Variant(route.type));
+    io.SetTime(QStringLiteral("Off"), route.off);
+    io.SetTime(QStringLiteral("On"), route.on);
+}
+
 void ReadTyrRoster()
 {
     TyrReader reader(settings::Setup().txttlc);

@@ -3,6 +3,7 @@
 #include "platform/basic/Date.h"
 #include "platform/basic/Variant.h"
 #include "readers/common/GridReader.h"
+#include "readers/common/GridText.h"
 
 #include <QString>
 
@@ -99,6 +100,10 @@ private:
 
     void SetDatum(readers::GridImport& io);
     void SetRouteToken(readers::GridImport& io, const QString& token);
+    // Number and route of a leg into the open row; flights also take the
+    // route's aircraft type, positioning legs keep their code.
+    void SetLeg(readers::GridImport& io, const QString& number, const readers::grid::Route& route,
+                bool takeType);
 
     QString ownCode_;
     TyrState s_;

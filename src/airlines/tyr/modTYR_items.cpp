@@ -29,7 +29,6 @@ const QStringList& secondSimCodes()
 
 const QString kTypeac = QStringLiteral("Typeac");
 const QString kAl = QStringLiteral("Al");
-const QString kNo = QStringLiteral("No");
 const QString kDep = QStringLiteral("Dep");
 const QString kDest = QStringLiteral("Dest");
 const QString kOff = QStringLiteral("Off");
@@ -95,13 +94,7 @@ void TyrReader::DayLineItems(GridImport& io)
         io.Set(kCrew, s_.OwnCrewCode);
         io.Set(kAl, Variant(carrierField(line, I + 3)));
         if (const auto number = ReadFlightNumber(line, I + 6, dayLinePositioning)) {
-            io.Set(kNo, Variant(number->number));
-            const Route route = ReadRoute(line, number->routeSearch, /*allowMarked=*/false);
-            SetRouteToken(io, route.token);
-            io.Set(kDep, Variant(route.dep));
-            io.Set(kDest, Variant(route.dest));
-            io.SetTime(kOff, route.off);
-            io.SetTime(kOn, route.on);
+            SetLeg(io, number->number, ReadRoute(line, number->routeSearch, /*allowMarked=*/false), false);
         }
         io.SaveRow();
     }
@@ -145,14 +138,7 @@ void TyrReader::DayLineFlight(GridImport& io)
     io.Set(kCrew, s_.OwnCrewCode);
     io.Set(kAl, Variant(Col(line, c, 2)));
     if (const auto number = ReadFlightNumber(line, c + 3, dayLineFlight)) {
-        io.Set(kNo, Variant(number->number));
-        const Route route = ReadRoute(line, number->routeSearch);
-        SetRouteToken(io, route.token);
-        io.Set(kDep, Variant(route.dep));
-        io.Set(kDest, Variant(route.dest));
-        io.Set(kTypeac, Variant(route.type));
-        io.SetTime(kOff, route.off);
-        io.SetTime(kOn, route.on);
+        SetLeg(io, number->number, ReadRoute(line, number->routeSearch), true);
     }
     io.SaveRow();
 }
@@ -223,13 +209,7 @@ void TyrReader::PositioningLine(GridImport& io)
     io.Set(kCrew, s_.OwnCrewCode);
     io.Set(kAl, Variant(carrierField(L, 4)));
     if (const auto number = ReadFlightNumber(L, 7, positioningLine)) {
-        io.Set(kNo, Variant(number->number));
-        const Route route = ReadRoute(L, number->routeSearch);
-        SetRouteToken(io, route.token);
-        io.Set(kDep, Variant(route.dep));
-        io.Set(kDest, Variant(route.dest));
-        io.SetTime(kOff, route.off);
-        io.SetTime(kOn, route.on);
+        SetLeg(io, number->number, ReadRoute(L, number->routeSearch), false);
     }
     io.SaveRow();
 }
@@ -306,15 +286,8 @@ void TyrReader::ItemColumnTests(GridImport& io)
         SetDatum(io);
         io.Set(kAl, Variant(Col(line, 1, 2)));
         if (const auto number = ReadFlightNumber(line, 4, carrierLine)) {
-            io.Set(kNo, Variant(number->number));
             I = SkipBlanks(line, number->routeSearch);
-            const Route route = ReadRoute(line, number->routeSearch);
-            SetRouteToken(io, route.token);
-            io.Set(kDep, Variant(route.dep));
-            io.Set(kDest, Variant(route.dest));
-            io.Set(kTypeac, Variant(route.type));
-            io.SetTime(kOff, route.off);
-            io.SetTime(kOn, route.on);
+            SetLeg(io, number->number, ReadRoute(line, number->routeSearch), true);
         }
         io.Set(kCrew, s_.OwnCrewCode);
         io.SaveRow();

@@ -35,14 +35,8 @@ Status Connection::Execute(const QString& sql, const std::vector<basic::Variant>
     auto translated = TranslateJetSql(sql);
     if (!translated)
         return detail::Logged(translated.status());
-    auto statement = db_->Prepare(translated.value().sql);
-    if (!statement)
-        return detail::Logged(statement.status());
-    detail::StatementUse use(statement.value());
-    if (Status s = detail::BindAll(use.get(), values); !s)
-        return detail::Logged(s);
-    if (Status s = detail::RunToEnd(*db_, use.get(), sql); !s)
-        return detail::Logged(s);
+    if (Status s = detail::Run(*db_, translated.value().sql, values, sql); !s)
+        return s;
     if (rowsAffected && translated.value().kind == SqlTranslation::Kind::Other)
         *rowsAffected = long(sqlite3_changes(db_->handle()));
     return {};

@@ -318,6 +318,19 @@ Status RunToEnd(Database& db, sqlite3_stmt* s, const QString& sql)
     }
 }
 
+Status Run(Database& db, const QString& sql, const std::vector<basic::Variant>& values, const QString& shownSql)
+{
+    auto statement = db.Prepare(sql);
+    if (!statement)
+        return Logged(statement.status());
+    StatementUse use(statement.value());
+    if (Status s = BindAll(use.get(), values); !s)
+        return Logged(s);
+    if (Status s = RunToEnd(db, use.get(), shownSql); !s)
+        return Logged(s);
+    return {};
+}
+
 basic::Variant ColumnValue(sqlite3_stmt* s, int column, Kind kind)
 {
     switch (sqlite3_column_type(s, column)) {

@@ -72,6 +72,10 @@ Status BindAll(sqlite3_stmt* s, const std::vector<basic::Variant>& values);
 // Steps a statement that returns no rows (or whose rows are not wanted).
 Status RunToEnd(Database& db, sqlite3_stmt* s, const QString& sql);
 
+// Prepares `sql` (cached), binds `values` and runs it to its end. Failures
+// are logged and name `shownSql` (the statement as the caller wrote it).
+Status Run(Database& db, const QString& sql, const std::vector<basic::Variant>& values, const QString& shownSql);
+
 // A stored value read back as the column's kind.
 basic::Variant ColumnValue(sqlite3_stmt* s, int column, Kind kind);
 

@@ -364,16 +364,8 @@ Status Recordset::insertRow(Row& row)
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(quoted(table_), names.join(QStringLiteral(", ")),
                                        marks.join(QStringLiteral(", ")));
-    auto statement = db_->Prepare(sql);
-    if (!statement)
-        return detail::Logged(statement.status());
-    {
-        detail::StatementUse use(statement.value());
-        if (Status s = detail::BindAll(use.get(), values); !s)
-            return detail::Logged(s);
-        if (Status s = detail::RunToEnd(*db_, use.get(), sql); !s)
-            return detail::Logged(s);
-    }
+    if (Status s = detail::Run(*db_, sql, values, sql); !s)
+        return s;
     row.key = sqlite3_last_insert_rowid(db_->handle());
     return rereadDefaults(row);
 }
@@ -425,14 +417,8 @@ Status Recordset::updateRow(Row& row, bool& gone)
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(quoted(table_), sets.join(QStringLiteral(", ")),
                                  where.join(QStringLiteral(" AND ")));
-    auto statement = db_->Prepare(sql);
-    if (!statement)
-        return detail::Logged(statement.status());
-    detail::StatementUse use(statement.value());
-    if (Status s = detail::BindAll(use.get(), values); !s)
-        return detail::Logged(s);
-    if (Status s = detail::RunToEnd(*db_, use.get(), sql); !s)
-        return detail::Logged(s);
+    if (Status s = detail::Run(*db_, sql, values, sql); !s)
+        return s;
     gone = sqlite3_changes(db_->handle()) == 0;
     if (gone)
         return fail(QStringLiteral("the row is no longer in table %1").arg(table_));

@@ -1,4 +1,5 @@
 #include "platform/basic/BasicError.h"
+#include "platform/basic/BasicErrorOf.h"
 #include "platform/basic/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,7 @@
 using namespace quillfare::basic;
 
 namespace {
-template <class F>
-BasicError::Code errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.code();
-    }
-    ADD_FAILURE() << "no Basic error raised";
-    return BasicError::Code(0);
-}
+using quillfare::test::errorOf;
 
 struct NumericCase {
     const char* text;

@@ -1,4 +1,5 @@
 #include "platform/basic/BasicError.h"
+#include "platform/basic/BasicErrorOf.h"
 #include "platform/basic/Strings.h"
 
 #include <gtest/gtest.h>
@@ -6,17 +7,7 @@
 using namespace quillfare::basic;
 
 namespace {
-template <class F>
-BasicError::Code errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.code();
-    }
-    ADD_FAILURE() << "no Basic error raised";
-    return BasicError::Code(0);
-}
+using quillfare::test::errorOf;
 } // namespace
 
 TEST(Strings, MidCountsFromOneAndClampsAtTheEnd)
