@@ -230,7 +230,7 @@ CalendarResult<std::shared_ptr<CalendarEntry>> CalendarStore::Add(const Appointm
     entry->component.name = "VEVENT";
     entry->component.isEvent = true;
     entry->component.uid = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@quillfare");
-    auto text = RenderEvent(d, entry->component.uid, nullptr, clock::Now().toUTC());
+    auto text = RenderEvent(d, entry->component.uid, nullptr, clock::NowUtc());
     if (!text)
         return text.error();
     entry->component.text = std::move(*text);
@@ -255,7 +255,7 @@ CalendarStatus CalendarStore::Update(CalendarEntry& entry, const AppointmentData
         return status;
     if (d == entry.component.data)
         return {};
-    auto text = RenderEvent(d, entry.component.uid, &entry.component, clock::Now().toUTC());
+    auto text = RenderEvent(d, entry.component.uid, &entry.component, clock::NowUtc());
     if (!text)
         return text.error();
     entry.component.text = std::move(*text);

@@ -14,6 +14,13 @@ QDateTime Now()
     return QDateTime::currentDateTime().toTimeZone(SystemZone());
 }
 
+QDateTime NowUtc()
+{
+    if (nowOverride.isValid())
+        return nowOverride.toUTC();
+    return QDateTime::currentDateTimeUtc();
+}
+
 QDate Today()
 {
     return Now().date();

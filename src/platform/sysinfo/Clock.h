@@ -10,6 +10,8 @@
 namespace quillfare::clock {
 
 QDateTime Now(); // local wall-clock time
+// The same instant in UTC, without the local conversion that Now() pays for.
+QDateTime NowUtc();
 QDate Today();
 QTimeZone SystemZone();
 

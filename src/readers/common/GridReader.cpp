@@ -13,12 +13,17 @@
 #include "platform/files/TextStream.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace quillfare::readers {
 
 using basic::Variant;
 
 namespace {
+
+// How long the reader works before the event loop gets a turn: short enough
+// for the progress window to stay live.
+constexpr qint64 kEventTurnMs = 40;
 
 void warnIfFailed(const db::Status& s, const char* what)
 {
@@ -115,15 +120,23 @@ LineStep SkipRuleStep(const GridImport& io)
 
 void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream)
 {
+    // The lines read between two turns of the event loop share one
+    // transaction: their saves reach the log together instead of a page at a
+    // time, and no transaction is open while the event loop runs.
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    warnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
     int parsedLineCount = 0;
     while (!stream.AtEndOfStream()) {
         ui().progressSetValue(parsedLineCount);
-        QCoreApplication::processEvents();
+        if (sinceTurn.elapsed() >= kEventTurnMs) {
+            warnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
+            QCoreApplication::processEvents();
+            warnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
+            sinceTurn.restart();
+        }
         io.RosterLine = stream.ReadLine();
         io.LineNumberAfterRead = stream.Line();
-        // One transaction per line: its saves reach the disk together, and
-        // none is open while the event loop runs between lines.
-        warnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
 
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const LineStep& step = steps[i];
@@ -142,9 +155,9 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
                 i = target - 1; // the loop's ++i lands on the target
             }
         }
-        warnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
         parsedLineCount = NextLineCount(parsedLineCount);
     }
+    warnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
 }
 
 ImportOutcome RunGridImport(GridRules& rules)
