@@ -1,6 +1,8 @@
 #include "app/AirlineTable.h"
 #include "app/modStart.h"
 #include "platform/basic/Basic.h"
+#include "platform/db/Connection.h"
+#include "platform/files/ProgramFolder.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/GridText.h"
 #include "support/FakeConverter.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,15 @@ public:
                  log << "never";
                  return Flow::next();
              }},
+            {"slow", [&] { return L == "SLOW"; },
+             [&] {
+                 // Long enough for the event loop to get a turn before the
+                 // next line; what runs then writes through a connection of
+                 // its own.
+                 QThread::msleep(60);
+                 QTimer::singleShot(0, [this] { writeFromEventLoop(); });
+                 return Flow::endLine();
+             }},
             {"jump", [&] { return L == "JUMP"; }, [] { return Flow::jump("last"); }},
             {"end", [&] { return L == "END"; }, [] { return Flow::endLine(); }},
             {"log", {}, [&] {
@@ -56,6 +69,14 @@ public:
         };
     }
     void AtEnd(GridImport&) override { log << "at end"; }
+
+    void writeFromEventLoop()
+    {
+        db::Connection other;
+        const db::Status s = other.Open(files::ProgramFile(QStringLiteral("Roster.mdb")));
+        const db::Status w = s ? other.Execute(QStringLiteral("INSERT INTO Dienstplan (Typeac) VALUES ('LOOP')")) : s;
+        log << (w ? QStringLiteral("loop wrote") : QStringLiteral("loop failed: ") + w.error());
+    }
 
     QStringList log;
 };
@@ -130,6 +151,25 @@ TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
     EXPECT_TRUE(workFilesGone());
     EXPECT_EQ(exports, 1);
     EXPECT_TRUE(ui.asked().empty());
+}
+
+// The reader groups its saves into transactions, but never keeps one open
+// while the event loop runs: whatever runs then can still write.
+TEST_F(GridReaderTest, TheEventLoopGetsItsTurnWithNoTransactionOpen)
+{
+    writeText("ROW A\n"
+              "ROW B\n" // saves A: the transaction holds the write lock
+              "SLOW\n"
+              "ROW C\n");
+    TestRules rules;
+    ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+
+    EXPECT_TRUE(rules.log.contains("loop wrote")) << rules.log.join(" | ").toStdString();
+    QStringList types;
+    for (const auto& row : test::dienstplanRows())
+        types << row[1];
+    types.sort();
+    EXPECT_EQ(types, (QStringList{"A", "B", "C", "LOOP"}));
 }
 
 TEST_F(GridReaderTest, AnEmptyTextEmptiesTheTableAndStillExports)
