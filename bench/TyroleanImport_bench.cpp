@@ -22,6 +22,7 @@
 #include "platform/converter/Converter.h"
 #include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
+#include "support/BenchKit.h"
 #include "support/MinimalPdf.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@
 #include <optional>
 
 using namespace quillfare;
+using bench::writeFile;
 
 namespace {
 
@@ -89,7 +91,7 @@ QList<QByteArray> monthRoster()
 // The user's answers: the roster picked, the converter notice gone at once,
 // "Ja" to the question, OK to the closing message. Anything else is counted
 // as a fault of the run.
-class Answers final : public UserInterface {
+class Answers final : public bench::QuietUserInterface {
 public:
     QString rosterFolder;
     int questions = 0;
@@ -125,20 +127,7 @@ public:
         }
         return 0;
     }
-    void hideForm(const QString&) override {}
-    void progressShow(const QString&) override {}
-    void progressSetMaximum(int) override {}
-    void progressSetValue(int) override {}
-    void progressSetText(const QString&) override {}
-    void progressHide() override {}
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
-}
 
 int eventsIn(const QString& calendarFile)
 {

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/pim/CalendarFormat.h"
 #include "platform/sysinfo/Clock.h"
+#include "support/BenchKit.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,66 +23,10 @@
 #include <cstdlib>
 
 using namespace quillfare;
+using bench::makeCalendar;
+using bench::writeFile;
 
 namespace {
-
-// Answers Yes to the question and OK to the closing message.
-class YesUserInterface final : public UserInterface {
-public:
-    int MsgBox(const QString&, int buttons, const QString&) override
-    {
-        return (buttons & mb::buttonsMask) == mb::vbYesNo ? mb::vbYes : mb::vbOK;
-    }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    int showForm(const QString&, bool) override { return 0; }
-    void hideForm(const QString&) override {}
-    void progressShow(const QString&) override {}
-    void progressSetMaximum(int) override {}
-    void progressSetValue(int) override {}
-    void progressSetText(const QString&) override {}
-    void progressHide() override {}
-};
-
-QByteArray stamp(const QDate& d, const QTime& t)
-{
-    return d.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "T" + t.toString(QStringLiteral("HHmmss")).toLatin1();
-}
-
-// `events` items; the first `march` are an earlier Tyrolean import of March
-// 2008, the rest other airlines' and the user's own over three years.
-QByteArray makeCalendar(int events, int march)
-{
-    static const char* others[] = {"LH", "BER", "EZY", "", "TYR"};
-    QByteArray out = "BEGIN:VCALENDAR\r\n" + pim::detail::NewCalendarHeader() + pim::detail::RenderTimeZone("Europe/Vienna");
-    for (int i = 0; i < events; ++i) {
-        QDate day;
-        QByteArray location;
-        if (i < march) {
-            day = QDate(2008, 3, 1).addDays(i % 31);
-            location = "TYR";
-        } else {
-            day = QDate(2007, 1, 1).addDays(i % 1000);
-            if (day.year() == 2008 && day.month() == 3)
-                day = day.addMonths(2);
-            location = others[i % 5];
-        }
-        const QTime from(6 + i % 12, (i * 5) % 60);
-        out += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "-bench@quillfare\r\nDTSTAMP:20080101T000000Z\r\n"
-               "DTSTART;TZID=Europe/Vienna:" + stamp(day, from) + "\r\nDTEND;TZID=Europe/Vienna:"
-            + stamp(day, from.addSecs(3 * 3600)) + "\r\nSUMMARY:F70 VIE INN OS " + QByteArray::number(900 + i % 100)
-            + (location.isEmpty() ? QByteArray() : "\r\nLOCATION:" + location)
-            + "\r\nX-QUILLFARE-ROSTERDAY;VALUE=DATE:" + day.toString(QStringLiteral("yyyyMMdd")).toLatin1()
-            + "\r\nEND:VEVENT\r\n";
-    }
-    return out + "END:VCALENDAR\r\n";
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
-}
 
 // March 2008 in table Dienstplan: per day a day code row and four legs.
 void fillMonth(db::Connection& c)
@@ -109,7 +54,7 @@ void BM_KalenderTyrMonthExport(benchmark::State& state)
     qputenv("QUILLFARE_HOME", dir.path().toLocal8Bit());
     clock::setZoneOverride(QTimeZone("Europe/Vienna"));
     basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
-    YesUserInterface answers;
+    bench::QuietUserInterface answers;
     setUserInterface(&answers);
 
     const QString database = QDir(dir.path()).filePath(QStringLiteral("Roster.mdb"));

@@ -1,4 +1,5 @@
 #include "app/modSprache.h"
+#include "support/TestFiles.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -43,8 +44,7 @@ QSet<int> loadedTextNumbers(const QString& source)
 
 QByteArray compiledTable()
 {
-    QFile f(QStringLiteral(":/quillfare/strings.tsv"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return test::readFile(QStringLiteral(":/quillfare/strings.tsv"));
 }
 
 } // namespace

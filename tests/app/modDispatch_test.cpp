@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,24 +16,14 @@
 #include <stdexcept>
 
 using namespace quillfare;
+using test::readFile;
+using test::writeFile;
 
 namespace {
 
 const QStringList readerNames = {QStringLiteral("ReadTyrRoster"), QStringLiteral("ReadDbaRoster"),
                                  QStringLiteral("ReadLtuHtmlRoster"), QStringLiteral("ReadDlhRoster")};
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class Dispatch : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
+#include "support/AppointmentLine.h"
 #include "support/MinimalPdf.h"
 #include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"
@@ -329,14 +330,8 @@ protected:
             return a.Start() < b.Start();
         });
         std::vector<QString> lines;
-        for (const pim::AppointmentItem& i : all) {
-            const QString format = i.AllDayEvent() ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm");
-            lines.push_back(QStringList{i.Subject(), i.Start().toString(format), i.End().toString(format),
-                                        i.AllDayEvent() ? QStringLiteral("all-day") : QStringLiteral("timed"),
-                                        i.Categories(), i.Location(), i.Body(),
-                                        i.RosterDay().toString(QStringLiteral("yyyy-MM-dd"))}
-                                .join(QStringLiteral(" | ")));
-        }
+        for (const pim::AppointmentItem& i : all)
+            lines.push_back(test::appointmentLine(i));
         return lines;
     }
 

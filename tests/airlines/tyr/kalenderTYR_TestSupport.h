@@ -12,6 +12,8 @@
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
+#include "support/AppointmentLine.h"
+#include "support/TestFiles.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 
@@ -133,29 +135,10 @@ protected:
         items.Sort(QStringLiteral("Start"));
         auto found = items.Find(QStringLiteral("[Start] >= '%1'").arg(pim::ShortDateText(QDate(1990, 1, 1))));
         while (found.ok() && found.value()) {
-            const pim::AppointmentItem& i = found.value();
-            const QString format = i.AllDayEvent() ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm");
-            lines.push_back(QStringList{i.Subject(), i.Start().toString(format), i.End().toString(format),
-                                        i.AllDayEvent() ? QStringLiteral("all-day") : QStringLiteral("timed"),
-                                        i.Categories(), i.Location(), i.Body(),
-                                        i.RosterDay().toString(QStringLiteral("yyyy-MM-dd"))}
-                                .join(QStringLiteral(" | ")));
+            lines.push_back(appointmentLine(found.value()));
             found = items.FindNext();
         }
         return lines;
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     TestEnvironment env;

@@ -6,6 +6,8 @@
 using namespace quillfare;
 using calendar::ExportEnd;
 using test::DutyRow;
+using test::readFile;
+using test::writeFile;
 
 namespace {
 
@@ -176,13 +178,13 @@ TEST_F(KalenderTyr, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)
     EXPECT_EQ(message.icon(), mb::vbCritical);
     EXPECT_TRUE(ui.shownForms().empty()) << "no archive dialog";
     EXPECT_FALSE(ui.progress().visible);
-    EXPECT_EQ(bytesOf(env.calendarFile()), damaged);
+    EXPECT_EQ(readFile(env.calendarFile()), damaged);
 }
 
 TEST_F(KalenderTyr, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)
 {
     addItem("earlier import", at(2008, 3, 10, 8), at(2008, 3, 10, 9), "TYR", false, QDate(2008, 3, 10));
-    const QByteArray before = bytesOf(env.calendarFile());
+    const QByteArray before = readFile(env.calendarFile());
     fill(marchRoster());
     pim::detail::setWriteFailureAfterBytes(100);
     test::ScriptedUserInterface ui;
@@ -193,7 +195,7 @@ TEST_F(KalenderTyr, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)
     EXPECT_EQ(outcome.written, 0);
     EXPECT_TRUE(ui.asked().at(1).text.contains(QStringLiteral("Es wurde nichts aus Outlook entfernt")));
     EXPECT_TRUE(ui.shownForms().empty());
-    EXPECT_EQ(bytesOf(env.calendarFile()), before);
+    EXPECT_EQ(readFile(env.calendarFile()), before);
 }
 
 TEST_F(KalenderTyr, ARowThatCannotBeWrittenIsReportedWithTheCountWritten)

@@ -3,6 +3,7 @@
 using namespace quillfare;
 using calendar::ExportEnd;
 using test::DutyRow;
+using test::readFile;
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(KalenderTyrPeriod, DeleteOnlyRemovesThePeriodsItemsAndWritesNothing)
 TEST_F(KalenderTyrPeriod, ACancelledDialogChangesNothing)
 {
     addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "TYR", false, QDate(2008, 3, 2));
-    const QByteArray before = bytesOf(env.calendarFile());
+    const QByteArray before = readFile(env.calendarFile());
     struct Case {
         const char* what;
         qint16 leftByDialog; // -1: the window's close box leaves the flag as it was
@@ -171,6 +172,6 @@ TEST_F(KalenderTyrPeriod, ACancelledDialogChangesNothing)
         EXPECT_TRUE(ui.shownForms().empty());
         EXPECT_FALSE(DeleteOnlyFlag);
         EXPECT_EQ(PeriodStart, c.periodCleared ? QDate(1899, 12, 30) : QDate(2008, 3, 1));
-        EXPECT_EQ(bytesOf(env.calendarFile()), before);
+        EXPECT_EQ(readFile(env.calendarFile()), before);
     }
 }

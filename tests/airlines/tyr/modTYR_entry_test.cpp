@@ -5,6 +5,7 @@
 #include "settings/SettingsStore.h"
 #include "support/FakeConverter.h"
 #include "support/MinimalPdf.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,12 +27,6 @@ protected:
     }
     void TearDown() override { settings::Setup().txttlc = savedCode; }
 
-    void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     bool workFilesGone() const
     {
         return !QFileInfo::exists(env.programFile("Dienstplan.pdf")) &&
@@ -46,10 +41,10 @@ protected:
 TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineTable)
 {
     const QString source = QDir(env.root()).filePath("roster.txt");
-    writeFile(source, "Period: 01Mar08 - 31Mar08\n"
+    test::writeFile(source, "Period: 01Mar08 - 31Mar08\n"
                       "Roster CREW ABC\n"
                       "Mon03\nSby\n  0600\n1800\n");
-    writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
+    test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
     FakeConverter converter(env.root(), source);
     ui.answerForm("frmPause", 0);
 
@@ -63,7 +58,7 @@ TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineTable)
 TEST_F(TyrEntryTest, ACompleteRosterGivesTheRowsDerivedByHand)
 {
     // Column-exact text: the fake converter hands it over unchanged.
-    writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
+    test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
     FakeConverter converter(env.root(), fixture("tyr/roster.txt"));
     ui.answerForm("frmPause", 0);
     modTYR::ReadTyrRoster();
@@ -81,7 +76,7 @@ TEST_F(TyrEntryTest, ARealPdfThroughPdftotext)
     for (const QByteArray& line : source.readAll().split('\n'))
         if (!line.isEmpty()) // the PDF's text is code page 1252
             lines << QString::fromUtf8(line).toLatin1();
-    writeFile(env.programFile("Dienstplan.pdf"), minimalPdf(lines));
+    test::writeFile(env.programFile("Dienstplan.pdf"), minimalPdf(lines));
     ui.answerForm("frmPause", 0);
     modTYR::ReadTyrRoster();
     EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/single-blank.expected")));
@@ -94,7 +89,7 @@ TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     read({"Period: 01Mar08 - 31Mar08", "Mon03", "Sby", "0600", "1800"});
-    writeFile(env.programFile("Dienstplan.pdf"), "%PDF-1.4 broken");
+    test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF-1.4 broken");
     ui.answerForm("frmPause", 0);
     ui.expectMessage();
     modTYR::ReadTyrRoster();

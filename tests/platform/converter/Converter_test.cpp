@@ -1,6 +1,7 @@
 #include "platform/converter/Converter.h"
 #include "support/MinimalPdf.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,21 +13,10 @@
 
 using namespace quillfare;
 using quillfare::test::minimalPdf;
+using quillfare::test::readFile;
+using quillfare::test::writeFile;
 
 namespace {
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class ConverterTest : public ::testing::Test {
 protected:
@@ -49,10 +39,10 @@ protected:
 
 TEST_F(ConverterTest, ConvertsARealPdfInAFolderWithBlanks)
 {
-    write(pdf, minimalPdf({"01MAR08 SAT OS 123 VIE SZG"}));
+    writeFile(pdf, minimalPdf({"01MAR08 SAT OS 123 VIE SZG"}));
     const auto r = converter::Convert(QStringLiteral("-raw"), pdf, txt);
     ASSERT_TRUE(r.ok()) << r.detail.toStdString();
-    EXPECT_TRUE(read(txt).contains("01MAR08 SAT OS 123 VIE SZG")) << read(txt).toStdString();
+    EXPECT_TRUE(readFile(txt).contains("01MAR08 SAT OS 123 VIE SZG")) << readFile(txt).toStdString();
 }
 
 TEST_F(ConverterTest, ArgumentVectorsPerOption)
@@ -68,11 +58,11 @@ TEST_F(ConverterTest, ArgumentVectorsPerOption)
 
 TEST_F(ConverterTest, FailuresAreReported)
 {
-    write(pdf, "this is not a PDF at all");
+    writeFile(pdf, "this is not a PDF at all");
     auto r = converter::Convert(QStringLiteral("-raw"), pdf, txt);
     EXPECT_EQ(r.failure, converter::Failure::ExitStatus) << r.detail.toStdString();
 
-    write(pdf, minimalPdf({"x"}));
+    writeFile(pdf, minimalPdf({"x"}));
     converter::setProgramOverride(QDir(folder).filePath(QStringLiteral("no-such-pdftotext")));
     r = converter::Convert(QStringLiteral("-raw"), pdf, txt);
     EXPECT_EQ(r.failure, converter::Failure::ProgramMissing);
@@ -87,7 +77,7 @@ TEST_F(ConverterTest, FailuresAreReported)
 TEST_F(ConverterTest, AHangingConverterIsStoppedAtTheDeadline)
 {
     const QString script = QDir(folder).filePath(QStringLiteral("slow-converter"));
-    write(script, "#!/bin/sh\nexec sleep 30\n");
+    writeFile(script, "#!/bin/sh\nexec sleep 30\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     converter::setProgramOverride(script);
     const auto r = converter::Convert(QStringLiteral("-raw"), pdf, txt, 300);
@@ -98,19 +88,19 @@ TEST_F(ConverterTest, AHangingConverterIsStoppedAtTheDeadline)
 
 TEST_F(ConverterTest, ConvertRosterPdfShowsTheNoticeAndReadsOnlyItsOwnOutput)
 {
-    write(env.programFile(QStringLiteral("Dienstplan.pdf")), minimalPdf({"NEW ROSTER"}));
-    write(env.programFile(QStringLiteral("Dienstplan.txt")), "OLD ROSTER");
+    writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), minimalPdf({"NEW ROSTER"}));
+    writeFile(env.programFile(QStringLiteral("Dienstplan.txt")), "OLD ROSTER");
     test::ScriptedUserInterface script;
     script.answerForm(QStringLiteral("frmPause"), 0);
     const auto r = ConvertRosterPdf(QStringLiteral("-raw"));
     ASSERT_TRUE(r.ok()) << r.detail.toStdString();
-    const QByteArray text = read(env.programFile(QStringLiteral("Dienstplan.txt")));
+    const QByteArray text = readFile(env.programFile(QStringLiteral("Dienstplan.txt")));
     EXPECT_TRUE(text.contains("NEW ROSTER"));
     EXPECT_FALSE(text.contains("OLD ROSTER"));
 
     // A broken PDF: the stale text is gone and the failure is reported.
-    write(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF-1.4 broken");
+    writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF-1.4 broken");
     script.answerForm(QStringLiteral("frmPause"), 0);
     EXPECT_FALSE(ConvertRosterPdf(QStringLiteral("-raw")).ok());
-    EXPECT_FALSE(read(env.programFile(QStringLiteral("Dienstplan.txt"))).contains("NEW ROSTER"));
+    EXPECT_FALSE(readFile(env.programFile(QStringLiteral("Dienstplan.txt"))).contains("NEW ROSTER"));
 }

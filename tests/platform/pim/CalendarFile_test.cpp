@@ -11,7 +11,7 @@ using namespace quillfare;
 using test::addAppointment;
 using test::at;
 using test::calendarItems;
-using test::readAll;
+using test::readFile;
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(CalendarFile, AMissingFileIsCreatedWithItsFolder)
     const QString path = env.root() + QStringLiteral("/new/folder/Calendar.ics");
     pim::Application app(path);
     EXPECT_EQ(calendarItems(app).Count(), 0);
-    const QByteArray file = test::readAll(path);
+    const QByteArray file = test::readFile(path);
     EXPECT_TRUE(file.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(file.contains("VERSION:2.0\r\n"));
     EXPECT_TRUE(parse(file).components.empty());
@@ -55,8 +55,8 @@ TEST_F(CalendarFile, AMissingFileIsCreatedWithItsFolder)
 
 TEST_F(CalendarFile, EventsOfOthersSurviveEverySaveUnchanged)
 {
-    const QByteArray original = test::readAll(test::pimFixture("foreign.ics"));
-    test::writeAll(env.calendarFile(), original);
+    const QByteArray original = test::readFile(test::pimFixture("foreign.ics"));
+    test::writeFile(env.calendarFile(), original);
     {
         pim::Application app;
         pim::CalendarItems items = calendarItems(app);
@@ -90,7 +90,7 @@ TEST_F(CalendarFile, EventsOfOthersSurviveEverySaveUnchanged)
     ASSERT_TRUE(addAppointment(again, "second import", at(2008, 3, 7, 7), at(2008, 3, 7, 8), "TYR"));
     ASSERT_TRUE(again.Release());
 
-    const QByteArray written = test::readAll(env.calendarFile());
+    const QByteArray written = test::readFile(env.calendarFile());
     for (const auto& [begin, end] : {std::pair<QByteArray, QByteArray>{"PRODID:", "X-WR-CALNAME:Crew\r\n"},
                                      {"BEGIN:VTIMEZONE\r\nTZID:W. Europe", "END:VTIMEZONE\r\n"},
                                      {"BEGIN:VEVENT\r\nUID:dentist", "END:VEVENT\r\n"},
@@ -131,7 +131,7 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
-        test::writeAll(env.calendarFile(), c.text);
+        test::writeFile(env.calendarFile(), c.text);
         {
             pim::Application app;
             auto ns = app.GetNamespace(QStringLiteral("MAPI"));
@@ -144,7 +144,7 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
             EXPECT_FALSE(item->Save());
             EXPECT_TRUE(app.Release());
         }
-        EXPECT_EQ(test::readAll(env.calendarFile()), c.text);
+        EXPECT_EQ(test::readFile(env.calendarFile()), c.text);
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)
         for (int i = 0; i < 20; ++i)
             ASSERT_TRUE(addAppointment(app, QStringLiteral("old %1").arg(i), at(2008, 3, 1 + i, 8), at(2008, 3, 1 + i, 9), "TYR"));
     }
-    const QByteArray before = test::readAll(env.calendarFile());
+    const QByteArray before = test::readFile(env.calendarFile());
     pim::Application app;
     pim::CalendarItems items = calendarItems(app);
     auto first = items.Find(QStringLiteral("[Location] = 'TYR'"));
@@ -167,7 +167,7 @@ TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)
     auto status = app.Flush();
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().code, pim::CalendarErrorCode::CannotWrite);
-    EXPECT_EQ(test::readAll(env.calendarFile()), before);
+    EXPECT_EQ(test::readFile(env.calendarFile()), before);
     EXPECT_EQ(QDir(QFileInfo(env.calendarFile()).absolutePath()).entryList(QDir::Files),
               QStringList{QStringLiteral("Calendar.ics")}) << "a temporary file was left behind";
 
@@ -187,7 +187,7 @@ TEST_F(CalendarFile, AFolderThatCannotBeWrittenIsReported)
     // there, whoever runs the test.
     const QString folder = QFileInfo(env.calendarFile()).absolutePath();
     ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".moved")));
-    test::writeAll(folder, "not a folder");
+    test::writeFile(folder, "not a folder");
     auto status = app.Release();
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().code, pim::CalendarErrorCode::CannotWrite);
@@ -233,7 +233,7 @@ TEST_F(CalendarFile, AnIndependentReaderReadsTheWrittenFile)
         allDay->setBusyStatus(pim::olFree);
         ASSERT_TRUE(allDay->Save());
     }
-    EXPECT_EQ(parse(test::readAll(env.calendarFile())).components.size(), 3u);
+    EXPECT_EQ(parse(test::readFile(env.calendarFile())).components.size(), 3u);
 
     const QString python = debianPython();
     if (python.isEmpty())

@@ -3,6 +3,7 @@
 #include "MailTestMaildir.h"
 #include "platform/registry/Registry.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,12 +16,6 @@ using namespace quillfare::pim;
 using quillfare::test::MailTestMaildir;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QDateTime vienna(int y, int mo, int d, int h, int mi)
 {
@@ -242,7 +237,7 @@ TEST_F(MailStoreTest, AttachmentsCarryDecodedNamesAndBytes)
     for (int i = 1; i <= 3; ++i) {
         const QString path = out + QStringLiteral("/saved%1.pdf").arg(i);
         ASSERT_TRUE(attachments.Item(i)->SaveAsFile(path));
-        EXPECT_EQ(fileBytes(path), test::samplePdf(tags[i - 1])) << i;
+        EXPECT_EQ(test::readFile(path), test::samplePdf(tags[i - 1])) << i;
     }
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3); // no stray temporary files
 }
@@ -258,9 +253,9 @@ TEST_F(MailStoreTest, SaveAsFileReplacesWhileSaveAsNewFileNeverOverwrites)
     old.close();
 
     EXPECT_FALSE(pdf.SaveAsNewFile(target));
-    EXPECT_EQ(fileBytes(target), QByteArray("an earlier roster"));
+    EXPECT_EQ(test::readFile(target), QByteArray("an earlier roster"));
     EXPECT_TRUE(pdf.SaveAsFile(target));
-    EXPECT_EQ(fileBytes(target), test::samplePdf('A'));
+    EXPECT_EQ(test::readFile(target), test::samplePdf('A'));
     // A missing folder: nothing saved, nothing thrown.
     EXPECT_FALSE(pdf.SaveAsFile(box.env.rosterFolder() + QStringLiteral("/missing/x.pdf")));
     EXPECT_FALSE(pdf.SaveAsNewFile(box.env.rosterFolder() + QStringLiteral("/missing/x.pdf")));
@@ -284,11 +279,11 @@ TEST_F(MailStoreTest, MovedMailLiesInTheTargetCurAndNowhereElse)
     std::optional<MailFolder> target = inbox().Folders().Add(QStringLiteral("TYR-Dienstpl\u00e4ne"));
     ASSERT_TRUE(target);
     MailItem mail = *inbox().Items().Find(QStringLiteral("Dienstplan f\u00fcr M\u00e4rz"));
-    const QByteArray bytes = fileBytes(mail.FilePath());
+    const QByteArray bytes = test::readFile(mail.FilePath());
 
     ASSERT_TRUE(mail.Move(*target));
     EXPECT_EQ(mail.Parent(), target);
-    EXPECT_EQ(fileBytes(mail.FilePath()), bytes);
+    EXPECT_EQ(test::readFile(mail.FilePath()), bytes);
     EXPECT_EQ(mail.ReceivedTime(), vienna(2007, 3, 5, 9, 4));
     EXPECT_EQ(inbox().Items().Count(), 0);
     EXPECT_EQ(target->Items().Count(), 1);
@@ -317,7 +312,7 @@ TEST_F(MailStoreTest, CopyIsANewMailInTheSameFolderWithTheSameTime)
     EXPECT_NE(copy->FilePath(), original);
     EXPECT_TRUE(copy->FilePath().startsWith(box.path() + QStringLiteral("/cur/")));
     EXPECT_TRUE(copy->FilePath().endsWith(QStringLiteral(":2,S")));
-    EXPECT_EQ(fileBytes(copy->FilePath()), fileBytes(original));
+    EXPECT_EQ(test::readFile(copy->FilePath()), test::readFile(original));
     EXPECT_EQ(copy->ReceivedTime(), mail.ReceivedTime());
     EXPECT_EQ(copy->Parent(), inbox());
     EXPECT_EQ(box.copiesOf("<roster@x>"), 2);

@@ -6,7 +6,7 @@ using namespace quillfare;
 using test::addAppointment;
 using test::at;
 using test::calendarItems;
-using test::readAll;
+using test::readFile;
 
 namespace {
 
@@ -142,9 +142,9 @@ TEST_F(OutlookCalendar, EveryPropertyReadsBackAsSetAfterTheFileIsWrittenAndRead)
         own->setEnd(at(2008, 3, 30, 19)); // no length
         own->setBusyStatus(pim::olFree);
         ASSERT_TRUE(own->Save());
-        EXPECT_FALSE(readAll(env.calendarFile()).contains("F70")) << "written before the release";
+        EXPECT_FALSE(readFile(env.calendarFile()).contains("F70")) << "written before the release";
     }
-    EXPECT_TRUE(readAll(env.calendarFile()).contains("DTSTART;TZID=Europe/Vienna:20080330T013000"));
+    EXPECT_TRUE(readFile(env.calendarFile()).contains("DTSTART;TZID=Europe/Vienna:20080330T013000"));
 
     pim::Application app;
     pim::CalendarItems items = calendarItems(app);
@@ -239,7 +239,7 @@ TEST_F(OutlookCalendar, AllDayItemsCoverWholeDays)
             item->setEnd(c.end);
             ASSERT_TRUE(item->Save());
         }
-        const QByteArray file = readAll(env.calendarFile());
+        const QByteArray file = readFile(env.calendarFile());
         EXPECT_TRUE(file.contains("DTSTART;VALUE=DATE:" + c.first.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
         EXPECT_TRUE(file.contains(c.dtend)) << file.constData();
         pim::Application app;

@@ -1,5 +1,6 @@
 #include "platform/registry/Registry.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,7 @@ const QString Sec = QStringLiteral("Optionen");
 
 QByteArray fileBytes()
 {
-    QFile f(RegistryFile());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return test::readFile(RegistryFile());
 }
 
 void writeRegistryFile(const QByteArray& text)
