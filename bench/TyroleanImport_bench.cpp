@@ -13,10 +13,10 @@
 // ran in the same run, the converter first).
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
-#include "app/SharedState.h"
-#include "app/UserInterface.h"
+#include "shared/SharedState.h"
+#include "platform/dialogs/UserInterface.h"
 #include "app/modDispatch.h"
-#include "app/modSprache.h"
+#include "shared/modSprache.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
 #include "platform/converter/Converter.h"

@@ -4,7 +4,7 @@
 // loop, writing the file. The floor to compare with is the calendar layer's
 // own parse-and-write of the same file size (bench_pim_calendar).
 #include "airlines/tyr/kalenderTYR.h"
-#include "app/UserInterface.h"
+#include "platform/dialogs/UserInterface.h"
 #include "app/modStart.h"
 #include "calendar/CalendarExport.h"
 #include "platform/basic/DateTime.h"

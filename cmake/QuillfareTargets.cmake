@@ -8,8 +8,8 @@ function(quillfare_target_defaults target)
   endif()
 endfunction()
 
-# Sources of a tree, split by the library rule: forms (frm*) and everything under
-# ui/ need Widgets and go to the UI library; the rest is core.
+# Sources of a tree, split by folder: everything under ui/ needs Widgets and
+# goes to the UI library; the rest is core. main.cpp belongs to the executable.
 function(quillfare_collect_sources root core_var ui_var)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        ${root}/*.cpp ${root}/*.h)
@@ -17,8 +17,7 @@ function(quillfare_collect_sources root core_var ui_var)
   set(ui "")
   foreach(f IN LISTS all)
     file(RELATIVE_PATH rel ${root} ${f})
-    get_filename_component(name ${f} NAME)
-    if(rel MATCHES "^ui/" OR name MATCHES "^frm")
+    if(rel MATCHES "^ui/")
       list(APPEND ui ${f})
     elseif(NOT rel STREQUAL "main.cpp")
       list(APPEND core ${f})

@@ -1,10 +1,10 @@
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
 #include "app/modStart.h"
-#include "ui/FormRegistry.h"
+#include "ui/kit/FormRegistry.h"
 #include "ui/ProgramWiring.h"
-#include "ui/QtUserInterface.h"
-#include "ui/SingleInstance.h"
+#include "ui/kit/QtUserInterface.h"
+#include "ui/kit/SingleInstance.h"
 
 #include <QApplication>
 

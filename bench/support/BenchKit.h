@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserInterface.h"
+#include "platform/dialogs/UserInterface.h"
 
 #include <QByteArray>
 #include <QString>

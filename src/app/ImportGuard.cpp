@@ -1,7 +1,7 @@
 #include "app/ImportGuard.h"
 
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
 
 #include <QHash>
 #include <QtDebug>

@@ -1,6 +1,6 @@
 #include "app/modStart.h"
 
-#include "app/UserInterface.h"
+#include "platform/dialogs/UserInterface.h"
 
 #include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"

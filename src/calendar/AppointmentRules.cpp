@@ -1,6 +1,6 @@
 #include "calendar/AppointmentRules.h"
 
-#include "app/modSommerzeit.h"
+#include "calendar/modSommerzeit.h"
 #include "platform/basic/Basic.h"
 #include "platform/db/Recordset.h"
 #include "platform/pim/OutlookCalendar.h"

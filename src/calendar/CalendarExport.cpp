@@ -1,9 +1,9 @@
 #include "calendar/CalendarExport.h"
 
-#include "app/SharedState.h"
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
-#include "app/PeriodChoice.h"
+#include "shared/SharedState.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
+#include "shared/PeriodChoice.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -1,9 +1,9 @@
 #include "settings/AirlineChoice.h"
 
-#include "app/AirlineTable.h"
-#include "app/MainToolbar.h"
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
+#include "shared/AirlineTable.h"
+#include "shared/MainToolbar.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
 #include "settings/SettingsStore.h"
 
 #include <array>

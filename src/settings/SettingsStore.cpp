@@ -1,8 +1,8 @@
 #include "settings/SettingsStore.h"
 
-#include "app/UserInterface.h"
-#include "app/Version.h"
-#include "app/modSprache.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/Version.h"
+#include "shared/modSprache.h"
 #include "platform/registry/Registry.h"
 #include "settings/OperatingSystem.h"
 

@@ -1,7 +1,7 @@
 #include "sources/RosterArchive.h"
 
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"

@@ -1,7 +1,7 @@
 #include "sources/modMailSearch.h"
 
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
 #include "platform/basic/Basic.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"

@@ -1,8 +1,8 @@
 #include "ui/ArchiveAndPeriodForms.h"
 
-#include "app/frmDienstplanzeitraum.h"
-#include "sources/frmDienstplanAblage.h"
-#include "sources/frmDienstplanAblageSetup.h"
+#include "ui/app/frmDienstplanzeitraum.h"
+#include "ui/sources/frmDienstplanAblage.h"
+#include "ui/sources/frmDienstplanAblageSetup.h"
 
 namespace quillfare {
 

@@ -1,12 +1,12 @@
 #include "ui/RosterImportForms.h"
 
 #include "app/ImportGuard.h"
-#include "app/frmDienstplanRoster.h"
-#include "app/frmDienstplanabfrage.h"
-#include "app/frmOutlookimport.h"
-#include "app/frmPause.h"
+#include "ui/app/frmDienstplanRoster.h"
+#include "ui/app/frmDienstplanabfrage.h"
+#include "ui/app/frmOutlookimport.h"
+#include "ui/app/frmPause.h"
 #include "app/modDispatch.h"
-#include "sources/frmAirlinebrowser.h"
+#include "ui/sources/frmAirlinebrowser.h"
 #include "sources/modMailSearch.h"
 
 namespace quillfare {

@@ -6,12 +6,12 @@
 // the real progress window.
 #include "app/ImportGuard.h"
 #include "app/MainWindowLinks.h"
-#include "app/SharedState.h"
-#include "app/UserInterface.h"
-#include "app/frmDienstplanRoster.h"
-#include "app/frmMDI.h"
+#include "shared/SharedState.h"
+#include "platform/dialogs/UserInterface.h"
+#include "ui/app/frmDienstplanRoster.h"
+#include "ui/app/frmMDI.h"
 #include "app/modDispatch.h"
-#include "app/modSprache.h"
+#include "shared/modSprache.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
 #include "platform/pim/CalendarDateText.h"
@@ -23,9 +23,9 @@
 #include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
-#include "ui/FormRegistry.h"
+#include "ui/kit/FormRegistry.h"
 #include "ui/ProgramWiring.h"
-#include "ui/QtUserInterface.h"
+#include "ui/kit/QtUserInterface.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainToolbar.h"
+#include "shared/MainToolbar.h"
 
 #include <QList>
 #include <QString>

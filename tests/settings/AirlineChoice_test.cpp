@@ -1,6 +1,6 @@
 #include "settings/AirlineChoice.h"
 
-#include "app/modSprache.h"
+#include "shared/modSprache.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
 #include "settings/AirlineChoice_RecordingToolbar.h"

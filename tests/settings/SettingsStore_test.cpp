@@ -1,4 +1,4 @@
-#include "app/modSprache.h"
+#include "shared/modSprache.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"

@@ -1,6 +1,6 @@
 #include "sources/modMailSearch.h"
 
-#include "app/modSprache.h"
+#include "shared/modSprache.h"
 #include "platform/basic/DateTime.h"
 #include "platform/pim/MailTestMaildir.h"
 #include "platform/registry/Registry.h"

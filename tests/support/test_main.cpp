@@ -1,25 +1,12 @@
-#include "support/ModalWatchdog.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-// Every test runs inside a QApplication on the offscreen platform, and no test
-// can hang on a modal window: the watchdog fails and closes it.
+// The core's tests run on a QCoreApplication: readers, exports and platform
+// layers need an event loop but never a window.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Read by Qt WebEngine alone (the browser tests), before it starts: no GPU
-    // on the offscreen platform, and no sandbox as root, where Chromium
-    // refuses to start with one.
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-                geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    quillfare::test::ModalWatchdog watchdog;
+    QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 #include "app/ImportGuard.h"
-#include "app/modSprache.h"
-#include "sources/frmAirlinebrowser.h"
+#include "shared/modSprache.h"
+#include "ui/sources/frmAirlinebrowser.h"
 #include "sources/modMailSearch.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
-#include "ui/FormRegistry.h"
+#include "ui/kit/FormRegistry.h"
 #include "ui/RosterImportForms.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "airlines/tyr/kalenderTYR.h"
 
-#include "app/AirlineTable.h"
+#include "shared/AirlineTable.h"
 #include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"
 

@@ -1,6 +1,6 @@
 #include "airlines/tyr/modTYR.h"
 
-#include "app/AirlineTable.h"
+#include "shared/AirlineTable.h"
 #include "readers/common/GridText.h"
 #include "settings/SettingsStore.h"
 

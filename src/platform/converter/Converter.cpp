@@ -112,25 +112,3 @@ Result Convert(const QString& option, const QString& pdf, const QString& txt, in
 }
 
 } // namespace quillfare::converter
-
-#include "app/UserInterface.h"
-
-#include <QCoreApplication>
-#include <QFile>
-
-namespace quillfare {
-
-converter::Result ConvertRosterPdf(const QString& option)
-{
-    const QString pdf = files::ProgramFile(QStringLiteral("Dienstplan.pdf"));
-    const QString txt = files::ProgramFile(QStringLiteral("Dienstplan.txt"));
-    if (QFileInfo::exists(txt) && !QFile::remove(txt))
-        return {converter::Failure::NoOutput, QStringLiteral("an old Dienstplan.txt could not be removed")};
-    converter::Conversion conversion(option, pdf, txt);
-    conversion.Start();
-    QCoreApplication::processEvents();
-    ui().showForm(QStringLiteral("frmPause"), true);
-    return conversion.Finish();
-}
-
-} // namespace quillfare

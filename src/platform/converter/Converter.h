@@ -54,15 +54,3 @@ Result Convert(const QString& option, const QString& pdf, const QString& txt, in
 void setProgramOverride(const QString& program);
 
 } // namespace quillfare::converter
-
-namespace quillfare {
-
-// The first step of every PDF reader: converts "Dienstplan.pdf" in the program
-// folder into "Dienstplan.txt" with `option` ("-raw" or "-ascii7"), showing
-// the converter notice (form "frmPause", modal) while the converter runs, and
-// then waits for the converter itself. A stale "Dienstplan.txt" is removed
-// first, so that only this conversion's output is ever read. The caller tells
-// the user about a failure and stops before it touches the roster table.
-converter::Result ConvertRosterPdf(const QString& option);
-
-} // namespace quillfare

@@ -1,6 +1,6 @@
 #include "platform/pim/MailStore.h"
 
-#include "app/UserInterface.h"
+#include "platform/dialogs/UserInterface.h"
 #include "platform/pim/MailMime_p.h"
 #include "platform/registry/Registry.h"
 #include "platform/sysinfo/Clock.h"

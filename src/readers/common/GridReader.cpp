@@ -1,10 +1,10 @@
 #include "readers/common/GridReader.h"
 
-#include "app/RosterConversion.h"
+#include "readers/common/RosterConversion.h"
 
-#include "app/AirlineTable.h"
-#include "app/UserInterface.h"
-#include "app/modSprache.h"
+#include "shared/AirlineTable.h"
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "platform/converter/Converter.h"
@@ -55,8 +55,6 @@ void deleteWorkFiles()
     if (!files::DeleteFile(workFile("Dienstplan.txt")))
         qWarning("Reader: Dienstplan.txt could not be deleted");
 }
-
-// The converter failed: the user must know that nothing was imported.
 
 } // namespace
 
@@ -162,13 +160,8 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
 
 ImportOutcome RunGridImport(GridRules& rules)
 {
-    const converter::Result converted = ConvertRosterPdf(rules.ConverterOption());
-    if (!converted.ok()) {
-        qWarning("Reader: conversion failed: %s", qPrintable(converted.detail));
-        deleteWorkFiles();
-        ReportConverterFailure(converted);
+    if (!ConvertRosterPdfOrReport(rules.ConverterOption()))
         return ImportOutcome::ConversionFailed;
-    }
     return ReadConvertedRoster(rules);
 }
 

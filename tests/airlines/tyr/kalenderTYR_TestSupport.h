@@ -1,11 +1,11 @@
 #pragma once
 
 #include "airlines/tyr/kalenderTYR.h"
-#include "app/SharedState.h"
-#include "app/modSprache.h"
+#include "shared/SharedState.h"
+#include "shared/modSprache.h"
 #include "app/modStart.h"
 #include "calendar/CalendarExport.h"
-#include "app/PeriodChoice.h"
+#include "shared/PeriodChoice.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/pim/CalendarDateText.h"

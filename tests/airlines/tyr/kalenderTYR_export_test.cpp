@@ -1,6 +1,6 @@
 #include "kalenderTYR_TestSupport.h"
 
-#include "app/AirlineTable.h"
+#include "shared/AirlineTable.h"
 #include "platform/pim/CalendarStore.h"
 
 using namespace quillfare;

@@ -1,7 +1,7 @@
 // ReadTyrRoster as the roster dispatch reaches it: through the airline table,
 // with the converter, the setting txttlc and the work files.
 #include "airlines/tyr/TyrHarness.h"
-#include "app/AirlineTable.h"
+#include "shared/AirlineTable.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeConverter.h"
 #include "support/MinimalPdf.h"

@@ -83,24 +83,3 @@ TEST_F(ConverterTest, AHangingConverterIsStoppedAtTheDeadline)
     const auto r = converter::Convert(QStringLiteral("-raw"), pdf, txt, 300);
     EXPECT_EQ(r.failure, converter::Failure::TimedOut);
 }
-
-#include "support/ScriptedUserInterface.h"
-
-TEST_F(ConverterTest, ConvertRosterPdfShowsTheNoticeAndReadsOnlyItsOwnOutput)
-{
-    writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), minimalPdf({"NEW ROSTER"}));
-    writeFile(env.programFile(QStringLiteral("Dienstplan.txt")), "OLD ROSTER");
-    test::ScriptedUserInterface script;
-    script.answerForm(QStringLiteral("frmPause"), 0);
-    const auto r = ConvertRosterPdf(QStringLiteral("-raw"));
-    ASSERT_TRUE(r.ok()) << r.detail.toStdString();
-    const QByteArray text = readFile(env.programFile(QStringLiteral("Dienstplan.txt")));
-    EXPECT_TRUE(text.contains("NEW ROSTER"));
-    EXPECT_FALSE(text.contains("OLD ROSTER"));
-
-    // A broken PDF: the stale text is gone and the failure is reported.
-    writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF-1.4 broken");
-    script.answerForm(QStringLiteral("frmPause"), 0);
-    EXPECT_FALSE(ConvertRosterPdf(QStringLiteral("-raw")).ok());
-    EXPECT_FALSE(readFile(env.programFile(QStringLiteral("Dienstplan.txt"))).contains("NEW ROSTER"));
-}

@@ -1,4 +1,4 @@
-#include "app/AirlineTable.h"
+#include "shared/AirlineTable.h"
 #include "app/modStart.h"
 #include "platform/basic/Basic.h"
 #include "platform/db/Connection.h"

@@ -1,11 +1,11 @@
-#include "app/frmMDI.h"
-#include "app/modSprache.h"
+#include "ui/app/frmMDI.h"
+#include "shared/modSprache.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
-#include "ui/FormRegistry.h"
-#include "ui/Relabel.h"
+#include "ui/kit/FormRegistry.h"
+#include "ui/kit/Relabel.h"
 #include "ui/menus/modPicMenu.h"
 
 #include <QAction>

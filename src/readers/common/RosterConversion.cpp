@@ -1,0 +1,48 @@
+#include "readers/common/RosterConversion.h"
+
+#include "platform/dialogs/UserInterface.h"
+#include "shared/modSprache.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace quillfare {
+
+converter::Result ConvertRosterPdf(const QString& option)
+{
+    const QString pdf = files::ProgramFile(QStringLiteral("Dienstplan.pdf"));
+    const QString txt = files::ProgramFile(QStringLiteral("Dienstplan.txt"));
+    if (QFileInfo::exists(txt) && !QFile::remove(txt))
+        return {converter::Failure::NoOutput, QStringLiteral("an old Dienstplan.txt could not be removed")};
+    converter::Conversion conversion(option, pdf, txt);
+    conversion.Start();
+    QCoreApplication::processEvents();
+    ui().showForm(QStringLiteral("frmPause"), true);
+    return conversion.Finish();
+}
+
+void ReportConverterFailure(const converter::Result& result)
+{
+    QString prompt = modSprache::Text(401);
+    if (!result.detail.isEmpty())
+        prompt += QLatin1Char('\n') + result.detail;
+    ui().MsgBox(prompt, mb::vbCritical);
+}
+
+bool ConvertRosterPdfOrReport(const QString& option)
+{
+    const converter::Result result = ConvertRosterPdf(option);
+    if (result.ok())
+        return true;
+    qWarning("Roster conversion failed (%d): %s", int(result.failure), qPrintable(result.detail));
+    ReportConverterFailure(result);
+    files::DeleteFile(files::ProgramFile(QStringLiteral("Dienstplan.txt")));
+    files::DeleteFile(files::ProgramFile(QStringLiteral("Dienstplan.pdf")));
+    return false;
+}
+
+} // namespace quillfare

@@ -1,0 +1,166 @@
+#include "shared/AirlineTable.h"
+#include "readers/common/RosterConversion.h"
+#include "shared/SharedState.h"
+#include "app/modDispatch.h"
+#include "shared/modSprache.h"
+#include "platform/converter/Converter.h"
+#include "platform/files/ProgramFolder.h"
+#include "settings/SettingsStore.h"
+#include "support/MinimalPdf.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+
+namespace {
+
+// The road of a PDF roster from the roster folder through the dispatch into a
+// reader's first step, with a program folder whose path holds blanks.
+class RosterConversion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modSprache::setLanguageOffset(0);
+        programFolder = QDir(env.root()).filePath(QStringLiteral("Program Files/Quill fare"));
+        ASSERT_TRUE(QDir().mkpath(programFolder));
+        // The environment restores QUILLFARE_HOME when it goes.
+        qputenv("QUILLFARE_HOME", programFolder.toLocal8Bit());
+        ASSERT_EQ(files::ProgramFolder(), programFolder);
+        settings::Setup().Combo1 = QStringLiteral("TYR");
+        airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), [this] {
+            converted = ConvertRosterPdfOrReport(QStringLiteral("-raw"));
+            QFile txt(files::ProgramFile(QStringLiteral("Dienstplan.txt")));
+            if (txt.open(QIODevice::ReadOnly))
+                text = txt.readAll();
+        });
+    }
+
+    void TearDown() override
+    {
+        airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), {});
+        converter::setProgramOverride(QString());
+        settings::Setup().Combo1.clear();
+        picker::PickerSelection() = {};
+    }
+
+    // `fails`: the reader is expected to tell the user (text 401).
+    void importRoster(const QByteArray& pdf, bool fails = false)
+    {
+        QFile f(QDir(env.rosterFolder()).filePath(QStringLiteral("Roster März.pdf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+        f.close();
+        script.answerForm(QStringLiteral("frmDienstplanRoster"), 0, [this] {
+            picker::PickerSelection() = {env.rosterFolder(), QStringLiteral("Roster März.pdf")};
+            DialogResultFlag = picker::Chosen;
+        });
+        script.answerForm(QStringLiteral("frmPause"), 0);
+        if (fails)
+            script.expectMessage(modSprache::Text(401));
+        modDispatch::Dienstplan_wählen();
+    }
+
+    bool workFileLeft(const char* name) const
+    {
+        return QFile::exists(QDir(programFolder).filePath(QString::fromLatin1(name)));
+    }
+
+    test::TestEnvironment env;
+    test::ScriptedUserInterface script;
+    QString programFolder;
+    bool converted = false;
+    QByteArray text;
+};
+
+bool havePdftotext()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+} // namespace
+
+TEST_F(RosterConversion, TheReaderGetsTheRosterAsText)
+{
+    if (!havePdftotext())
+        GTEST_SKIP() << "pdftotext is not installed";
+    importRoster(test::minimalPdf({"01MAR08 SAT OS 123 VIE SZG"}));
+    EXPECT_TRUE(converted);
+    EXPECT_TRUE(text.contains("01MAR08 SAT OS 123 VIE SZG")) << text.toStdString();
+}
+
+TEST_F(RosterConversion, AFailedConversionIsReportedAndLeavesNoWorkFiles)
+{
+    struct Case {
+        const char* what;
+        QByteArray pdf;
+        QString program; // empty: the real converter
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"converter missing", test::minimalPdf({"x"}), QStringLiteral("/nonexistent/pdftotext"), "not found"},
+        {"corrupt PDF", QByteArray("%PDF-1.4\nthis is no roster\n"), QString(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.program.isEmpty() && !havePdftotext())
+            continue;
+        converter::setProgramOverride(c.program);
+        converted = true;
+        text.clear();
+        const std::size_t before = script.asked().size();
+        importRoster(c.pdf, true);
+
+        EXPECT_FALSE(converted);
+        EXPECT_TRUE(text.isEmpty());
+        ASSERT_EQ(script.asked().size(), before + 3) << "picker, notice, message";
+        const test::Asked& message = script.asked().back();
+        EXPECT_EQ(message.icon(), mb::vbCritical);
+        EXPECT_TRUE(message.text.contains(QString::fromLatin1(c.detail))) << message.text.toStdString();
+        EXPECT_GT(message.text.size(), modSprache::Text(401).size()) << "the converter's own words follow";
+        EXPECT_FALSE(workFileLeft("Dienstplan.pdf"));
+        EXPECT_FALSE(workFileLeft("Dienstplan.txt"));
+    }
+}
+
+TEST(ReportConverterFailure, EnglishTextAndDetailOnTheirOwnLines)
+{
+    test::TestEnvironment env;
+    test::ScriptedUserInterface script;
+    modSprache::setLanguageOffset(1000);
+    script.expectMessage();
+    ReportConverterFailure({converter::Failure::TimedOut, QStringLiteral("pdftotext did not finish in time")});
+    modSprache::setLanguageOffset(0);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].text,
+              QStringLiteral("The roster could not be read: the PDF file could not be converted to text. Your previous "
+                             "roster has been kept.\npdftotext did not finish in time"));
+}
+
+TEST(ConvertRosterPdf, ShowsTheNoticeAndReadsOnlyItsOwnOutput)
+{
+    if (!havePdftotext())
+        GTEST_SKIP() << "pdftotext is not installed";
+    test::TestEnvironment env;
+    test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf({"NEW ROSTER"}));
+    test::writeFile(env.programFile(QStringLiteral("Dienstplan.txt")), "OLD ROSTER");
+    test::ScriptedUserInterface script;
+    script.answerForm(QStringLiteral("frmPause"), 0);
+    const auto r = ConvertRosterPdf(QStringLiteral("-raw"));
+    ASSERT_TRUE(r.ok()) << r.detail.toStdString();
+    const QByteArray text = test::readFile(env.programFile(QStringLiteral("Dienstplan.txt")));
+    EXPECT_TRUE(text.contains("NEW ROSTER"));
+    EXPECT_FALSE(text.contains("OLD ROSTER"));
+
+    // A broken PDF: the stale text is gone and the failure is reported.
+    test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF-1.4 broken");
+    script.answerForm(QStringLiteral("frmPause"), 0);
+    EXPECT_FALSE(ConvertRosterPdf(QStringLiteral("-raw")).ok());
+    EXPECT_FALSE(test::readFile(env.programFile(QStringLiteral("Dienstplan.txt"))).contains("NEW ROSTER"));
+}

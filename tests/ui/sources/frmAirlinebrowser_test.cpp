@@ -1,0 +1,257 @@
+#include "ui/sources/frmAirlinebrowser.h"
+
+#include "platform/registry/Registry.h"
+#include "ui/sources/PortalServer.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizer build: Qt WebEngine's own Chromium code frees with a
+// size that differs from its allocation and keeps some objects to the end of
+// the process. Those findings lie inside the library, so this test program
+// (and no other) lets those two kinds of finding pass; every other check
+// stays on.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
+#endif
+
+using namespace quillfare;
+using namespace quillfare::test;
+
+namespace {
+
+const QString namePrompt =
+    QStringLiteral("Enter the name for your roster to save it in your roster directory:");
+
+// Runs the event loop until `done` holds or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms = 15000)
+{
+    QDeadlineTimer deadline(ms);
+    QTimer tick; // wakes the loop, so the condition is looked at often
+    tick.start(10);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QList<frmAirlinebrowser*> browserWindows()
+{
+    QList<frmAirlinebrowser*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<frmAirlinebrowser*>(w))
+            found.append(b);
+    return found;
+}
+
+class BrowserWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
+                                QString::fromLatin1(registry::RosterFolderKey),
+                                QStringLiteral("Path"), registry::StringValue(env.rosterFolder()));
+        profile = new QWebEngineProfile; // off the record: no session survives the test
+        frmAirlinebrowser::setRosterDispatch([this] { ++dispatched; });
+        window = new frmAirlinebrowser(profile);
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        frmAirlinebrowser::setRosterDispatch({});
+        qDeleteAll(browserWindows());
+        delete profile;
+    }
+
+    // Loads `path` and waits until the page has loaded.
+    void load(const QString& path)
+    {
+        bool loaded = false;
+        auto c = QObject::connect(window->WebBrowser1, &QWebEngineView::loadFinished,
+                                  [&](bool) { loaded = true; });
+        window->Navigate(server.url(path));
+        EXPECT_TRUE(waitFor([&] { return loaded; })) << path.toStdString();
+        QObject::disconnect(c);
+    }
+
+    QString roster(const QString& file) const { return QDir(env.rosterFolder()).filePath(file); }
+
+    TestEnvironment env;
+    ScriptedUserInterface ui;
+    PortalServer server;
+    QWebEngineProfile* profile = nullptr;
+    frmAirlinebrowser* window = nullptr;
+    int dispatched = 0;
+};
+
+} // namespace
+
+TEST_F(BrowserWindowTest, SavesTheServersBytesWithThePortalSessionAndOffersTheImport)
+{
+    ui.answerInputBox(QStringLiteral("plan"), namePrompt)
+        .answerInputBox(QStringLiteral("plan"), namePrompt)
+        .answerMsgBox(mb::vbYes, QStringLiteral("Your roster plan was saved successfully! "
+                                                "Do you want to import it now?"));
+
+    // Not logged in: the portal refuses the fetch, and nothing is said.
+    window->Navigate(server.url(QStringLiteral("/plan.htm")));
+    ASSERT_TRUE(waitFor([&] { return server.count("/plan.htm") == 2; }));
+    load(QStringLiteral("/login"));
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(waitFor([&] { return dispatched > 0; }));
+
+    EXPECT_EQ(dispatched, 1);
+    EXPECT_EQ(contents(roster(QStringLiteral("plan.htm"))), PortalServer::rosterBytes());
+    EXPECT_EQ(QDir(env.rosterFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("plan.htm")});
+    // Each showing of the page was followed by a fetch of its own, made with
+    // the session the browser had at the time.
+    std::vector<bool> sessions;
+    for (const PortalServer::Request& r : server.requests())
+        if (r.path == "/plan.htm")
+            sessions.push_back(r.withSession);
+    EXPECT_EQ(sessions, (std::vector<bool>{false, false, true, true}));
+
+    ASSERT_EQ(ui.asked().size(), 3u);
+    EXPECT_EQ(ui.asked()[0].title, QStringLiteral("Roster name"));
+    EXPECT_EQ(ui.asked()[0].defaultText, QStringLiteral("plan"));
+    EXPECT_EQ(ui.asked()[2].kind, Asked::Kind::Message);
+    EXPECT_EQ(ui.asked()[2].title, QStringLiteral("Roster"));
+    EXPECT_EQ(ui.asked()[2].buttons, mb::vbYesNo); // no icon
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tripdetails"));
+}
+
+TEST_F(BrowserWindowTest, RosterInAFrameIsOfferedAndReplacesAFileOfTheTypedName)
+{
+    {
+        QFile old(roster(QStringLiteral("plan..htm")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older roster of the same name, longer than the new one ....................");
+    }
+    load(QStringLiteral("/login"));
+    // "plan.html" proposes "plan."; the schedule frame and the frameset ask nothing.
+    ui.answerInputBox(QStringLiteral("plan."), namePrompt)
+        .answerMsgBox(mb::vbNo, QStringLiteral("Your roster plan. was saved successfully!"));
+    load(QStringLiteral("/wtouch/wtouch.exe/index"));
+    ASSERT_TRUE(waitFor([&] { return ui.pendingAnswers() == 0; }));
+
+    EXPECT_EQ(ui.asked()[0].defaultText, QStringLiteral("plan."));
+    EXPECT_EQ(contents(roster(QStringLiteral("plan..htm"))), PortalServer::rosterBytes());
+    EXPECT_EQ(server.count("/wtouch/wtouch.exe/schedule"), 1);
+    EXPECT_EQ(dispatched, 0);
+}
+
+TEST_F(BrowserWindowTest, TypedNameStaysInTheRosterFolder)
+{
+    load(QStringLiteral("/login"));
+    const auto askedFor = [&](std::size_t n) {
+        return waitFor([&] { return ui.asked().size() >= n && ui.pendingAnswers() == 0; });
+    };
+    ui.answerInputBox(QStringLiteral("../evil"), namePrompt)
+        .answerMsgBox(mb::vbNo, QStringLiteral("Your roster evil was saved"));
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(askedFor(2));
+    // Cancel, and a name with nothing usable in it, save nothing and say nothing.
+    ui.answerInputBox(QString(), namePrompt);
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(askedFor(3));
+    ui.answerInputBox(QStringLiteral("/../"), namePrompt);
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(askedFor(4));
+    // The next question is a name again: nothing came in between.
+    ui.answerInputBox(QString(), namePrompt);
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(askedFor(5));
+
+    EXPECT_EQ(contents(roster(QStringLiteral("evil.htm"))), PortalServer::rosterBytes());
+    EXPECT_FALSE(QFile::exists(QDir(env.root()).filePath(QStringLiteral("evil.htm"))));
+    EXPECT_EQ(QDir(env.rosterFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("evil.htm")});
+    EXPECT_EQ(server.count("/plan.htm"), 5); // four loads, one fetch
+}
+
+TEST_F(BrowserWindowTest, ScriptCannotCloseTheWindow)
+{
+    bool closeAsked = false;
+    QObject::connect(window->WebBrowser1->page(), &QWebEnginePage::windowCloseRequested,
+                     [&] { closeAsked = true; });
+    QPointer<frmAirlinebrowser> alive(window);
+    window->Navigate(server.url(QStringLiteral("/closer")));
+    ASSERT_TRUE(waitFor([&] { return closeAsked; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(BrowserWindowTest, NewWindowRequestOpensAMaximisedBrowserWindowOfTheSameKind)
+{
+    load(QStringLiteral("/login"));
+    // The new window offers its roster page like the first one does.
+    ui.answerInputBox(QString(), namePrompt);
+    window->Navigate(server.url(QStringLiteral("/opener")));
+    ASSERT_TRUE(waitFor([&] { return browserWindows().size() == 2 && ui.pendingAnswers() == 0; }));
+
+    frmAirlinebrowser* second = browserWindows().at(0) == window ? browserWindows().at(1)
+                                                                  : browserWindows().at(0);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Tripdetails"));
+    EXPECT_EQ(second->WebBrowser1->geometry(), QRect(5, 4, second->width(), second->height()));
+    EXPECT_EQ(second->WebBrowser1->url(), QUrl(server.url(QStringLiteral("/plan.htm"))));
+    EXPECT_EQ(ui.asked()[0].defaultText, QStringLiteral("plan"));
+    EXPECT_EQ(window->WebBrowser1->url(), QUrl(server.url(QStringLiteral("/opener"))));
+
+    // It lives until the user closes it.
+    QPointer<frmAirlinebrowser> closed(second);
+    second->close();
+    EXPECT_TRUE(waitFor([&] { return closed.isNull(); }));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST(PortalProfile, KeptUnderTheDataFolderAndClosedWithTheProgram)
+{
+    TestEnvironment env;
+    auto* first = new frmAirlinebrowser; // the program's own portal profile
+    auto* second = new frmAirlinebrowser;
+    QPointer<frmAirlinebrowser> a(first), b(second);
+    QWebEngineProfile* profile = first->WebBrowser1->page()->profile();
+    EXPECT_FALSE(profile->isOffTheRecord());
+    EXPECT_EQ(profile, second->WebBrowser1->page()->profile());
+    EXPECT_EQ(profile->persistentStoragePath(),
+              QDir(env.dataFolder()).filePath(QStringLiteral("Quillfare/Portal")));
+
+    // Pages go before their profile, which the application object owns.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+}
