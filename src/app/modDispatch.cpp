@@ -33,8 +33,8 @@ QStringList WorkFiles()
 {
     // "Dienstplan.pdf" goes too: a reader must never meet the last import's
     // roster when this import's copy fails.
-    return {QStringLiteral("Dienstplan.txt"), QStringLiteral("Dienstplan.htm"),
-            QStringLiteral("Dienstplan.rtf"), QStringLiteral("Dienstplan.pdf")};
+    namespace work = files::workfile;
+    return {work::Text, work::Html, work::Rtf, work::Pdf};
 }
 
 void DeleteWorkFiles()

@@ -1,5 +1,6 @@
 #include "calendar/AppointmentRules.h"
 
+#include "readers/common/RosterRow.h"
 #include "calendar/modSommerzeit.h"
 #include "platform/basic/Basic.h"
 #include "platform/db/Recordset.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 namespace quillfare::calendar {
+
+namespace col = roster::col;
 
 using basic::Trim;
 using basic::Variant;
@@ -82,16 +85,16 @@ bool hasStep(const CategoryEntry& entry, CategoryStep step)
 CalendarRow ReadRow(const db::Recordset& rows)
 {
     CalendarRow row;
-    row.Datum = dateOf(rows.Field(QStringLiteral("Datum")));
-    row.Typeac = textOf(rows.Field(QStringLiteral("Typeac")));
-    row.DepValue = rows.Field(QStringLiteral("Dep"));
+    row.Datum = dateOf(rows.Field(col::Datum));
+    row.Typeac = textOf(rows.Field(col::Typeac));
+    row.DepValue = rows.Field(col::Dep);
     row.Dep = textOf(row.DepValue);
-    row.Dest = textOf(rows.Field(QStringLiteral("Dest")));
-    row.Al = textOf(rows.Field(QStringLiteral("Al")));
-    row.No = textOf(rows.Field(QStringLiteral("No")));
-    row.Off = timeOf(rows.Field(QStringLiteral("Off")));
-    row.On = timeOf(rows.Field(QStringLiteral("On")));
-    row.Crew = textOf(rows.Field(QStringLiteral("Crew")));
+    row.Dest = textOf(rows.Field(col::Dest));
+    row.Al = textOf(rows.Field(col::Al));
+    row.No = textOf(rows.Field(col::No));
+    row.Off = timeOf(rows.Field(col::Off));
+    row.On = timeOf(rows.Field(col::On));
+    row.Crew = textOf(rows.Field(col::Crew));
     return row;
 }
 

@@ -39,6 +39,7 @@ struct Store {
     // The names the rest of the program uses.
     const QString& AirlineCode() const { return Combo1; }
     const QString& CarrierCode() const { return txttlcal; }
+    const QString& CrewCode() const { return txttlc; }
     bool LocalTimeShift() const { return chklcl == 1; }
 };
 

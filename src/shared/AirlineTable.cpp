@@ -1,5 +1,7 @@
 #include "shared/AirlineTable.h"
 
+#include "platform/files/ProgramFolder.h"
+
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
@@ -14,9 +16,6 @@ namespace {
 // The table is written as the small tables below, one per concern, each in the
 // shape it is maintained in (several codes may share a line); the rows are
 // joined by code once, at first use.
-
-const QString htmFile = QStringLiteral("Dienstplan.htm");
-const QString pdfFile = QStringLiteral("Dienstplan.pdf");
 
 // The first-run chooser, in load order.
 struct ChooserLine { const char* name; const char* code; };
@@ -308,7 +307,7 @@ Airline unknownAirline(const QString& code)
 {
     Airline a;
     a.code = code;
-    a.workFile = pdfFile;
+    a.workFile = files::workfile::Pdf;
     return a;
 }
 
@@ -343,7 +342,7 @@ Table build()
         Airline& a = t.row(r.code);
         a.subsystem = r.subsystem;
         a.input = r.html ? RosterInput::Html : RosterInput::Pdf;
-        a.workFile = r.html ? htmFile : pdfFile;
+        a.workFile = r.html ? files::workfile::Html : files::workfile::Pdf;
         a.location = q(r.location);
         a.reader = q(r.reader);
         a.exportEntry = q(r.exportEntry);

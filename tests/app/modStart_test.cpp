@@ -1,6 +1,7 @@
 #include "app/modStart.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "readers/common/RosterRow.h"
 #include "support/TestEnvironment.h"
 
 #include <QFileInfo>
@@ -24,6 +25,11 @@ TEST(CreateDienstplanTable, CreatesTheTableOnceAndKeepsItsRows)
     for (int i = 0; i < rs.FieldCount(); ++i)
         columns << rs.FieldName(i);
     EXPECT_EQ(columns, (QStringList{"ID", "Datum", "Typeac", "Al", "No", "Dep", "Dest", "Off", "On", "Crew", "offbl"}));
+    // The statement as the installation has always run it.
+    EXPECT_EQ(roster::CreateTableSql(),
+              QStringLiteral("CREATE TABLE Dienstplan (ID LONG, [Datum] DATETIME, Typeac TEXT (30), Al TEXT (20), "
+                             "[No] TEXT (20), Dep TEXT (20), Dest TEXT (20), [Off] DATETIME, [On] DATETIME, "
+                             "Crew TEXT (200), offbl DATETIME);"));
     EXPECT_EQ(rs.RecordCount(), 0);
     ASSERT_TRUE(rs.AddNew());
     ASSERT_TRUE(rs.SetField(QStringLiteral("Typeac"), basic::Variant("SBY")));

@@ -41,7 +41,7 @@ Rows dienstplanRows()
 {
     Rows rows;
     db::Connection conn;
-    if (!conn.Open(files::ProgramFile(QStringLiteral("Roster.mdb")))) {
+    if (!conn.Open(files::RosterDatabasePath())) {
         ADD_FAILURE() << "cannot open Roster.mdb";
         return rows;
     }
@@ -53,8 +53,7 @@ Rows dienstplanRows()
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList row;
         for (const QString& c : rosterColumns())
-            row << cell(rs.Field(c), c == QLatin1String("Datum"),
-                        c == QLatin1String("Off") || c == QLatin1String("On"));
+            row << cell(rs.Field(c), c == roster::col::Datum, c == roster::col::Off || c == roster::col::On);
         rows.push_back(row);
     }
     return rows;

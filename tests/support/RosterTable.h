@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readers/common/RosterRow.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,9 @@ using Rows = std::vector<QStringList>;
 
 inline const QStringList& rosterColumns()
 {
-    static const QStringList columns{"Datum", "Typeac", "Al", "No", "Dep", "Dest", "Off", "On", "Crew"};
+    namespace col = roster::col;
+    static const QStringList columns{col::Datum, col::Typeac, col::Al, col::No, col::Dep,
+                                     col::Dest, col::Off, col::On, col::Crew};
     return columns;
 }
 

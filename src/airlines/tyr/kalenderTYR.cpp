@@ -95,7 +95,7 @@ const calendar::ExportProfile& KalenderTyrProfile()
 calendar::ExportOutcome kalenderTYR()
 {
     db::Connection connection;
-    if (db::Status opened = connection.Open(files::ProgramFile(QStringLiteral("Roster.mdb"))); !opened)
+    if (db::Status opened = connection.Open(files::RosterDatabasePath()); !opened)
         qWarning("kalenderTYR: %s", qPrintable(opened.error())); // the rows query fails: text 127
     return calendar::RunCalendarExport(KalenderTyrProfile(), connection);
 }

@@ -1,10 +1,13 @@
 #include "airlines/tyr/modTYR.h"
 
+#include "readers/common/RosterRow.h"
 #include "shared/AirlineTable.h"
 #include "readers/common/GridText.h"
 #include "settings/SettingsStore.h"
 
 namespace quillfare::modTYR {
+
+namespace col = roster::col;
 
 using namespace readers;
 using namespace readers::grid;
@@ -48,8 +51,8 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
         {QStringLiteral("12c"), {}, run([this, &io] { ItemColumnTests(io); })},
         {QStringLiteral("13"), [&] { return Col(L, 1, 11) == QLatin1String("Flight time"); },
          run([this] {
-             s_.LegendDayMode = 1;
-             s_.MonthState = QStringLiteral("0");
+             s_.LegendDays = LegendDayMode::Legend;
+             s_.Month = MonthState::Start;
          })},
         {QStringLiteral("14"), {}, run([this, &io] { HotelLegend(io); })},
         {QStringLiteral("15"), [this, &L] { return IsLegendDayLine(L); }, run([this, &io] { LegendDayLine(io); })},
@@ -70,7 +73,7 @@ void TyrReader::AtEnd(GridImport& io)
 void TyrReader::SetDatum(GridImport& io)
 {
     if (s_.CurrentRosterDate)
-        io.Set(QStringLiteral("Datum"), basic::Variant(*s_.CurrentRosterDate));
+        io.Set(col::Datum, basic::Variant(*s_.CurrentRosterDate));
 }
 
 void TyrReader::SetRouteToken(GridImport& io, const QString& token)
@@ -81,19 +84,19 @@ void TyrReader::SetRouteToken(GridImport& io, const QString& token)
 
 void TyrReader::SetLeg(GridImport& io, const QString& number, const readers::grid::Route& route, bool takeType)
 {
-    io.Set(QStringLiteral("No"), basic::Variant(number));
+    io.Set(col::No, basic::Variant(number));
     SetRouteToken(io, route.token);
-    io.Set(QStringLiteral("Dep"), basic::Variant(route.dep));
-    io.Set(QStringLiteral("Dest"), basic::Variant(route.dest));
+    io.Set(col::Dep, basic::Variant(route.dep));
+    io.Set(col::Dest, basic::Variant(route.dest));
     if (takeType)
-        io.Set(QStringLiteral("Typeac"), basic::Variant(route.type));
-    io.SetTime(QStringLiteral("Off"), route.off);
-    io.SetTime(QStringLiteral("On"), route.on);
+        io.Set(col::Typeac, basic::Variant(route.type));
+    io.SetTime(col::Off, route.off);
+    io.SetTime(col::On, route.on);
 }
 
 void ReadTyrRoster()
 {
-    TyrReader reader(settings::Setup().txttlc);
+    TyrReader reader(settings::Setup().CrewCode());
     RunGridImport(reader);
 }
 

@@ -21,13 +21,27 @@ namespace quillfare::modTYR {
 // case). A month text that is none of the twelve leaves its month unchanged.
 void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16_t& EndMonth);
 
+// Which month of the period the walk of date lines is in; it only moves
+// forward. The values are the printout's own state texts "0", "1" and "2".
+enum class MonthState { Start = 0, Middle = 1, End = 2 };
+
+// How the day headers are dated: by day number alone, or after a "date H" line
+// by the weekday lines that follow it (mode 4).
+enum class DateLineMode { DayHeaders = 0, AfterDateH = 4 };
+
+// Whether the legend part's day lines (after "Flight time") are being read.
+enum class LegendDayMode { Off = 0, Legend = 1 };
+
+// The duty list's time lines: a start time read waits for its end time
+// ("Dirty").
+enum class ListTimeState { Clean, Dirty };
+
 // The month rule: the date of day number `day` of a date line within the
-// period `start`..`end`. `MonthState` ("0" start month, "1" middle month of a
-// three-month period, "2" end month) only moves forward. `previous` is the
+// period `start`..`end`; `state` moves on as the walk turns months. `previous` is the
 // date of the last date line; `weekdayLineCurrent`, given for a weekday line
 // after "date H", keeps the walk in the start month only while the date does
 // not go back behind it.
-basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, QString& MonthState,
+basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, MonthState& state,
                           basic::Date previous, std::optional<basic::Date> weekdayLineCurrent = std::nullopt);
 
 // The reader's state for one import; every value starts afresh with each
@@ -39,15 +53,15 @@ struct TyrState {
     basic::Date RosterPeriodEnd;
     std::optional<basic::Date> CurrentRosterDate; // nothing until a Period or date line
     basic::Date PreviousRosterDate;
-    QString MonthState = QStringLiteral("0");
-    QString PeriodLineSeen = QStringLiteral("0");
+    MonthState Month = MonthState::Start;
+    bool PeriodLineSeen = false;
     bool SecondPeriodSeen = false;
-    int DateLineMode = 0;
+    DateLineMode DateLines = DateLineMode::DayHeaders;
     bool InLegendPart = false;
-    int LegendDayMode = 0;
+    LegendDayMode LegendDays = LegendDayMode::Off;
     bool HotelLegendPending = false;
     basic::Variant OwnCrewCode; // Null until a "CREW" line shows the user's code
-    QString ListTimeState;
+    ListTimeState ListTime = ListTimeState::Clean;
     QString LastCrewText;
     int ItemColumn = 0;
     // An item read before on this line left its route token in RosterLine:

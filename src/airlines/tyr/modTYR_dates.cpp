@@ -27,7 +27,7 @@ void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16
     }
 }
 
-Date MonthRuleDate(int day, Date start, Date end, QString& MonthState, Date previous,
+Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous,
                    std::optional<Date> weekdayLineCurrent)
 {
     const int startYear = basic::Year(start), startMonth = basic::Month(start);
@@ -37,25 +37,25 @@ Date MonthRuleDate(int day, Date start, Date end, QString& MonthState, Date prev
     const Date inEndMonth = basic::DateSerial(endYear, endMonth, day);
     const Date inMiddleMonth = basic::DateSerial(endYear, endMonth - 1, day);
 
-    if (MonthState == QLatin1String("0")) {
+    if (state == MonthState::Start) {
         const Date inStartMonth = basic::DateSerial(startYear, startMonth, day);
         if (day >= basic::Day(start) && (!weekdayLineCurrent || *weekdayLineCurrent <= inStartMonth))
             return inStartMonth;
-        MonthState = threeMonths ? QStringLiteral("1") : QStringLiteral("2");
+        state = threeMonths ? MonthState::Middle : MonthState::End;
         return threeMonths ? inMiddleMonth : inEndMonth;
     }
     // In the middle month until the day number stops rising: then the month has turned.
-    if (MonthState == QLatin1String("1") && threeMonths && basic::Day(inMiddleMonth) > basic::Day(previous))
+    if (state == MonthState::Middle && threeMonths && basic::Day(inMiddleMonth) > basic::Day(previous))
         return inMiddleMonth;
-    MonthState = QStringLiteral("2");
+    state = MonthState::End;
     return inEndMonth;
 }
 
 void TyrReader::PeriodLine(GridImport& io)
 {
-    if (s_.PeriodLineSeen == QLatin1String("1"))
+    if (s_.PeriodLineSeen)
         s_.SecondPeriodSeen = true;
-    s_.PeriodLineSeen = QStringLiteral("1");
+    s_.PeriodLineSeen = true;
     ParsePeriodMonths(io.RosterLine, s_.StartMonth, s_.EndMonth);
     const QString& L = io.RosterLine;
     // Each date on its own: a field that is no number leaves that date as it was.
@@ -76,11 +76,11 @@ void TyrReader::SetDateFromDayNumber(const QString& line, bool weekdayLine)
     const QString field = Col(line, 4, 2);
     if (Numeric(field)) {
         basic::ResumeNext([&] {
-            QString monthState = s_.MonthState;
+            MonthState monthState = s_.Month;
             const Date date = MonthRuleDate(basic::CInt(Variant(field)), s_.RosterPeriodStart, s_.RosterPeriodEnd,
                                             monthState, s_.PreviousRosterDate,
                                             weekdayLine ? s_.CurrentRosterDate : std::nullopt);
-            s_.MonthState = monthState;
+            s_.Month = monthState;
             s_.CurrentRosterDate = date;
         });
     }
@@ -89,7 +89,7 @@ void TyrReader::SetDateFromDayNumber(const QString& line, bool weekdayLine)
 
 bool TyrReader::IsDayHeader(const QString& L) const
 {
-    return BeginsWithWeekday(L) && From(L, 6).isEmpty() && !s_.SecondPeriodSeen && s_.LegendDayMode != 1;
+    return BeginsWithWeekday(L) && From(L, 6).isEmpty() && !s_.SecondPeriodSeen && s_.LegendDays != LegendDayMode::Legend;
 }
 
 void TyrReader::DayHeader(GridImport& io)
@@ -102,20 +102,20 @@ void TyrReader::DayHeader(GridImport& io)
 
 void TyrReader::DateHLine()
 {
-    if (s_.DateLineMode == 4) {
+    if (s_.DateLines == DateLineMode::AfterDateH) {
         s_.SecondPeriodSeen = false;
         s_.CurrentRosterDate = s_.RosterPeriodStart;
     }
     if (!s_.SecondPeriodSeen) {
-        s_.DateLineMode = 4;
+        s_.DateLines = DateLineMode::AfterDateH;
         s_.CurrentRosterDate = s_.RosterPeriodStart;
-        s_.MonthState = QStringLiteral("0");
+        s_.Month = MonthState::Start;
     }
 }
 
 bool TyrReader::IsWeekdayLine(const QString& L) const
 {
-    return BeginsWithWeekday(L) && Col(L, 6, 20) != QLatin1String(" ") && s_.DateLineMode == 4 &&
+    return BeginsWithWeekday(L) && Col(L, 6, 20) != QLatin1String(" ") && s_.DateLines == DateLineMode::AfterDateH &&
            !s_.SecondPeriodSeen && Col(L, 3, 1) != QLatin1String(" ") && Col(L, 4, 1) != QLatin1String(" ");
 }
 
@@ -126,7 +126,7 @@ void TyrReader::WeekdayLine(GridImport& io)
 
 bool TyrReader::IsLegendDayLine(const QString& L) const
 {
-    return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)) && !Col(L, 6, 20).isEmpty() && s_.LegendDayMode == 1 &&
+    return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)) && !Col(L, 6, 20).isEmpty() && s_.LegendDays == LegendDayMode::Legend &&
            Col(L, 3, 1) != QLatin1String(" ") && Col(L, 4, 1) != QLatin1String(" ");
 }
 

@@ -3,10 +3,13 @@
 // lines and carrier lines at the item column.
 #include "airlines/tyr/modTYR.h"
 
+#include "readers/common/RosterRow.h"
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
 
 namespace quillfare::modTYR {
+
+namespace col = roster::col;
 
 using namespace readers;
 using namespace readers::grid;
@@ -27,13 +30,6 @@ const QStringList& secondSimCodes()
     return codes;
 }
 
-const QString kTypeac = QStringLiteral("Typeac");
-const QString kAl = QStringLiteral("Al");
-const QString kDep = QStringLiteral("Dep");
-const QString kDest = QStringLiteral("Dest");
-const QString kOff = QStringLiteral("Off");
-const QString kOn = QStringLiteral("On");
-const QString kCrew = QStringLiteral("Crew");
 
 // The carrier field from `col`: as many characters as the three columns hold
 // once trimmed (two for a two-letter carrier followed by a blank).
@@ -55,13 +51,12 @@ void TyrReader::DayLineItems(GridImport& io)
     // A simulator duty whose check or instructor code follows "SIM".
     auto simulatorWithCode = [&](int codeWidth) {
         const QString token = RouteToken(line, I + 9, 80);
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kCrew, s_.OwnCrewCode);
-        io.Set(kDep, Variant(Col(token, 1, 3)));
-        io.SetTime(kOff, TimeAt(token, 4));
-        io.SetTime(kOn, TimeAt(token, 8));
-        io.Set(kTypeac, Variant(type + QLatin1Char(' ') + Trimmed(Col(line, I, codeWidth))));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Crew, s_.OwnCrewCode);
+        io.Set(col::Dep, Variant(Col(token, 1, 3)));
+        io.SetTime(col::Off, TimeAt(token, 4));
+        io.SetTime(col::On, TimeAt(token, 8));
+        io.Set(col::Typeac, Variant(type + QLatin1Char(' ') + Trimmed(Col(line, I, codeWidth))));
         io.SaveRow();
     };
 
@@ -70,29 +65,26 @@ void TyrReader::DayLineItems(GridImport& io)
     } else if (StartsWith(itemText, QStringLiteral("SIM")) && !CodeAt(line, I + 6, secondSimCodes()).isEmpty()) {
         simulatorWithCode(9);
     } else if (StartsWith(itemText, QStringLiteral("SIMCBT"))) {
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kTypeac, Variant("SIMCBT"));
-        io.Set(kDep, Variant(basic::Right(itemText, 3)));
-        io.Set(kOff, Variant(basic::Date(0.0)));
-        io.Set(kOn, Variant(basic::Date(0.0)));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Typeac, Variant("SIMCBT"));
+        io.Set(col::Dep, Variant(basic::Right(itemText, 3)));
+        io.Set(col::Off, Variant(basic::Date(0.0)));
+        io.Set(col::On, Variant(basic::Date(0.0)));
         io.SaveRow();
     } else if (StartsWith(itemText, QStringLiteral("SIM"))) {
         io.RosterLine = Compacted(Trimmed(line));
         const QString& c = io.RosterLine;
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kTypeac, Variant(basic::Right(c, 4) + QStringLiteral(" SIM")));
-        io.Set(kDep, Variant(Col(c, 12, 3)));
-        io.SetTime(kOff, TimeAt(c, 15));
-        io.SetTime(kOn, TimeAt(c, 19));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Typeac, Variant(basic::Right(c, 4) + QStringLiteral(" SIM")));
+        io.Set(col::Dep, Variant(Col(c, 12, 3)));
+        io.SetTime(col::Off, TimeAt(c, 15));
+        io.SetTime(col::On, TimeAt(c, 19));
         io.SaveRow();
     } else if (At(line, I, QStringLiteral("DH"))) {
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kTypeac, Variant("DH"));
-        io.Set(kCrew, s_.OwnCrewCode);
-        io.Set(kAl, Variant(carrierField(line, I + 3)));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Typeac, Variant("DH"));
+        io.Set(col::Crew, s_.OwnCrewCode);
+        io.Set(col::Al, Variant(carrierField(line, I + 3)));
         if (const auto number = ReadFlightNumber(line, I + 6, dayLinePositioning)) {
             SetLeg(io, number->number, ReadRoute(line, number->routeSearch, /*allowMarked=*/false), false);
         }
@@ -116,13 +108,12 @@ void TyrReader::GroundDuties(GridImport& io)
         const QString& c = io.RosterLine;
         const int p = basic::InStr(1, c, code, basic::vbTextCompare);
         const int n = int(code.size());
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kDep, Variant(QString()));
-        io.Set(kDest, Variant(QString()));
-        io.SetTime(kOff, TimeOf(Col(c, p + n + 3, 2), Col(c, p + n + 5, 2)));
-        io.SetTime(kOn, TimeOf(Col(c, p + n + 7, 2), Col(c, p + n + 9, 2)));
-        io.Set(kTypeac, Variant(code));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Dep, Variant(QString()));
+        io.Set(col::Dest, Variant(QString()));
+        io.SetTime(col::Off, TimeOf(Col(c, p + n + 3, 2), Col(c, p + n + 5, 2)));
+        io.SetTime(col::On, TimeOf(Col(c, p + n + 7, 2), Col(c, p + n + 9, 2)));
+        io.Set(col::Typeac, Variant(code));
         io.SaveRow();
     }
 }
@@ -133,10 +124,9 @@ void TyrReader::DayLineFlight(GridImport& io)
     const int c = s_.ItemColumn;
     if (!At(line, c, QStringLiteral("OS")))
         return;
-    io.NewRow();
-    SetDatum(io);
-    io.Set(kCrew, s_.OwnCrewCode);
-    io.Set(kAl, Variant(Col(line, c, 2)));
+    io.NewRow(s_.CurrentRosterDate);
+    io.Set(col::Crew, s_.OwnCrewCode);
+    io.Set(col::Al, Variant(Col(line, c, 2)));
     if (const auto number = ReadFlightNumber(line, c + 3, dayLineFlight)) {
         SetLeg(io, number->number, ReadRoute(line, number->routeSearch), true);
     }
@@ -159,39 +149,38 @@ bool TyrReader::IsCodeLine(const QString& line) const
 void TyrReader::CodeLine(GridImport& io)
 {
     const QString L = io.RosterLine;
-    io.NewRow();
-    SetDatum(io);
-    io.Set(kTypeac, Variant(Trimmed(Col(L, 1, 9))));
+    io.NewRow(s_.CurrentRosterDate);
+    io.Set(col::Typeac, Variant(Trimmed(Col(L, 1, 9))));
 
     if (StartsWith(L, QStringLiteral("SIM")) && At(L, 7, QStringLiteral("CK"))) {
         const QString token = RouteToken(L, SkipBlanks(L, 9));
         SetRouteToken(io, token);
-        io.Set(kDep, Variant(Col(token, 1, 3)));
-        io.Set(kDest, Variant(Col(token, 12, 3)));
-        io.SetTime(kOff, TimeAt(token, 4));
-        io.SetTime(kOn, TimeAt(token, 8));
-        io.Set(kTypeac, Variant(basic::Right(Trimmed(L), 4) + QLatin1Char(' ') + Trimmed(Col(L, 1, 8))));
-        io.Set(kCrew, s_.OwnCrewCode);
+        io.Set(col::Dep, Variant(Col(token, 1, 3)));
+        io.Set(col::Dest, Variant(Col(token, 12, 3)));
+        io.SetTime(col::Off, TimeAt(token, 4));
+        io.SetTime(col::On, TimeAt(token, 8));
+        io.Set(col::Typeac, Variant(basic::Right(Trimmed(L), 4) + QLatin1Char(' ') + Trimmed(Col(L, 1, 8))));
+        io.Set(col::Crew, s_.OwnCrewCode);
         io.SaveRow();
         return;
     }
 
     const int s = SkipBlanks(L, 10);
-    io.Set(kDep, Variant(Col(L, s, 3)));
+    io.Set(col::Dep, Variant(Col(L, s, 3)));
     const QString token = RouteToken(L, s);
     SetRouteToken(io, token);
     if (StartsWith(L, QStringLiteral("SIM"))) {
-        io.Set(kDest, Variant(QString()));
+        io.Set(col::Dest, Variant(QString()));
         if (!CodeAt(L, 7, secondSimCodes()).isEmpty())
-            io.Set(kTypeac, Variant(basic::Right(Trimmed(From(L, 8)), 4) + QLatin1Char(' ') + Col(L, 1, 9)));
+            io.Set(col::Typeac, Variant(basic::Right(Trimmed(From(L, 8)), 4) + QLatin1Char(' ') + Col(L, 1, 9)));
         else
-            io.Set(kTypeac, Variant(Col(token, 12, 4) + QStringLiteral(" SIM")));
+            io.Set(col::Typeac, Variant(Col(token, 12, 4) + QStringLiteral(" SIM")));
     } else {
-        io.Set(kDest, Variant(Col(token, 12, 3)));
+        io.Set(col::Dest, Variant(Col(token, 12, 3)));
     }
-    io.SetTime(kOff, TimeAt(token, 4));
-    io.SetTime(kOn, TimeAt(token, 8));
-    io.Set(kCrew, s_.OwnCrewCode);
+    io.SetTime(col::Off, TimeAt(token, 4));
+    io.SetTime(col::On, TimeAt(token, 8));
+    io.Set(col::Crew, s_.OwnCrewCode);
     io.SaveRow();
 }
 
@@ -203,11 +192,10 @@ bool TyrReader::IsPositioningLine(const QString& line) const
 void TyrReader::PositioningLine(GridImport& io)
 {
     const QString L = io.RosterLine;
-    io.NewRow();
-    SetDatum(io);
-    io.Set(kTypeac, Variant("DH"));
-    io.Set(kCrew, s_.OwnCrewCode);
-    io.Set(kAl, Variant(carrierField(L, 4)));
+    io.NewRow(s_.CurrentRosterDate);
+    io.Set(col::Typeac, Variant("DH"));
+    io.Set(col::Crew, s_.OwnCrewCode);
+    io.Set(col::Al, Variant(carrierField(L, 4)));
     if (const auto number = ReadFlightNumber(L, 7, positioningLine)) {
         SetLeg(io, number->number, ReadRoute(L, number->routeSearch), false);
     }
@@ -235,13 +223,12 @@ void TyrReader::ItemColumnTests(GridImport& io)
     for (const DayCode& d : dayCodes) {
         if (Col(io.RosterLine, I, d.compared) != QLatin1String(d.code))
             continue;
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kTypeac, Variant(d.typeac));
-        io.Set(kCrew, s_.OwnCrewCode);
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Typeac, Variant(d.typeac));
+        io.Set(col::Crew, s_.OwnCrewCode);
         if (d.emptyStations) {
-            io.Set(kDep, Variant(QString()));
-            io.Set(kDest, Variant(QString()));
+            io.Set(col::Dep, Variant(QString()));
+            io.Set(col::Dest, Variant(QString()));
         }
         io.SaveRow();
         break;
@@ -258,12 +245,12 @@ void TyrReader::ItemColumnTests(GridImport& io)
         const auto on = TimeAt(io.RosterLine, 8);
         io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac = 'Sby'"),
                 {Variant(s_.CurrentRosterDate.value_or(basic::Date()))}, 1, [&](db::Recordset& row) {
-                    row.SetField(kTypeac, Variant(code));
-                    row.SetField(kCrew, s_.OwnCrewCode);
+                    row.SetField(col::Typeac, Variant(code));
+                    row.SetField(col::Crew, s_.OwnCrewCode);
                     if (off)
-                        row.SetField(kOff, Variant(*off));
+                        row.SetField(col::Off, Variant(*off));
                     if (on)
-                        row.SetField(kOn, Variant(*on));
+                        row.SetField(col::On, Variant(*on));
                 });
     }
 
@@ -271,25 +258,23 @@ void TyrReader::ItemColumnTests(GridImport& io)
     const QString second = Col(L, 2, 1);
     if (StartsWith(L, QStringLiteral("H")) && second.size() == 1 && second[0] >= QLatin1Char('0') &&
         second[0] <= QLatin1Char('9')) {
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kDep, Variant(Trimmed(Col(L, 1, 2))));
-        io.Set(kDest, Variant(Col(L, I, 3)));
-        io.Set(kCrew, s_.OwnCrewCode);
-        io.Set(kTypeac, Variant("Stay"));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Dep, Variant(Trimmed(Col(L, 1, 2))));
+        io.Set(col::Dest, Variant(Col(L, I, 3)));
+        io.Set(col::Crew, s_.OwnCrewCode);
+        io.Set(col::Typeac, Variant("Stay"));
         io.SaveRow();
     }
 
     if (StartsWith(L, QStringLiteral("OS"))) {
         const QString line = L;
-        io.NewRow();
-        SetDatum(io);
-        io.Set(kAl, Variant(Col(line, 1, 2)));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Al, Variant(Col(line, 1, 2)));
         if (const auto number = ReadFlightNumber(line, 4, carrierLine)) {
             I = SkipBlanks(line, number->routeSearch);
             SetLeg(io, number->number, ReadRoute(line, number->routeSearch), true);
         }
-        io.Set(kCrew, s_.OwnCrewCode);
+        io.Set(col::Crew, s_.OwnCrewCode);
         io.SaveRow();
     }
     s_.ItemColumn = I;

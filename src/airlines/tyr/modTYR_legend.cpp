@@ -2,10 +2,13 @@
 // crew lines of the legend part.
 #include "airlines/tyr/modTYR.h"
 
+#include "readers/common/RosterRow.h"
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
 
 namespace quillfare::modTYR {
+
+namespace col = roster::col;
 
 using namespace readers;
 using namespace readers::grid;
@@ -43,35 +46,35 @@ bool TyrReader::IsDutyListLine(const QString& L) const
 void TyrReader::DutyListLine(GridImport& io)
 {
     // Completes the day row that the day header above opened.
-    io.Set(QStringLiteral("Typeac"), Variant(basic::UCase(Trimmed(Col(io.RosterLine, 1, 3)))));
+    io.Set(col::Typeac, Variant(basic::UCase(Trimmed(Col(io.RosterLine, 1, 3)))));
 }
 
 void TyrReader::TimeLines(GridImport& io)
 {
     const QString& L = io.RosterLine;
-    if (Numeric(Col(L, 1, 4)) && s_.ListTimeState == QLatin1String("Dirty") && !s_.SecondPeriodSeen) {
+    if (Numeric(Col(L, 1, 4)) && s_.ListTime == ListTimeState::Dirty && !s_.SecondPeriodSeen) {
         // The end time completes and saves the row; an "X" duty ends on the next day.
-        const Variant typeac = io.Get(QStringLiteral("Typeac"));
+        const Variant typeac = io.Get(col::Typeac);
         if (typeac.isText() && typeac.text() == QLatin1String("X"))
-            io.Set(QStringLiteral("Datum"),
+            io.Set(col::Datum,
                    Variant(basic::DateAdd(QStringLiteral("d"), 1, s_.CurrentRosterDate.value_or(Date()))));
-        io.SetTime(QStringLiteral("On"), TimeOf(Col(L, 1, 2), Col(L, 3, 2)));
-        io.Set(QStringLiteral("Crew"), s_.OwnCrewCode);
+        io.SetTime(col::On, TimeOf(Col(L, 1, 2), Col(L, 3, 2)));
+        io.Set(col::Crew, s_.OwnCrewCode);
         io.SaveRow();
-        s_.ListTimeState.clear();
+        s_.ListTime = ListTimeState::Clean;
         return;
     }
     const QString t = Trimmed(L);
-    if (Numeric(Col(t, 1, 2)) && Numeric(Col(t, 3, 2)) && s_.ListTimeState.isEmpty() && !s_.SecondPeriodSeen) {
-        io.SetTime(QStringLiteral("Off"), TimeOf(Col(t, 1, 2), Col(t, 3, 2)));
-        s_.ListTimeState = QStringLiteral("Dirty");
+    if (Numeric(Col(t, 1, 2)) && Numeric(Col(t, 3, 2)) && s_.ListTime == ListTimeState::Clean && !s_.SecondPeriodSeen) {
+        io.SetTime(col::Off, TimeOf(Col(t, 1, 2), Col(t, 3, 2)));
+        s_.ListTime = ListTimeState::Dirty;
     }
 }
 
 void TyrReader::HotelLegend(GridImport& io)
 {
     const QString& L = io.RosterLine;
-    const bool hotelLine = StartsWith(L, QStringLiteral("H")) && s_.LegendDayMode == 1;
+    const bool hotelLine = StartsWith(L, QStringLiteral("H")) && s_.LegendDays == LegendDayMode::Legend;
     if (hotelLine && s_.HotelLegendPending) {
         io.SaveRow();
         s_.HotelLegendPending = false;
@@ -79,28 +82,27 @@ void TyrReader::HotelLegend(GridImport& io)
     }
     if (s_.HotelLegendPending) {
         // The line after a hotel legend line continues its text.
-        io.Set(QStringLiteral("Crew"),
-               Variant(textOf(io.Get(QStringLiteral("Crew"))) + QLatin1Char(' ') + Compacted(Trimmed(L))));
+        io.Set(col::Crew,
+               Variant(textOf(io.Get(col::Crew)) + QLatin1Char(' ') + Compacted(Trimmed(L))));
         io.SaveRow();
         s_.HotelLegendPending = false;
         CopyHotelText(io);
     }
     if (hotelLine && !s_.HotelLegendPending) {
         s_.HotelLegendPending = true;
-        io.NewRow();
-        SetDatum(io);
-        io.Set(QStringLiteral("Typeac"), Variant(Col(Trimmed(L), 1, 2)));
-        io.Set(QStringLiteral("Crew"), Variant(Compacted(Trimmed(L))));
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Typeac, Variant(Col(Trimmed(L), 1, 2)));
+        io.Set(col::Crew, Variant(Compacted(Trimmed(L))));
     }
 }
 
 // The stays of the legend row's hotel key get its text.
 void TyrReader::CopyHotelText(GridImport& io)
 {
-    const Variant key = io.Get(QStringLiteral("Typeac"));
-    const Variant text = io.Get(QStringLiteral("Crew"));
+    const Variant key = io.Get(col::Typeac);
+    const Variant text = io.Get(col::Crew);
     io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Dep = ?"), {key}, walkLimit,
-            [&](db::Recordset& row) { row.SetField(QStringLiteral("Crew"), text); });
+            [&](db::Recordset& row) { row.SetField(col::Crew, text); });
 }
 
 void TyrReader::CrewLines(GridImport& io)
@@ -110,7 +112,7 @@ void TyrReader::CrewLines(GridImport& io)
     const Variant day(s_.CurrentRosterDate.value_or(Date()));
     auto walk = [&](const QString& crew, bool isCockpit) {
         io.Walk(sql, {day}, walkLimit, [&](db::Recordset& row) {
-            row.SetField(QStringLiteral("Crew"), Variant(crew));
+            row.SetField(col::Crew, Variant(crew));
             if (isCockpit)
                 s_.LastCrewText = crew;
         });

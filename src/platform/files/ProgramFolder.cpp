@@ -48,7 +48,7 @@ QString ProgramFolder()
 
     if (QCoreApplication::instance()) {
         const QString exeDir = QCoreApplication::applicationDirPath();
-        if (QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("Roster.mdb"))))
+        if (QFileInfo::exists(QDir(exeDir).filePath(RosterDatabase)))
             return exeDir;
     }
 
@@ -67,6 +67,11 @@ QString ProgramFolder()
 QString ProgramFile(const QString& name)
 {
     return QDir(ProgramFolder()).filePath(name);
+}
+
+QString RosterDatabasePath()
+{
+    return ProgramFile(RosterDatabase);
 }
 
 } // namespace quillfare::files

@@ -1,6 +1,7 @@
 #include "readers/common/GridReader.h"
 
 #include "readers/common/RosterConversion.h"
+#include "readers/common/RosterRow.h"
 
 #include "shared/AirlineTable.h"
 #include "platform/dialogs/UserInterface.h"
@@ -43,24 +44,20 @@ R guarded(const F& f, R onError)
     }
 }
 
-QString workFile(const char* name)
-{
-    return files::ProgramFile(QString::fromLatin1(name));
-}
-
 void deleteWorkFiles()
 {
-    if (!files::DeleteFile(workFile("Dienstplan.pdf")))
-        qWarning("Reader: Dienstplan.pdf could not be deleted");
-    if (!files::DeleteFile(workFile("Dienstplan.txt")))
-        qWarning("Reader: Dienstplan.txt could not be deleted");
+    for (const QLatin1String name : {files::workfile::Pdf, files::workfile::Text})
+        if (!files::DeleteFile(files::ProgramFile(name)))
+            qWarning("Reader: %s could not be deleted", name.data());
 }
 
 } // namespace
 
-void GridImport::NewRow()
+void GridImport::NewRow(const std::optional<basic::Date>& day)
 {
     warnIfFailed(RosterRowSet.AddNew(), "AddNew");
+    if (day)
+        Set(roster::col::Datum, Variant(*day));
 }
 
 void GridImport::Set(const QString& field, const Variant& value)
@@ -167,9 +164,9 @@ ImportOutcome RunGridImport(GridRules& rules)
 
 ImportOutcome ReadConvertedRoster(GridRules& rules)
 {
-    const QString textPath = workFile("Dienstplan.txt");
+    const QString textPath = files::ProgramFile(files::workfile::Text);
     GridImport io;
-    if (const db::Status s = io.ReaderConnection.Open(files::ProgramFile(QStringLiteral("Roster.mdb"))); !s) {
+    if (const db::Status s = io.ReaderConnection.Open(files::RosterDatabasePath()); !s) {
         qWarning("Reader: the roster database could not be opened: %s", qPrintable(s.error()));
         deleteWorkFiles();
         return ImportOutcome::NoDatabase;

@@ -47,7 +47,8 @@ struct LineStep {
 // connection and its recordset on table Dienstplan, and look-up walks.
 //
 // Rows follow the open-row rule of the database layer: NewRow starts a row
-// (saving a row still open first); fields are set by column name; the row
+// (saving a row still open first); fields are set by column name
+// (readers/common/RosterRow.h); the row
 // stays the current row after SaveRow. Every database call that fails is
 // logged and skipped, as the readers run "with errors ignored".
 class GridImport {
@@ -61,7 +62,8 @@ public:
     db::Connection ReaderConnection;
     db::Recordset RosterRowSet;
 
-    void NewRow();
+    // Starts a row, its Datum set to `day` when there is one.
+    void NewRow(const std::optional<basic::Date>& day = std::nullopt);
     void Set(const QString& field, const basic::Variant& value);
     // Sets a time; an unreadable time (nothing) leaves the field as it is.
     void SetTime(const QString& field, const std::optional<basic::Date>& time);

@@ -14,8 +14,8 @@ namespace quillfare {
 
 converter::Result ConvertRosterPdf(const QString& option)
 {
-    const QString pdf = files::ProgramFile(QStringLiteral("Dienstplan.pdf"));
-    const QString txt = files::ProgramFile(QStringLiteral("Dienstplan.txt"));
+    const QString pdf = files::ProgramFile(files::workfile::Pdf);
+    const QString txt = files::ProgramFile(files::workfile::Text);
     if (QFileInfo::exists(txt) && !QFile::remove(txt))
         return {converter::Failure::NoOutput, QStringLiteral("an old Dienstplan.txt could not be removed")};
     converter::Conversion conversion(option, pdf, txt);
@@ -40,8 +40,8 @@ bool ConvertRosterPdfOrReport(const QString& option)
         return true;
     qWarning("Roster conversion failed (%d): %s", int(result.failure), qPrintable(result.detail));
     ReportConverterFailure(result);
-    files::DeleteFile(files::ProgramFile(QStringLiteral("Dienstplan.txt")));
-    files::DeleteFile(files::ProgramFile(QStringLiteral("Dienstplan.pdf")));
+    files::DeleteFile(files::ProgramFile(files::workfile::Text));
+    files::DeleteFile(files::ProgramFile(files::workfile::Pdf));
     return false;
 }
 

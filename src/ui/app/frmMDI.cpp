@@ -229,7 +229,7 @@ void frmMDI::Form_Load()
 {
     // A missing or damaged database leaves the connection closed; every later
     // database step then fails on its own.
-    if (const db::Status st = conplan.Open(files::ProgramFile(s("Roster.mdb"))); !st)
+    if (const db::Status st = conplan.Open(files::RosterDatabasePath()); !st)
         qWarning("conplan not opened: %s", qPrintable(st.error()));
 
     // The settings load: first-run questions, the airline's typed-code step on

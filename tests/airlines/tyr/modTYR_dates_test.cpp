@@ -38,14 +38,14 @@ namespace {
 // after each.
 QStringList walk(QDate start, QDate end, const std::vector<int>& days)
 {
-    QString state = QStringLiteral("0");
+    MonthState state = MonthState::Start;
     basic::Date previous;
     QStringList out;
     for (int d : days) {
         const basic::Date date =
             MonthRuleDate(d, basic::ToDate(start), basic::ToDate(end), state, previous);
         previous = date;
-        out << basic::ToQDate(date).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + state;
+        out << basic::ToQDate(date).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + QString::number(int(state));
     }
     return out;
 }
@@ -89,10 +89,10 @@ TEST(MonthRule, ADayBeyondTheMonthRunsIntoTheNext)
 
 TEST(MonthRule, AWeekdayLineStaysInTheStartMonthOnlyGoingForward)
 {
-    QString state = QStringLiteral("0");
+    MonthState state = MonthState::Start;
     const basic::Date start = basic::ToDate(QDate(2008, 3, 1)), end = basic::ToDate(QDate(2008, 4, 30));
     // The walk stands at 10 Mar: day 5 is no longer March.
     const basic::Date d = MonthRuleDate(5, start, end, state, start, basic::ToDate(QDate(2008, 3, 10)));
     EXPECT_EQ(basic::ToQDate(d), QDate(2008, 4, 5));
-    EXPECT_EQ(state, "2");
+    EXPECT_EQ(state, MonthState::End);
 }

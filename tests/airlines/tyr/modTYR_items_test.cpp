@@ -10,7 +10,7 @@ namespace {
 
 // The period, the user's own code and the day: lines without a weekday of
 // their own belong to Monday, 3 March.
-QStringList roster(const QStringList& lines)
+QStringList rosterText(const QStringList& lines)
 {
     return QStringList{"Period: 01Mar08 - 31Mar08", "Name   CREW ABC", "date H", "Mon03 list"} + lines;
 }
@@ -19,7 +19,7 @@ QStringList roster(const QStringList& lines)
 
 TEST_F(TyrReaderTest, SimulatorItemsOfADayLine)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03SIM A CK INN 0600 1000 A320",             // check: "SIM" at column 6
         "Mon03  SIM A CK INN 0600 1000 A320",           // ... or 8
         "Mon03    SIM 1 TRE INN 0800 1200 A320",        // instructor duty
@@ -41,7 +41,7 @@ TEST_F(TyrReaderTest, SimulatorItemsOfADayLine)
 
 TEST_F(TyrReaderTest, PositioningItemsOfADayLineKeepTheirPrintedNumber)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03 DH OS 5  INN 0600 0700 VIE",
         "Mon03 DH OS 1234 INN 0600 0700 VIE",
         "Mon03 DH OS 12345 INN 0600 0700 VIE", // no blank after four characters
@@ -69,12 +69,12 @@ TEST_F(TyrReaderTest, TheTenGroundDuties)
     lines << "Mon03 pv  INN 0800 1600"                          // lower case: no duty
           << "Mon03 OS 123 INN 0600 0700 VIE E95  PV INN 0800 1600"; // only the first item counts
     expected += "2008-03-03 | E95 | OS | 123 | INN | VIE | 06:00 | 07:00 | ABC\n";
-    EXPECT_ROWS(read(roster(lines)), table(expected));
+    EXPECT_ROWS(read(rosterText(lines)), table(expected));
 }
 
 TEST_F(TyrReaderTest, FlightItemsOfADayLine)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03 OS 7 INN 0600 0715 VIE E95",
         "Mon03 OS 12 INN 0600 0715 VIE E95",
         "Mon03 OS 123 INN 0600 0715 VIE E95",
@@ -103,7 +103,7 @@ TEST_F(TyrReaderTest, RouteStationsAreNotReadAsDutyCodes)
 {
     // A flight from a station that begins like a duty code ("PVK", "DHA")
     // writes its flight row and nothing else; so does a code line.
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03 OS 123 PVK 0600 0715 INN E95",
         "Mon03 OS 124 DHA 0800 0915 INN E95",
         "BUS      DHA 1130 1330 INN",
@@ -131,12 +131,12 @@ TEST_F(TyrReaderTest, EveryCodeOfTheCodeLineList)
     // The whole code field is kept; a lower-case code is no code line.
     lines << "BUS 12 XY VIE 1130 1330 INN" << "bus       VIE 1130 1330 INN";
     expected += "2008-03-03 | BUS 12 XY | - | - | VIE | INN | 11:30 | 13:30 | ABC\n";
-    EXPECT_ROWS(read(roster(lines)), table(expected));
+    EXPECT_ROWS(read(rosterText(lines)), table(expected));
 }
 
 TEST_F(TyrReaderTest, SimulatorCodeLines)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "SIM A CK INN 1300 1700 A320",
         "SIM      INN 0800 1200 A320",
         "SIM   TRE INN 0800 1200 A320",
@@ -152,7 +152,7 @@ TEST_F(TyrReaderTest, SimulatorCodeLines)
 
 TEST_F(TyrReaderTest, PositioningLines)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "DH OS 7 INN 0600 0700 VIE",
         "DH OS 12 INN 0600 0700 VIE",
         "DH OS 123 INN 0600 0700 VIE",
@@ -172,7 +172,7 @@ TEST_F(TyrReaderTest, PositioningLines)
 
 TEST_F(TyrReaderTest, DayCodesAtTheItemColumn)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03 GDO", "Mon03 -", "Mon03 - later", "Mon03 NOFF", "Mon03 MED", "Mon03 KR", "Mon03 SICK",
         "Mon03 sick", "Mon03 VAC", "Mon03 SUNDAY", "Mon03 KUR", "Mon03 UUR", "Mon03 URB", "Mon03 OFM",
         "  VAC", // before column 6: no day code
@@ -195,7 +195,7 @@ TEST_F(TyrReaderTest, DayCodesAtTheItemColumn)
 
 TEST_F(TyrReaderTest, StandbyItemsRefineTheDaysStandbyRow)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03", "Sby", "0500", "1700",
         "Wed05", "Sby", "0600", "1200",
         "Wed05", "Sby", "1300", "1800",
@@ -215,7 +215,7 @@ TEST_F(TyrReaderTest, StandbyItemsRefineTheDaysStandbyRow)
 
 TEST_F(TyrReaderTest, HotelLinesAndTheirLegend)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "Mon03 OS 123 INN 0600 0715 VIE E95",
         "H1   VIE",
         "H2",          // nothing from column 6: an empty station
@@ -237,7 +237,7 @@ TEST_F(TyrReaderTest, HotelLinesAndTheirLegend)
 
 TEST_F(TyrReaderTest, CarrierLines)
 {
-    const Rows rows = read(roster({
+    const Rows rows = read(rosterText({
         "OS 7   INN 0600 0715 VIE E95",
         "OS 45 INN 0600 0715 VIE E95",
         "OS 123 INN 0600 0715 VIE E95",
@@ -263,7 +263,7 @@ TEST_F(TyrReaderTest, CarrierLines)
 TEST_F(TyrReaderTest, AMedDutyListLineIsAlsoACodeLine)
 {
     // The day row keeps "MED" without times; the code row takes the times.
-    EXPECT_ROWS(read(roster({"Mon03", "MED", "0800", "1000"})), table(R"(
+    EXPECT_ROWS(read(rosterText({"Mon03", "MED", "0800", "1000"})), table(R"(
         2008-03-03 | MED | - | - | -  | -  | -     | -     | -
         2008-03-03 | MED | - | - | "" | "" | 08:00 | 10:00 | ABC
     )"));

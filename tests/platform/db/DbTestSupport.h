@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modStart.h"
+#include "readers/common/RosterRow.h"
 #include "platform/basic/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(env.installDatabase()) << "the build made no Roster.mdb";
         path = env.programFile(QStringLiteral("Roster.mdb"));
         ASSERT_TRUE(conn.Open(path));
-        ASSERT_TRUE(conn.Execute(QString::fromLatin1(modStart::kCreateDienstplanSql)));
+        ASSERT_TRUE(conn.Execute(roster::CreateTableSql()));
     }
 
     TestEnvironment env;
