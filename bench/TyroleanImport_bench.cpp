@@ -153,8 +153,6 @@ public:
         settings::Setup().Combo1 = QStringLiteral("TYR");
         settings::Setup().txttlc = QStringLiteral("ABC");
         settings::Setup().chklcl = 0;
-        modTYR::Register();
-        airlines::tyr::RegisterKalenderTYR();
 
         writeFile(path("program/Roster.mdb"), {}); // an empty SQLite file
         if (!modStart::CreateDienstplanTable())

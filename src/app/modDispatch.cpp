@@ -1,6 +1,7 @@
 #include "app/modDispatch.h"
 
 #include "shared/AirlineTable.h"
+#include "airlines/Airlines.h"
 #include "app/ImportGuard.h"
 #include "shared/SharedState.h"
 #include "platform/dialogs/UserInterface.h"

@@ -7,6 +7,7 @@
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/pim/OutlookCalendar.h"
 #include "settings/SettingsStore.h"
 
@@ -340,6 +341,14 @@ ExportOutcome RunCalendarExport(const ExportProfile& profile, db::Connection& co
 {
     ExportRun run(profile, connection, calendarPath);
     return run.whole();
+}
+
+ExportOutcome RunCalendarExport(const ExportProfile& profile)
+{
+    db::Connection connection;
+    if (db::Status opened = connection.Open(files::RosterDatabasePath()); !opened)
+        qWarning("%s: %s", qPrintable(profile.procedure), qPrintable(opened.error()));
+    return RunCalendarExport(profile, connection);
 }
 
 } // namespace quillfare::calendar

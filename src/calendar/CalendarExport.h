@@ -71,4 +71,9 @@ struct ExportOutcome {
 ExportOutcome RunCalendarExport(const ExportProfile& profile, db::Connection& connection,
                                 const QString& calendarPath = {});
 
+// An airline's calendar export: the whole run on the program folder's
+// Roster.mdb, into the default calendar. A database that cannot be opened
+// leaves no rows to export (text 127).
+ExportOutcome RunCalendarExport(const ExportProfile& profile);
+
 } // namespace quillfare::calendar

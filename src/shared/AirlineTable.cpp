@@ -409,25 +409,6 @@ const Table& table()
     return t;
 }
 
-QHash<QString, Procedure>& readerProcedures()
-{
-    static QHash<QString, Procedure> procedures;
-    return procedures;
-}
-
-QHash<QString, Procedure>& exportProcedures()
-{
-    static QHash<QString, Procedure> procedures;
-    return procedures;
-}
-
-Procedure lookup(const QHash<QString, Procedure>& procedures, const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    return procedures.value(name);
-}
-
 QString registryFile()
 {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -493,28 +474,6 @@ QStringList SettingsListCodes()
     for (const char* c : settingsList)
         codes << q(c);
     return codes;
-}
-
-void RegisterReader(const QString& name, Procedure procedure)
-{
-    readerProcedures().insert(name, std::move(procedure));
-}
-
-void RegisterExport(const QString& name, Procedure procedure)
-{
-    exportProcedures().insert(name, std::move(procedure));
-}
-
-Procedure ReaderFor(const QString& code)
-{
-    const Airline* a = FindAirline(code);
-    return a ? lookup(readerProcedures(), a->reader) : Procedure();
-}
-
-Procedure ExportFor(const QString& code)
-{
-    const Airline* a = FindAirline(code);
-    return a ? lookup(exportProcedures(), a->exportEntry) : Procedure();
 }
 
 QString AirlineHost(const QString& code, HostKind kind)

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,8 +93,8 @@ struct Airline {
     int subsystem = 0;              // the reader's subsystem; 0 without a reader
     RosterInput input = RosterInput::Pdf;
     QString workFile;               // "Dienstplan.htm" or "Dienstplan.pdf"
-    QString reader;                 // reader procedure, empty without one
-    QString exportEntry;            // calendar export procedure, empty without one
+    QString reader;                 // reader procedure's name, empty without one (airlines/Airlines.h runs it)
+    QString exportEntry;            // calendar export procedure's name, empty without one
     QString location;               // the appointments' Outlook location code
     StartupToolbar startup;
     TypedCodeStep typed;
@@ -123,15 +122,6 @@ QStringList ChooserEntries();
 
 // The 26 codes of the settings dialog's airline list, in list order.
 QStringList SettingsListCodes();
-
-// Readers and calendar exports register themselves by procedure name; the
-// dispatch and the readers find them by code. A code whose procedure is not
-// registered behaves like a code without one.
-using Procedure = std::function<void()>;
-void RegisterReader(const QString& name, Procedure procedure);
-void RegisterExport(const QString& name, Procedure procedure);
-Procedure ReaderFor(const QString& code);
-Procedure ExportFor(const QString& code);
 
 // Hosts of the crew portals and of the webmail, from the registry file
 // ($XDG_CONFIG_HOME/Quillfare/registry.ini), section "Platform": key

@@ -6,8 +6,6 @@
 #include "ui/app/frmaboutquillfare.h"
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
-#include "airlines/tyr/kalenderTYR.h"
-#include "airlines/tyr/modTYR.h"
 #include "ui/settings/frmPickFolder.h"
 #include "ui/settings/frmSetup.h"
 #include "ui/sources/frmAirlinebrowser.h"
@@ -34,9 +32,6 @@ void WireProgram()
     RegisterRosterImportForms();
     RegisterArchiveAndPeriodForms();
     ConnectImportEntryPoints();
-
-    modTYR::Register();
-    airlines::tyr::RegisterKalenderTYR();
 
     auto& links = mainwindow::links();
     links.rosterImport = [] { modDispatch::Dienstplan_wählen(); };

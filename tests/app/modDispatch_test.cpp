@@ -1,4 +1,5 @@
 #include "shared/AirlineTable.h"
+#include "airlines/Airlines.h"
 #include "app/ImportGuard.h"
 #include "shared/SharedState.h"
 #include "app/modDispatch.h"
@@ -21,8 +22,9 @@ using test::writeFile;
 
 namespace {
 
-const QStringList readerNames = {QStringLiteral("ReadTyrRoster"), QStringLiteral("ReadDbaRoster"),
-                                 QStringLiteral("ReadLtuHtmlRoster"), QStringLiteral("ReadDlhRoster")};
+// The codes whose readers the tests stand in for.
+const QStringList readerCodes = {QStringLiteral("TYR"), QStringLiteral("DBA"), QStringLiteral("LTU"),
+                                 QStringLiteral("LCA")};
 
 
 class Dispatch : public ::testing::Test {
@@ -34,17 +36,16 @@ protected:
         DialogResultFlag = picker::Cancelled;
         picker::PickerSelection() = {};
         // Every reader records its call and which work files it found.
-        for (const QString& name : readerNames)
-            airlines::RegisterReader(name, [this, name] {
-                calls << name;
+        for (const QString& code : readerCodes)
+            standIns.push_back(std::make_unique<airlines::ReaderStandIn>(code, [this, code] {
+                calls << code;
                 present = presentWorkFiles();
-            });
+            }));
     }
 
     void TearDown() override
     {
-        for (const QString& name : readerNames)
-            airlines::RegisterReader(name, {});
+        standIns.clear();
         settings::Setup().Combo1.clear();
         picker::PickerSelection() = {};
     }
@@ -77,6 +78,7 @@ protected:
 
     test::TestEnvironment env;
     test::ScriptedUserInterface script;
+    std::vector<std::unique_ptr<airlines::ReaderStandIn>> standIns;
     QStringList calls;
     QStringList present;
 };
@@ -91,18 +93,18 @@ TEST_F(Dispatch, CopiesThePickToTheAirlinesWorkFileAndCallsItsReader)
         const char* code;
         const char* file;
         const char* workFile;
-        const char* reader; // empty: no reader runs
+        const char* reader; // the code whose reader runs; empty: none
     };
     const Case cases[] = {
-        {"TYR", "March roster.pdf", "Dienstplan.pdf", "ReadTyrRoster"},
-        {"DBA", "schedule.htm", "Dienstplan.htm", "ReadDbaRoster"},
+        {"TYR", "March roster.pdf", "Dienstplan.pdf", "TYR"},
+        {"DBA", "schedule.htm", "Dienstplan.htm", "DBA"},
         // LTU takes the crew-portal route whatever the picked file is.
-        {"LTU", "roster.pdf", "Dienstplan.htm", "ReadLtuHtmlRoster"},
-        {"LCA", "roster.pdf", "Dienstplan.pdf", "ReadDlhRoster"},
+        {"LTU", "roster.pdf", "Dienstplan.htm", "LTU"},
+        {"LCA", "roster.pdf", "Dienstplan.pdf", "LCA"},
         // Codes compare exactly: no reader for "tyr"; the copy still happens.
         {"tyr", "roster.pdf", "Dienstplan.pdf", ""},
         {"", "roster.pdf", "Dienstplan.pdf", ""},
-        // A reader the table names but nobody has registered.
+        // A code whose reader the program does not have.
         {"CLH", "roster.pdf", "Dienstplan.pdf", ""},
     };
     for (const Case& c : cases) {
@@ -181,7 +183,7 @@ TEST_F(Dispatch, ASecondImportIsRefusedWhileOneRuns)
 {
     writeFile(QDir(env.rosterFolder()).filePath(QStringLiteral("roster.pdf")), "%PDF");
     bool refusedInside = false;
-    airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), [&] {
+    airlines::ReaderStandIn reader(QStringLiteral("TYR"), [&] {
         // The toolbar stays live while the reader yields: the roster button
         // pressed again must neither show the picker nor touch the work files.
         EXPECT_TRUE(ImportGuard::Busy());
@@ -206,7 +208,7 @@ TEST_F(Dispatch, ASecondImportIsRefusedWhileOneRuns)
 TEST_F(Dispatch, AReaderThatFailsEndsTheImportAndFreesTheGuard)
 {
     writeFile(QDir(env.rosterFolder()).filePath(QStringLiteral("roster.pdf")), "%PDF");
-    airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), [] { throw std::runtime_error("broken roster"); });
+    airlines::ReaderStandIn reader(QStringLiteral("TYR"), [] { throw std::runtime_error("broken roster"); });
     pick(QStringLiteral("roster.pdf"));
     modDispatch::Dienstplan_wählen();
     EXPECT_FALSE(ImportGuard::Busy());

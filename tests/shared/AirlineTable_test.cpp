@@ -101,7 +101,6 @@ TEST(AirlineTable, CodesWithoutRowTakeThePdfRouteWithNothingElse)
         EXPECT_TRUE(a.splash.logoBox.isEmpty());
         EXPECT_FALSE(a.progressLogo.has_value());
         EXPECT_FALSE(a.portal.hasAddress);
-        EXPECT_FALSE(ReaderFor(s(code)));
     }
     EXPECT_EQ(AirlineFor(s("TYR")).reader, s("ReadTyrRoster"));
 }
@@ -490,28 +489,6 @@ TEST_F(HostTest, AnythingButABareHostIsIgnored)
         EXPECT_TRUE(CrewPortalAddress(s("EZY")).isEmpty()) << bad;
     }
     EXPECT_TRUE(WebmailAddress().isEmpty()) << "no webmail host configured";
-}
-
-// --- readers and exports by code ---------------------------------------------
-
-TEST(AirlineTable, RegisteredProceduresAreFoundByCode)
-{
-    QStringList calls;
-    RegisterReader(s("ReadDlhRoster"), [&] { calls << s("ReadDlhRoster"); });
-    RegisterExport(s("kalenderCFG"), [&] { calls << s("kalenderCFG"); });
-    for (const char* code : {"DLH", "LCA", "CFG"}) {
-        auto reader = ReaderFor(s(code));
-        ASSERT_TRUE(reader) << code;
-        reader();
-    }
-    ExportFor(s("CFG"))();
-    EXPECT_EQ(calls.join(u','), s("ReadDlhRoster,ReadDlhRoster,ReadDlhRoster,kalenderCFG"));
-    EXPECT_FALSE(ReaderFor(s("RYR"))) << "named but not registered";
-    EXPECT_FALSE(ReaderFor(s("KLM"))) << "no reader";
-    EXPECT_FALSE(ExportFor(s("LCA"))) << "kalenderLH is not registered";
-    RegisterReader(s("ReadDlhRoster"), {});
-    RegisterExport(s("kalenderCFG"), {});
-    EXPECT_FALSE(ReaderFor(s("DLH")));
 }
 
 } // namespace

@@ -1,10 +1,5 @@
 #include "airlines/tyr/kalenderTYR.h"
 
-#include "shared/AirlineTable.h"
-#include "platform/db/Connection.h"
-#include "platform/files/ProgramFolder.h"
-
-#include <QtDebug>
 
 namespace quillfare::airlines::tyr {
 
@@ -94,15 +89,7 @@ const calendar::ExportProfile& KalenderTyrProfile()
 
 calendar::ExportOutcome kalenderTYR()
 {
-    db::Connection connection;
-    if (db::Status opened = connection.Open(files::RosterDatabasePath()); !opened)
-        qWarning("kalenderTYR: %s", qPrintable(opened.error())); // the rows query fails: text 127
-    return calendar::RunCalendarExport(KalenderTyrProfile(), connection);
-}
-
-void RegisterKalenderTYR()
-{
-    RegisterExport(QStringLiteral("kalenderTYR"), [] { kalenderTYR(); });
+    return calendar::RunCalendarExport(KalenderTyrProfile());
 }
 
 } // namespace quillfare::airlines::tyr

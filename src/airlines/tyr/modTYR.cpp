@@ -1,11 +1,11 @@
 #include "airlines/tyr/modTYR.h"
 
 #include "readers/common/RosterRow.h"
-#include "shared/AirlineTable.h"
+#include "airlines/tyr/kalenderTYR.h"
 #include "readers/common/GridText.h"
 #include "settings/SettingsStore.h"
 
-namespace quillfare::modTYR {
+namespace quillfare::airlines::tyr {
 
 namespace col = roster::col;
 
@@ -97,12 +97,8 @@ void TyrReader::SetLeg(GridImport& io, const QString& number, const readers::gri
 void ReadTyrRoster()
 {
     TyrReader reader(settings::Setup().CrewCode());
-    RunGridImport(reader);
+    if (RunGridImport(reader) == ImportOutcome::Imported)
+        kalenderTYR();
 }
 
-void Register()
-{
-    airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), &ReadTyrRoster);
-}
-
-} // namespace quillfare::modTYR
+} // namespace quillfare::airlines::tyr

@@ -13,7 +13,7 @@
 // The Tyrolean roster reader: the weekday-grid frame with Tyrolean Airlines'
 // line rules. The printout names each day only by weekday and day number; the
 // month follows from the "Period" line and the month state.
-namespace quillfare::modTYR {
+namespace quillfare::airlines::tyr {
 
 // Reads the month names of a "Period" line: removes every blank from
 // `RosterLine` in place, then sets `StartMonth` from columns 10-12 and
@@ -123,10 +123,8 @@ private:
     TyrState s_;
 };
 
-// The reader procedure the roster dispatch calls for "TYR".
+// The reader procedure the roster dispatch calls for "TYR": reads the work
+// file and, once the table holds the roster, starts the calendar export.
 void ReadTyrRoster();
 
-// Registers ReadTyrRoster with the airline table; the program start calls it.
-void Register();
-
-} // namespace quillfare::modTYR
+} // namespace quillfare::airlines::tyr

@@ -5,7 +5,7 @@
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
 
-namespace quillfare::modTYR {
+namespace quillfare::airlines::tyr {
 
 using namespace readers;
 using namespace readers::grid;
@@ -135,4 +135,4 @@ void TyrReader::LegendDayLine(GridImport& io)
     SetDateFromDayNumber(io.RosterLine, false);
 }
 
-} // namespace quillfare::modTYR
+} // namespace quillfare::airlines::tyr

@@ -7,7 +7,7 @@
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
 
-namespace quillfare::modTYR {
+namespace quillfare::airlines::tyr {
 
 namespace col = roster::col;
 
@@ -280,4 +280,4 @@ void TyrReader::ItemColumnTests(GridImport& io)
     s_.ItemColumn = I;
 }
 
-} // namespace quillfare::modTYR
+} // namespace quillfare::airlines::tyr

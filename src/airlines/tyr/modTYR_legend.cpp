@@ -6,7 +6,7 @@
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
 
-namespace quillfare::modTYR {
+namespace quillfare::airlines::tyr {
 
 namespace col = roster::col;
 
@@ -132,4 +132,4 @@ void TyrReader::CrewLines(GridImport& io)
     }
 }
 
-} // namespace quillfare::modTYR
+} // namespace quillfare::airlines::tyr

@@ -3,7 +3,6 @@
 #include "readers/common/RosterConversion.h"
 #include "readers/common/RosterRow.h"
 
-#include "shared/AirlineTable.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/basic/BasicError.h"
@@ -204,11 +203,6 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
     ui().progressSetText(QString());
     ui().progressSetValue(0);
     deleteWorkFiles();
-
-    if (const airlines::Procedure exportProcedure = airlines::ExportFor(code))
-        exportProcedure();
-    else
-        ui().progressHide();
     return ImportOutcome::Imported;
 }
 

@@ -18,7 +18,9 @@ class TextStream;
 // object, created afresh for every import so that no state outlives it, that
 // hands the frame its ordered line steps; the frame does everything else:
 // conversion, emptying table Dienstplan, the counting pass and the progress
-// window, the parse loop, the end of the text and the calendar export.
+// window, the parse loop and the end of the text. The airline's reader
+// procedure then starts its calendar export, which takes the progress window
+// over.
 namespace quillfare::readers {
 
 // What follows a step whose test held: the next step, a jump forward to the
@@ -100,7 +102,7 @@ bool IsSkippedLine(const QString& line);
 LineStep SkipRuleStep(const GridImport& io);
 
 enum class ImportOutcome {
-    Imported,         // the table holds the roster; the export was started
+    Imported,         // the table holds the roster; the progress window stays for the export
     ConversionFailed, // reported to the user; table Dienstplan untouched
     NoText,           // the converted text could not be read; table untouched
     NoDatabase,       // Roster.mdb could not be opened
@@ -112,9 +114,7 @@ enum class ImportOutcome {
 ImportOutcome RunGridImport(GridRules& rules);
 
 // The import from "Dienstplan.txt" on: empty table Dienstplan, count the
-// lines, parse them, save what the text left open, delete both work files and
-// start the airline's calendar export when one is registered (without one the
-// progress window is closed).
+// lines, parse them, save what the text left open and delete both work files.
 ImportOutcome ReadConvertedRoster(GridRules& rules);
 
 // The parse loop: every line of `stream` through `steps`, driving the progress

@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         f.close();
-        reader = std::make_unique<modTYR::TyrReader>(ownCode);
+        reader = std::make_unique<airlines::tyr::TyrReader>(ownCode);
         EXPECT_EQ(readers::ReadConvertedRoster(*reader), readers::ImportOutcome::Imported);
         return dienstplanRows();
     }
@@ -39,7 +39,7 @@ protected:
 
     TestEnvironment env;
     ScriptedUserInterface ui;
-    std::unique_ptr<modTYR::TyrReader> reader;
+    std::unique_ptr<airlines::tyr::TyrReader> reader;
 };
 
 // Shows both tables when they differ.

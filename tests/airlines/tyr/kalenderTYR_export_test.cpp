@@ -1,3 +1,4 @@
+#include "airlines/Airlines.h"
 #include "kalenderTYR_TestSupport.h"
 
 #include "shared/AirlineTable.h"
@@ -214,9 +215,8 @@ TEST_F(KalenderTyr, ARowThatCannotBeWrittenIsReportedWithTheCountWritten)
     EXPECT_EQ(calendarLines(), kMarchShiftOff) << "what could be written is kept";
 }
 
-TEST_F(KalenderTyr, TheRegisteredProcedureIsTheAirlinesExport)
+TEST_F(KalenderTyr, TheContractsExportIsTheAirlinesExport)
 {
-    airlines::tyr::RegisterKalenderTYR();
     const airlines::Procedure exportTyr = airlines::ExportFor(QStringLiteral("TYR"));
     ASSERT_TRUE(exportTyr);
     fill(marchRoster());

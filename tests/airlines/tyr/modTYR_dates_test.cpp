@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace quillfare;
-using namespace quillfare::modTYR;
+using namespace quillfare::airlines::tyr;
 
 TEST(ParsePeriodMonths, ReadsBothMonthsOfTheBlankFreeLine)
 {

@@ -1,7 +1,10 @@
-// ReadTyrRoster as the roster dispatch reaches it: through the airline table,
-// with the converter, the setting txttlc and the work files.
+// ReadTyrRoster as the roster dispatch reaches it: through the airline
+// contract, with the converter, the setting txttlc and the work files, on to
+// the calendar export.
 #include "airlines/tyr/TyrHarness.h"
-#include "shared/AirlineTable.h"
+#include "airlines/Airlines.h"
+#include "platform/basic/DateTime.h"
+#include "shared/SharedState.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeConverter.h"
 #include "support/MinimalPdf.h"
@@ -23,7 +26,6 @@ protected:
         TyrReaderTest::SetUp();
         savedCode = settings::Setup().txttlc;
         settings::Setup().txttlc = QStringLiteral("ABC");
-        modTYR::Register();
     }
     void TearDown() override { settings::Setup().txttlc = savedCode; }
 
@@ -33,12 +35,20 @@ protected:
                !QFileInfo::exists(env.programFile("Dienstplan.txt"));
     }
 
+    // The export the reader ends in: its question answered "No", then the
+    // period dialog cancelled, so that nothing reaches the calendar.
+    void declineExport()
+    {
+        ui.answerMsgBox(mb::vbNo, QStringLiteral("Outlook"));
+        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [] { DialogResultFlag = period::Cancelled; });
+    }
+
     QString savedCode;
 };
 
 } // namespace
 
-TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineTable)
+TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineContract)
 {
     const QString source = QDir(env.root()).filePath("roster.txt");
     test::writeFile(source, "Period: 01Mar08 - 31Mar08\n"
@@ -47,12 +57,18 @@ TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineTable)
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
     FakeConverter converter(env.root(), source);
     ui.answerForm("frmPause", 0);
+    declineExport();
 
     const airlines::Procedure reader = airlines::ReaderFor("TYR");
     ASSERT_TRUE(reader);
     reader();
     EXPECT_ROWS(dienstplanRows(), table("2008-03-03 | SBY | - | - | - | - | 06:00 | 18:00 | ABC"));
     EXPECT_TRUE(workFilesGone());
+    // The export started on the imported roster: its question named the roster's days.
+    ASSERT_EQ(ui.asked().size(), 3u);
+    EXPECT_TRUE(ui.asked()[1].text.contains(basic::ShortDateFormat(QDate(2008, 3, 3))))
+        << ui.asked()[1].text.toStdString();
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 
 TEST_F(TyrEntryTest, ACompleteRosterGivesTheRowsDerivedByHand)
@@ -61,7 +77,8 @@ TEST_F(TyrEntryTest, ACompleteRosterGivesTheRowsDerivedByHand)
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
     FakeConverter converter(env.root(), fixture("tyr/roster.txt"));
     ui.answerForm("frmPause", 0);
-    modTYR::ReadTyrRoster();
+    declineExport();
+    airlines::tyr::ReadTyrRoster();
     EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/roster.expected")));
     EXPECT_TRUE(workFilesGone());
 }
@@ -78,10 +95,12 @@ TEST_F(TyrEntryTest, ARealPdfThroughPdftotext)
             lines << QString::fromUtf8(line).toLatin1();
     test::writeFile(env.programFile("Dienstplan.pdf"), minimalPdf(lines));
     ui.answerForm("frmPause", 0);
-    modTYR::ReadTyrRoster();
+    declineExport();
+    airlines::tyr::ReadTyrRoster();
     EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/single-blank.expected")));
     EXPECT_TRUE(workFilesGone());
-    EXPECT_TRUE(ui.asked().size() == 1 && ui.asked()[0].text == "frmPause");
+    ASSERT_EQ(ui.asked().size(), 3u);
+    EXPECT_EQ(ui.asked()[0].text, "frmPause");
 }
 
 TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
@@ -92,8 +111,9 @@ TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF-1.4 broken");
     ui.answerForm("frmPause", 0);
     ui.expectMessage();
-    modTYR::ReadTyrRoster();
+    airlines::tyr::ReadTyrRoster();
     EXPECT_EQ(dienstplanRows().size(), 1u);
     EXPECT_TRUE(workFilesGone());
     EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_EQ(ui.asked().size(), 2u) << "no export after a failed conversion";
 }

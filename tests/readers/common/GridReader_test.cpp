@@ -87,9 +87,7 @@ protected:
     {
         ASSERT_TRUE(env.installDatabase());
         ASSERT_TRUE(modStart::CreateDienstplanTable());
-        airlines::RegisterExport("kalenderTYR", [this] { ++exports; });
     }
-    void TearDown() override { airlines::RegisterExport("kalenderTYR", {}); }
 
     void writeText(const QByteArray& text)
     {
@@ -111,7 +109,6 @@ protected:
 
     test::TestEnvironment env;
     test::ScriptedUserInterface ui;
-    int exports = 0;
 };
 
 } // namespace
@@ -149,7 +146,6 @@ TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
     EXPECT_EQ(ui.progress().text, "");
 
     EXPECT_TRUE(workFilesGone());
-    EXPECT_EQ(exports, 1);
     EXPECT_TRUE(ui.asked().empty());
 }
 
@@ -172,24 +168,24 @@ TEST_F(GridReaderTest, TheEventLoopGetsItsTurnWithNoTransactionOpen)
     EXPECT_EQ(types, (QStringList{"A", "B", "C", "LOOP"}));
 }
 
-TEST_F(GridReaderTest, AnEmptyTextEmptiesTheTableAndStillExports)
+TEST_F(GridReaderTest, AnEmptyTextEmptiesTheTableAndIsStillAnImport)
 {
+    // Imported: the reader procedure goes on to its export, which reports
+    // that there is nothing to export.
     oldRow();
     writeText("");
     TestRules rules;
     EXPECT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
     EXPECT_TRUE(test::dienstplanRows().empty());
-    EXPECT_EQ(exports, 1);
 }
 
-TEST_F(GridReaderTest, WithoutARegisteredExportTheProgressWindowCloses)
+TEST_F(GridReaderTest, TheProgressWindowStaysOpenForTheExport)
 {
-    airlines::RegisterExport("kalenderTYR", {});
     writeText("ROW A\n");
     TestRules rules;
     EXPECT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
     EXPECT_EQ(test::dienstplanRows().size(), 1u);
-    EXPECT_FALSE(ui.progress().visible);
+    EXPECT_TRUE(ui.progress().visible);
 }
 
 TEST_F(GridReaderTest, TheWholeFrameReadsWhatTheConverterWrote)
@@ -211,7 +207,6 @@ TEST_F(GridReaderTest, TheWholeFrameReadsWhatTheConverterWrote)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][1], "   spaced   text"); // column-exact, as the fake converter keeps it
     EXPECT_TRUE(workFilesGone());
-    EXPECT_EQ(exports, 1);
 }
 
 TEST_F(GridReaderTest, AFailedConversionIsReportedAndKeepsTheTable)
@@ -233,7 +228,6 @@ TEST_F(GridReaderTest, AFailedConversionIsReportedAndKeepsTheTable)
     EXPECT_EQ(rows[0][1], "OLD");
     EXPECT_TRUE(rules.log.isEmpty());
     EXPECT_TRUE(workFilesGone());
-    EXPECT_EQ(exports, 0);
     EXPECT_FALSE(ui.progress().visible);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "shared/AirlineTable.h"
+#include "airlines/Airlines.h"
 #include "readers/common/RosterConversion.h"
 #include "shared/SharedState.h"
 #include "app/modDispatch.h"
@@ -34,7 +34,7 @@ protected:
         qputenv("QUILLFARE_HOME", programFolder.toLocal8Bit());
         ASSERT_EQ(files::ProgramFolder(), programFolder);
         settings::Setup().Combo1 = QStringLiteral("TYR");
-        airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), [this] {
+        reader = std::make_unique<airlines::ReaderStandIn>(QStringLiteral("TYR"), [this] {
             converted = ConvertRosterPdfOrReport(QStringLiteral("-raw"));
             QFile txt(files::ProgramFile(QStringLiteral("Dienstplan.txt")));
             if (txt.open(QIODevice::ReadOnly))
@@ -44,7 +44,7 @@ protected:
 
     void TearDown() override
     {
-        airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), {});
+        reader.reset();
         converter::setProgramOverride(QString());
         settings::Setup().Combo1.clear();
         picker::PickerSelection() = {};
@@ -74,6 +74,7 @@ protected:
 
     test::TestEnvironment env;
     test::ScriptedUserInterface script;
+    std::unique_ptr<airlines::ReaderStandIn> reader;
     QString programFolder;
     bool converted = false;
     QByteArray text;

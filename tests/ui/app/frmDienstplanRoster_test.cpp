@@ -1,6 +1,7 @@
 #include "shared/AirlineTable.h"
 #include "shared/SharedState.h"
 #include "ui/app/frmDienstplanRoster.h"
+#include "airlines/Airlines.h"
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
 #include "settings/SettingsStore.h"
@@ -137,7 +138,7 @@ TEST_F(RosterPicker, TheDispatchImportsWhatTheUserPicksInTheRealPicker)
     RegisterRosterImportForms();
     settings::Setup().Combo1 = QStringLiteral("TYR");
     QByteArray seen;
-    airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), [&] {
+    airlines::ReaderStandIn reader(QStringLiteral("TYR"), [&] {
         QFile f(env.programFile(QStringLiteral("Dienstplan.pdf")));
         if (f.open(QIODevice::ReadOnly))
             seen = f.readAll();
@@ -159,7 +160,6 @@ TEST_F(RosterPicker, TheDispatchImportsWhatTheUserPicksInTheRealPicker)
 
     modDispatch::Dienstplan_wählen();
 
-    airlines::RegisterReader(QStringLiteral("ReadTyrRoster"), {});
     settings::Setup().Combo1.clear();
     setUserInterface(nullptr);
     EXPECT_EQ(seen, QByteArray("%PDF picked"));

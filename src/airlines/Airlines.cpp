@@ -1,0 +1,76 @@
+#include "airlines/Airlines.h"
+
+#include "airlines/tyr/kalenderTYR.h"
+#include "airlines/tyr/modTYR.h"
+#include "calendar/CalendarExport.h"
+
+#include <QHash>
+
+namespace quillfare::airlines {
+
+namespace {
+
+std::vector<AirlineContract> makeContracts()
+{
+    return {
+        {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
+         &tyr::KalenderTyrProfile},
+    };
+}
+
+QHash<QString, Procedure>& standIns()
+{
+    static QHash<QString, Procedure> procedures;
+    return procedures;
+}
+
+} // namespace
+
+const std::vector<AirlineContract>& Contracts()
+{
+    static const std::vector<AirlineContract> rows = makeContracts();
+    return rows;
+}
+
+const AirlineContract* ContractFor(const QString& code)
+{
+    for (const AirlineContract& row : Contracts())
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+Procedure ReaderFor(const QString& code)
+{
+    if (const auto standIn = standIns().constFind(code); standIn != standIns().constEnd())
+        return *standIn;
+    const AirlineContract* row = ContractFor(code);
+    if (!row || !row->reader)
+        return {};
+    return row->reader;
+}
+
+Procedure ExportFor(const QString& code)
+{
+    const AirlineContract* row = ContractFor(code);
+    if (!row || !row->profile)
+        return {};
+    return [profile = row->profile] { calendar::RunCalendarExport(profile()); };
+}
+
+ReaderStandIn::ReaderStandIn(QString code, Procedure procedure) : code_(std::move(code))
+{
+    if (const auto before = standIns().constFind(code_); before != standIns().constEnd())
+        previous_ = *before;
+    standIns().insert(code_, std::move(procedure));
+}
+
+ReaderStandIn::~ReaderStandIn()
+{
+    if (previous_)
+        standIns().insert(code_, *previous_);
+    else
+        standIns().remove(code_);
+}
+
+} // namespace quillfare::airlines

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calendar/ExportProfile.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The airlines whose rosters the program reads, one row per airline code: the
+// procedure that reads the roster (and ends in the calendar export) and the
+// profile that export runs. The rows are written once, in Airlines.cpp; an
+// airline added to the program adds its row there (see README.md).
+//
+// The airline table (shared/AirlineTable.h) names each code's procedures as
+// well; a test keeps the two in step, so a code can never name a procedure
+// that no row provides.
+namespace quillfare::airlines {
+
+using ReaderProcedure = void (*)();
+using ExportProfileOf = const calendar::ExportProfile& (*)();
+
+struct AirlineContract {
+    QString code;
+    QString readerName;                // "ReadTyrRoster"
+    ReaderProcedure reader = nullptr;  // reads the work file, then runs the export
+    QString exportName;                // "kalenderTYR"
+    ExportProfileOf profile = nullptr; // what the calendar export runs
+};
+
+// Every row.
+const std::vector<AirlineContract>& Contracts();
+
+// The row of `code`, compared exactly; nullptr for a code without one.
+const AirlineContract* ContractFor(const QString& code);
+
+using Procedure = std::function<void()>;
+
+// The reader of `code`; empty for a code without one.
+Procedure ReaderFor(const QString& code);
+
+// The calendar export of `code` on its own: the profile run on the program
+// folder's Roster.mdb; empty for a code without one.
+Procedure ExportFor(const QString& code);
+
+// While it lives, `procedure` runs in place of the reader of `code`, whether
+// or not the code has one: for tests that drive the roster dispatch without
+// reading a roster. Stand-ins nest: the one before comes back when it goes.
+class ReaderStandIn {
+public:
+    ReaderStandIn(QString code, Procedure procedure);
+    ~ReaderStandIn();
+    ReaderStandIn(const ReaderStandIn&) = delete;
+    ReaderStandIn& operator=(const ReaderStandIn&) = delete;
+
+private:
+    QString code_;
+    std::optional<Procedure> previous_;
+};
+
+} // namespace quillfare::airlines

@@ -1,0 +1,81 @@
+#include "airlines/Airlines.h"
+#include "shared/AirlineTable.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::airlines;
+
+namespace {
+
+// Codes whose reader or export the airline table names but the program does
+// not have yet. An airline added to the program leaves this list.
+const QSet<QString> notYetBuilt{
+    "HLF", "GMI", "BER", "BHP", "EZY", "GFA", "ETD", "BEE", "NLY", "BCS", "WZZ", "LTU", "DBA", "DLH",
+    "LCA", "CFG", "CLH", "EWG", "AUB", "4U",  "KIS", "CIB", "RUS", "LUX", "HDA", "RYR", "PIA", "BWG",
+};
+
+} // namespace
+
+TEST(AirlineContracts, EveryCodeTheTableGivesAReaderOrExportHasItsRow)
+{
+    for (const Airline& a : quillfare::airlines::Airlines()) {
+        if (a.reader.isEmpty() && a.exportEntry.isEmpty())
+            continue;
+        SCOPED_TRACE(a.code.toStdString());
+        const AirlineContract* row = ContractFor(a.code);
+        if (notYetBuilt.contains(a.code)) {
+            EXPECT_EQ(row, nullptr) << "built: take the code off the list";
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << "the table names " << a.reader.toStdString() << " / "
+                                << a.exportEntry.toStdString();
+        EXPECT_EQ(row->readerName, a.reader);
+        EXPECT_EQ(row->reader != nullptr, !a.reader.isEmpty());
+        EXPECT_EQ(row->exportName, a.exportEntry);
+        ASSERT_EQ(row->profile != nullptr, !a.exportEntry.isEmpty());
+        if (row->profile) {
+            EXPECT_EQ(row->profile().procedure, a.exportEntry);
+            EXPECT_EQ(row->profile().location, a.location) << "the appointments' location code";
+        }
+    }
+}
+
+TEST(AirlineContracts, EveryRowIsACodeOfTheTable)
+{
+    QSet<QString> seen;
+    for (const AirlineContract& row : Contracts()) {
+        SCOPED_TRACE(row.code.toStdString());
+        EXPECT_NE(FindAirline(row.code), nullptr);
+        EXPECT_FALSE(seen.contains(row.code)) << "one row per code";
+        seen.insert(row.code);
+    }
+}
+
+TEST(AirlineContracts, ProceduresAreFoundByTheExactCode)
+{
+    EXPECT_TRUE(ReaderFor("TYR"));
+    EXPECT_TRUE(ExportFor("TYR"));
+    for (const char* code : {"tyr", "", "XYZ", "KLM", "CLH"}) {
+        EXPECT_FALSE(ReaderFor(code)) << code;
+        EXPECT_FALSE(ExportFor(code)) << code;
+    }
+}
+
+TEST(AirlineContracts, StandInsNestAndGo)
+{
+    QStringList calls;
+    {
+        ReaderStandIn outer("CLH", [&] { calls << "outer"; });
+        {
+            ReaderStandIn inner("CLH", [&] { calls << "inner"; });
+            ReaderFor("CLH")();
+        }
+        ReaderFor("CLH")();
+    }
+    EXPECT_EQ(calls, (QStringList{"inner", "outer"}));
+    EXPECT_FALSE(ReaderFor("CLH"));
+    EXPECT_TRUE(ReaderFor("TYR")) << "a stand-in for one code leaves the others";
+}
