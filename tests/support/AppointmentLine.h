@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/pim/CalendarDateText.h"
 #include "platform/pim/OutlookCalendar.h"
 
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace quillfare::test {
 
@@ -16,6 +21,28 @@ inline QString appointmentLine(const pim::AppointmentItem& i)
                        i.Categories(), i.Location(), i.Body(),
                        i.RosterDay().toString(QStringLiteral("yyyy-MM-dd"))}
         .join(QStringLiteral(" | "));
+}
+
+// Every item of the default calendar as such a line, in the order of their
+// starts.
+inline std::vector<QString> calendarLines()
+{
+    std::vector<QString> lines;
+    pim::Application app;
+    auto ns = app.GetNamespace(QStringLiteral("MAPI"));
+    auto folder = ns ? ns->GetDefaultFolder(pim::olFolderCalendar)
+                     : pim::CalendarResult<pim::CalendarFolder>(ns.error());
+    EXPECT_TRUE(folder.ok());
+    if (!folder.ok())
+        return lines;
+    pim::CalendarItems items = folder->Items();
+    items.Sort(QStringLiteral("Start"));
+    auto found = items.Find(QStringLiteral("[Start] >= '%1'").arg(pim::ShortDateText(QDate(1990, 1, 1))));
+    while (found.ok() && found.value()) {
+        lines.push_back(appointmentLine(found.value()));
+        found = items.FindNext();
+    }
+    return lines;
 }
 
 } // namespace quillfare::test

@@ -37,3 +37,9 @@ Rows readRowsFile(const QString& path);
 QString formatRows(const Rows& rows);
 
 } // namespace quillfare::test
+
+// Shows both tables when they differ.
+#define EXPECT_ROWS(actual, expected)                                                                  \
+    EXPECT_EQ(actual, expected) << "got:\n"                                                            \
+                                << quillfare::test::formatRows(actual).toStdString() << "expected:\n" \
+                                << quillfare::test::formatRows(expected).toStdString()

@@ -71,37 +71,7 @@ TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineContract)
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 
-TEST_F(TyrEntryTest, ACompleteRosterGivesTheRowsDerivedByHand)
-{
-    // Column-exact text: the fake converter hands it over unchanged.
-    test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
-    FakeConverter converter(env.root(), fixture("tyr/roster.txt"));
-    ui.answerForm("frmPause", 0);
-    declineExport();
-    airlines::tyr::ReadTyrRoster();
-    EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/roster.expected")));
-    EXPECT_TRUE(workFilesGone());
-}
-
-TEST_F(TyrEntryTest, ARealPdfThroughPdftotext)
-{
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    QFile source(fixture("tyr/single-blank.source.txt"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines;
-    for (const QByteArray& line : source.readAll().split('\n'))
-        if (!line.isEmpty()) // the PDF's text is code page 1252
-            lines << QString::fromUtf8(line).toLatin1();
-    test::writeFile(env.programFile("Dienstplan.pdf"), minimalPdf(lines));
-    ui.answerForm("frmPause", 0);
-    declineExport();
-    airlines::tyr::ReadTyrRoster();
-    EXPECT_ROWS(dienstplanRows(), readRowsFile(fixture("tyr/single-blank.expected")));
-    EXPECT_TRUE(workFilesGone());
-    ASSERT_EQ(ui.asked().size(), 3u);
-    EXPECT_EQ(ui.asked()[0].text, "frmPause");
-}
+// Whole rosters, read and exported, are fixtures: tests/fixtures/tyr/.
 
 TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
 {

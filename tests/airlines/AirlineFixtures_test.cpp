@@ -1,0 +1,183 @@
+// Every roster fixture under tests/fixtures/<code>/ through the airline's real
+// reader procedure, as the roster dispatch starts it, and on through its
+// calendar export: the table and the calendar it leaves must be the ones the
+// fixture expects. An airline adds cases by adding files (see
+// tests/fixtures/README.md), not tests.
+#include "airlines/Airlines.h"
+#include "app/modStart.h"
+#include "platform/basic/DateTime.h"
+#include "platform/dialogs/UserInterface.h"
+#include "settings/SettingsStore.h"
+#include "shared/SharedState.h"
+#include "shared/modSprache.h"
+#include "support/AppointmentLine.h"
+#include "support/FakeConverter.h"
+#include "support/MinimalPdf.h"
+#include "support/RosterTable.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace quillfare;
+
+namespace {
+
+// What reaches the reader, by the input file's ending.
+enum class Input {
+    Text,      // <case>.txt: the converter's text, column-exact (a stand-in converter hands it over)
+    PdfSource, // <case>.source.txt: lines made into a PDF and read by the real converter
+    Page,      // <case>.htm: a crew-portal page, the reader's work file itself
+};
+
+struct FixtureCase {
+    std::string folder; // "tyr"
+    std::string name;   // "roster"
+    Input input = Input::Text;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os)
+{
+    *os << "tests/fixtures/" << c.folder << "/" << c.name;
+}
+
+std::string testName(const FixtureCase& c)
+{
+    std::string name = c.folder + "_" + c.name;
+    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+                    '_');
+    return name;
+}
+
+// Every "<case>.expected" in a folder of the fixtures is a case.
+std::vector<FixtureCase> findCases()
+{
+    namespace fs = std::filesystem;
+    std::vector<FixtureCase> cases;
+    for (const auto& folder : fs::directory_iterator(QUILLFARE_FIXTURES_DIR)) {
+        if (!folder.is_directory())
+            continue;
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().extension() != ".expected")
+                continue;
+            FixtureCase c{folder.path().filename().string(), file.path().stem().string()};
+            const fs::path base = folder.path() / c.name;
+            if (fs::exists(base.string() + ".source.txt"))
+                c.input = Input::PdfSource;
+            else if (fs::exists(base.string() + ".htm"))
+                c.input = Input::Page;
+            cases.push_back(c);
+        }
+    }
+    std::sort(cases.begin(), cases.end(), [](const auto& a, const auto& b) { return testName(a) < testName(b); });
+    return cases;
+}
+
+// The lines of a readable file that are neither empty nor comments.
+std::vector<QString> contentLines(const QString& path)
+{
+    std::vector<QString> lines;
+    for (const QString& line : QString::fromUtf8(test::readFile(path)).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+            lines.push_back(trimmed);
+    }
+    return lines;
+}
+
+class AirlineFixture : public ::testing::TestWithParam<FixtureCase> {
+protected:
+    QString file(const char* ending) const
+    {
+        return test::fixture(QString::fromStdString(GetParam().folder + "/" + GetParam().name) +
+                             QString::fromLatin1(ending));
+    }
+
+    // The world fixture.ini sets up: the user's settings and the machine's zone,
+    // short-date form and day.
+    void setUpWorld(const QString& code)
+    {
+        QSettings ini(test::fixture(QString::fromStdString(GetParam().folder) + QStringLiteral("/fixture.ini")),
+                      QSettings::IniFormat);
+        env.setTimeZone(ini.value(QStringLiteral("World/TimeZone"), QStringLiteral("Europe/Vienna")).toByteArray());
+        env.setToday(QDate::fromString(ini.value(QStringLiteral("World/Today")).toString(), Qt::ISODate));
+        basic::setShortDateLocale(QLocale(ini.value(QStringLiteral("World/ShortDateLocale"), "de_DE").toString()));
+        modSprache::setLanguageOffset(0);
+        settings::Setup().Combo1 = code;
+        settings::Setup().txttlc = ini.value(QStringLiteral("Settings/CrewCode")).toString();
+        settings::Setup().chklcl = ini.value(QStringLiteral("Settings/LocalTimeShift"), 0).toInt();
+        PeriodStart = PeriodEnd = QDate();
+        DeleteOnlyFlag = false;
+    }
+
+    void TearDown() override
+    {
+        basic::resetShortDateLocale();
+        settings::Setup() = saved;
+    }
+
+    test::TestEnvironment env;
+    settings::Store saved = settings::Setup();
+};
+
+TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
+{
+    const FixtureCase& c = GetParam();
+    const QString code = QString::fromStdString(c.folder).toUpper();
+    const airlines::Procedure reader = airlines::ReaderFor(code);
+    ASSERT_TRUE(reader) << "no reader for " << code.toStdString();
+    ASSERT_TRUE(env.installDatabase());
+    ASSERT_TRUE(modStart::CreateDienstplanTable());
+    setUpWorld(code);
+
+    test::ScriptedUserInterface ui;
+    std::unique_ptr<test::FakeConverter> converter;
+    switch (c.input) {
+    case Input::Text:
+        test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF");
+        converter = std::make_unique<test::FakeConverter>(env.root(), file(".txt"));
+        ui.answerForm(QStringLiteral("frmPause"), 0);
+        break;
+    case Input::PdfSource: {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        QList<QByteArray> lines;
+        for (const QString& line : QString::fromUtf8(test::readFile(file(".source.txt"))).split(QLatin1Char('\n')))
+            if (!line.isEmpty()) // the PDF's text is code page 1252
+                lines << line.toLatin1();
+        test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf(lines));
+        ui.answerForm(QStringLiteral("frmPause"), 0);
+        break;
+    }
+    case Input::Page:
+        test::writeFile(env.programFile(QStringLiteral("Dienstplan.htm")), test::readFile(file(".htm")));
+        break;
+    }
+    // The export: its question answered "Yes", then its closing message.
+    ui.answerMsgBox(mb::vbYes, QStringLiteral("Outlook")).expectMessage();
+
+    reader();
+
+    EXPECT_ROWS(test::dienstplanRows(), test::readRowsFile(file(".expected")));
+    const std::vector<QString> items = test::calendarLines();
+    const std::vector<QString> expected = contentLines(file(".calendar"));
+    EXPECT_EQ(items, expected) << "got:\n" << QStringList(items.begin(), items.end()).join('\n').toStdString();
+    EXPECT_EQ(ui.pendingAnswers(), 0u) << "the export did not end with its closing message";
+    EXPECT_EQ(ui.asked().back().icon(), mb::vbExclamation) << ui.asked().back().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rosters, AirlineFixture, ::testing::ValuesIn(findCases()),
+                         [](const ::testing::TestParamInfo<FixtureCase>& info) { return testName(info.param); });
+
+} // namespace
