@@ -7,9 +7,9 @@
 #include <functional>
 
 // What the main window shares with the rest of the program, and what it calls
-// in other code. The main window opens `conplan` while it loads and keeps it
-// open while the program runs; the calendar exports read table Dienstplan
-// through it.
+// in other code. The main window opens `conplan` on Roster.mdb while it loads
+// and keeps it open while the program runs. (Readers and calendar exports open
+// connections of their own.)
 namespace quillfare::mainwindow {
 
 db::Connection& conplan();
