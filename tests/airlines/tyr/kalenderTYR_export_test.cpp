@@ -1,8 +1,17 @@
 #include "airlines/Airlines.h"
-#include "kalenderTYR_TestSupport.h"
-
-#include "shared/AirlineTable.h"
+#include "airlines/tyr/kalenderTYR.h"
+#include "platform/basic/DateTime.h"
 #include "platform/pim/CalendarStore.h"
+#include "settings/SettingsStore.h"
+#include "shared/PeriodChoice.h"
+#include "shared/SharedState.h"
+#include "shared/modSprache.h"
+#include "support/ExportWorld.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
+#include <QLocale>
 
 using namespace quillfare;
 using calendar::ExportEnd;
@@ -61,7 +70,7 @@ const std::vector<QString> kMarchShiftOn = {
     "F70 INN VIE OS 907 | 2008-04-01 01:30 | 2008-04-01 03:45 | timed | Flight | TYR |  | 2008-03-31",
 };
 
-class KalenderTyr : public test::KalenderTyrWorld {
+class KalenderTyr : public test::ExportWorld {
 protected:
     // The whole export answered Yes, ending with the closing message.
     calendar::ExportOutcome exportAnsweringYes()

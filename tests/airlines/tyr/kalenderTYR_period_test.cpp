@@ -1,4 +1,15 @@
-#include "kalenderTYR_TestSupport.h"
+#include "airlines/tyr/kalenderTYR.h"
+#include "platform/basic/DateTime.h"
+#include "settings/SettingsStore.h"
+#include "shared/PeriodChoice.h"
+#include "shared/SharedState.h"
+#include "shared/modSprache.h"
+#include "support/ExportWorld.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
+#include <QLocale>
 
 using namespace quillfare;
 using calendar::ExportEnd;
@@ -32,7 +43,7 @@ struct DialogAction {
     QDate first{}, last{}; // invalid: the preset left as it is
 };
 
-class KalenderTyrPeriod : public test::KalenderTyrWorld {
+class KalenderTyrPeriod : public test::ExportWorld {
 protected:
     KalenderTyrPeriod() { fill(marchRoster()); }
 
