@@ -1,13 +1,18 @@
-#include "kalenderTYR_TestSupport.h"
+// The Tyrolean period export: its period rows query and the period rules on a
+// Tyrolean roster. The dialog, the delete step and the failures are tested
+// once, on the engine.
+#include "airlines/tyr/kalenderTYR.h"
+#include "settings/SettingsStore.h"
+#include "shared/PeriodChoice.h"
+#include "shared/SharedState.h"
+#include "support/ExportWorld.h"
+#include "support/ScriptedUserInterface.h"
 
 using namespace quillfare;
 using calendar::ExportEnd;
 using test::DutyRow;
-using test::readFile;
 
 namespace {
-
-const QString kQuestionMarch = QStringLiteral("Möchten Sie den Dienstplan vom 01.03.2008 bis 31.03.2008 nach Outlook übertragen?");
 
 std::vector<DutyRow> marchRoster()
 {
@@ -25,49 +30,34 @@ std::vector<DutyRow> marchRoster()
     };
 }
 
-// What the period dialog does before it closes.
-struct DialogAction {
-    qint16 result;
-    bool deleteOnly = false;
-    QDate first{}, last{}; // invalid: the preset left as it is
-};
-
-class KalenderTyrPeriod : public test::KalenderTyrWorld {
+class KalenderTyrPeriod : public test::ExportWorld {
 protected:
     KalenderTyrPeriod() { fill(marchRoster()); }
 
-    void answerNoThenDialog(test::ScriptedUserInterface& ui, const DialogAction& action)
+    // The question answered No, then the period dialog confirmed with the
+    // roster's days (invalid dates) or with first..last.
+    calendar::ExportOutcome exportPeriod(const char* closing, QDate first = {}, QDate last = {})
     {
-        ui.answerMsgBox(mb::vbNo, kQuestionMarch);
-        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [this, action] {
-            presetSeen = {period::MonthView1Value(), period::MonthView2Value()};
-            DialogResultFlag = action.result;
-            if (action.deleteOnly)
-                DeleteOnlyFlag = true;
-            if (action.first.isValid())
-                period::setChosenDays(action.first, action.last);
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbNo, QStringLiteral("vom 01.03.2008 bis 31.03.2008"));
+        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [first, last] {
+            DialogResultFlag = period::Confirmed;
+            if (first.isValid())
+                period::setChosenDays(first, last);
         });
+        ui.expectMessage(QString::fromUtf8(closing));
+        return airlines::tyr::kalenderTYR();
     }
-
-    std::pair<QDate, QDate> presetSeen;
 };
 
 } // namespace
 
-TEST_F(KalenderTyrPeriod, ConfirmedRosterPeriodWritesThePeriodRowsWithThePeriodRules)
+TEST_F(KalenderTyrPeriod, TheRosterPeriodWritesThePeriodRowsWithThePeriodRules)
 {
     settings::Setup().chklcl = 1;
-    addItem("earlier import", at(2008, 3, 10, 8), at(2008, 3, 10, 9), "TYR", false, QDate(2008, 3, 10));
-    test::ScriptedUserInterface ui;
-    answerNoThenDialog(ui, {period::Confirmed});
-    ui.expectMessage(QStringLiteral("Ihr Dienstplan wurde erfolgreich vom 01.03.2008 bis 31.03.2008 nach Outlook übertragen!\r\n"));
-    const calendar::ExportOutcome outcome = airlines::tyr::kalenderTYR();
-
+    const calendar::ExportOutcome outcome = exportPeriod("erfolgreich vom 01.03.2008 bis 31.03.2008");
     EXPECT_EQ(outcome.end, ExportEnd::Exported);
-    EXPECT_EQ(outcome.deleted, 1);
-    EXPECT_EQ(presetSeen, std::make_pair(QDate(2008, 3, 1), QDate(2008, 3, 31))) << "the dialog is preset";
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmDienstplanAblage")});
-    EXPECT_FALSE(DeleteOnlyFlag);
+    EXPECT_EQ(outcome.written, 9);
     // The hotel legend row is written here; "Off" falls to the location code
     // and "FDZ" carries the unit. The shift moves the late flight's start to
     // the next day in this path too.
@@ -85,93 +75,12 @@ TEST_F(KalenderTyrPeriod, ConfirmedRosterPeriodWritesThePeriodRowsWithThePeriodR
     EXPECT_EQ(calendarLines(), expected);
 }
 
-TEST_F(KalenderTyrPeriod, AChosenPeriodReplacesOnlyItsOwnDays)
+TEST_F(KalenderTyrPeriod, AChosenPeriodTakesTheRowsOfItsDaysOnly)
 {
-    struct Case {
-        const char* what;
-        QDate first, last;
-        const char* closing;
-        std::vector<QString> subjects; // the calendar afterwards
-    } cases[] = {
-        {"one day inside the roster", QDate(2008, 3, 2), QDate(2008, 3, 2), "vom 02.03.2008 bis 02.03.2008",
-         {"before the roster", "Stay H1 INN", "H1  Hotel Europa Innsbruck", "F70 VIE INN OS 905", "old 3 March",
-          "after the roster"}},
-        {"beyond the roster", QDate(2008, 2, 15), QDate(2008, 4, 15), "vom 15.02.2008 bis 15.04.2008",
-         {"Off", "Stay H1 INN", "H1  Hotel Europa Innsbruck", "F70 VIE INN OS 905", "DH INN VIE OS 906",
-          "FDZ 05:30 Std.", "SIM 04:00 Std.", "OFF-R", "F70 INN VIE OS 907"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(env.calendarFile());
-        addItem("before the roster", at(2008, 2, 20, 8), at(2008, 2, 20, 9), "TYR");
-        addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "TYR", false, QDate(2008, 3, 2));
-        addItem("old 3 March", at(2008, 3, 3, 8), at(2008, 3, 3, 9), "TYR", false, QDate(2008, 3, 3));
-        addItem("after the roster", at(2008, 4, 10, 8), at(2008, 4, 10, 9), "TYR");
-        test::ScriptedUserInterface ui;
-        answerNoThenDialog(ui, {period::Confirmed, false, c.first, c.last});
-        ui.expectMessage(QString::fromUtf8(c.closing));
-        EXPECT_EQ(airlines::tyr::kalenderTYR().end, ExportEnd::Exported);
-        EXPECT_EQ(PeriodStart, c.first);
-        EXPECT_EQ(PeriodEnd, c.last);
-        std::vector<QString> subjects;
-        for (const QString& line : calendarLines())
-            subjects.push_back(line.section(QStringLiteral(" | "), 0, 0));
-        EXPECT_EQ(subjects, c.subjects);
-    }
-}
-
-TEST_F(KalenderTyrPeriod, DeleteOnlyRemovesThePeriodsItemsAndWritesNothing)
-{
-    addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "TYR", false, QDate(2008, 3, 2));
-    addItem("old 20 March", at(2008, 3, 20, 8), at(2008, 3, 20, 9), "TYR", false, QDate(2008, 3, 20));
-    addItem("another airline", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "LH");
-    test::ScriptedUserInterface ui;
-    answerNoThenDialog(ui, {period::Confirmed, true, QDate(2008, 3, 1), QDate(2008, 3, 10)});
-    ui.expectMessage(QStringLiteral("Der Dienstplan wurde erfolgreich vom 01.03.2008 bis 10.03.2008 aus Outlook gelöscht!"));
-    const calendar::ExportOutcome outcome = airlines::tyr::kalenderTYR();
-
-    EXPECT_EQ(outcome.end, ExportEnd::DeletedOnly);
-    EXPECT_EQ(outcome.deleted, 1);
-    EXPECT_EQ(outcome.written, 0);
-    EXPECT_EQ(ui.asked().back().icon(), mb::vbInformation);
-    EXPECT_TRUE(ui.shownForms().empty()) << "no archive dialog";
-    EXPECT_FALSE(DeleteOnlyFlag);
-    std::vector<QString> subjects;
-    for (const QString& line : calendarLines())
-        subjects.push_back(line.section(QStringLiteral(" | "), 0, 0));
-    EXPECT_EQ(subjects, (std::vector<QString>{"another airline", "old 20 March"}));
-}
-
-TEST_F(KalenderTyrPeriod, ACancelledDialogChangesNothing)
-{
-    addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "TYR", false, QDate(2008, 3, 2));
-    const QByteArray before = readFile(env.calendarFile());
-    struct Case {
-        const char* what;
-        qint16 leftByDialog; // -1: the window's close box leaves the flag as it was
-        bool staleDeleteOnly;
-        bool periodCleared;
-    } cases[] = {
-        {"Abbrechen", period::Cancelled, false, false},
-        {"Löschen, then Nein", period::Cancelled, false, false},
-        {"close box after the roster picker", -1, false, false},
-        {"cancelled while delete-only was left set", period::Cancelled, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DialogResultFlag = picker::Chosen;
-        DeleteOnlyFlag = c.staleDeleteOnly;
-        test::ScriptedUserInterface ui;
-        ui.answerMsgBox(mb::vbNo, kQuestionMarch);
-        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [&c] {
-            if (c.leftByDialog >= 0)
-                DialogResultFlag = c.leftByDialog;
-        });
-        EXPECT_EQ(airlines::tyr::kalenderTYR().end, ExportEnd::Cancelled);
-        EXPECT_EQ(ui.asked().size(), 2u) << "no further message";
-        EXPECT_TRUE(ui.shownForms().empty());
-        EXPECT_FALSE(DeleteOnlyFlag);
-        EXPECT_EQ(PeriodStart, c.periodCleared ? QDate(1899, 12, 30) : QDate(2008, 3, 1));
-        EXPECT_EQ(readFile(env.calendarFile()), before);
-    }
+    const calendar::ExportOutcome outcome =
+        exportPeriod("erfolgreich vom 02.03.2008 bis 04.03.2008", QDate(2008, 3, 2), QDate(2008, 3, 4));
+    EXPECT_EQ(outcome.end, ExportEnd::Exported);
+    const std::vector<QString> expected = {"Stay H1 INN", "H1  Hotel Europa Innsbruck", "F70 VIE INN OS 905",
+                                           "DH INN VIE OS 906", "FDZ 05:30 Std."};
+    EXPECT_EQ(calendarSubjects(), expected);
 }

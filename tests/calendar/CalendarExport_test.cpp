@@ -1,0 +1,541 @@
+// The export engine on a made-up airline "ZZZ": what every airline's export
+// does once its profile is given (the question, the delete step, one
+// appointment per row, the closing, the failures, the period dialog).
+#include "calendar/CalendarExport.h"
+
+#include "platform/basic/DateTime.h"
+#include "platform/dialogs/UserInterface.h"
+#include "platform/pim/CalendarStore.h"
+#include "platform/pim/OutlookCalendar.h"
+#include "settings/SettingsStore.h"
+#include "shared/PeriodChoice.h"
+#include "shared/SharedState.h"
+#include "shared/modSprache.h"
+#include "support/ExportWorld.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <functional>
+#include <utility>
+
+using namespace quillfare;
+using calendar::ExportEnd;
+using calendar::ExportOutcome;
+using test::DutyRow;
+using test::readFile;
+
+namespace {
+
+// Rows without a code (day rows) and memo rows stay out of the whole export;
+// the period export takes the memos too. "SIM" is a duration code, and the
+// period table names a day off differently, so each path shows which query
+// and which table it used.
+calendar::ExportProfile zzzProfile()
+{
+    using calendar::CategoryStep;
+    using calendar::Prefix;
+    calendar::ExportProfile p;
+    p.procedure = QStringLiteral("kalenderZZZ");
+    p.airline = QStringLiteral("ZZZ");
+    p.location = QStringLiteral("ZZZ");
+    p.rowsQuery = QStringLiteral(
+        "SELECT * FROM Dienstplan WHERE Typeac IS NOT NULL AND Typeac <> 'MEMO' ORDER BY Datum, Off");
+    p.periodRowsQuery = QStringLiteral(
+        "SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2# AND Typeac IS NOT NULL ORDER BY Datum, Off");
+    p.durationCodes = {QStringLiteral("SIM")};
+    p.durationUnit = QStringLiteral(" h");
+    const std::vector dayOff{CategoryStep::Category, CategoryStep::AllDay};
+    p.wholeCategories = {{{Prefix("FLT")}, "Flight"}, {{Prefix("OFF")}, "Off", dayOff}};
+    p.periodCategories = {{{Prefix("FLT")}, "Flight"}, {{Prefix("OFF")}, "Rest", dayOff}};
+    return p;
+}
+
+// March 2008 in Vienna, where summer time begins on 30 March: the last
+// flight's start is carried past midnight by the local-time shift.
+std::vector<DutyRow> marchRows()
+{
+    return {
+        {QDate(2008, 3, 1), nullptr, "SA"}, // day row
+        {QDate(2008, 3, 1), "OFF"},
+        {QDate(2008, 3, 2), "FLT", "AAA", "BBB", "ZZ", "101", "06:00", "07:10", "CP ONE FO TWO"},
+        {QDate(2008, 3, 3), "MEMO", "keys"},
+        {QDate(2008, 3, 3), "SIM", nullptr, nullptr, nullptr, nullptr, "08:00", "12:00"},
+        {QDate(2008, 3, 31), "FLT", "BBB", "AAA", "ZZ", "102", "23:30", "01:45"},
+    };
+}
+
+const std::vector<QString> kWholeShiftOff = {
+    "OFF | 2008-03-01 | 2008-03-02 | all-day | Off | ZZZ |  | 2008-03-01",
+    "FLT AAA BBB ZZ 101 | 2008-03-02 06:00 | 2008-03-02 07:10 | timed | Flight | ZZZ | CP ONE FO TWO | 2008-03-02",
+    "SIM 04:00 h | 2008-03-03 08:00 | 2008-03-03 12:00 | timed | ZZZ | ZZZ |  | 2008-03-03",
+    "FLT BBB AAA ZZ 102 | 2008-03-31 23:30 | 2008-04-01 01:45 | timed | Flight | ZZZ |  | 2008-03-31",
+};
+
+const std::vector<QString> kWholeShiftOn = {
+    "OFF | 2008-03-01 | 2008-03-02 | all-day | Off | ZZZ |  | 2008-03-01",
+    "FLT AAA BBB ZZ 101 | 2008-03-02 07:00 | 2008-03-02 08:10 | timed | Flight | ZZZ | CP ONE FO TWO | 2008-03-02",
+    "SIM 04:00 h | 2008-03-03 09:00 | 2008-03-03 13:00 | timed | ZZZ | ZZZ |  | 2008-03-03",
+    "FLT BBB AAA ZZ 102 | 2008-04-01 01:30 | 2008-04-01 03:45 | timed | Flight | ZZZ |  | 2008-03-31",
+};
+
+const QString kQuestionMarch =
+    QStringLiteral("Möchten Sie den Dienstplan vom 01.03.2008 bis 31.03.2008 nach Outlook übertragen?");
+const QString kClosingMarch = QStringLiteral(
+    "Ihr Dienstplan wurde erfolgreich vom 01.03.2008 bis 31.03.2008 nach Outlook übertragen!\r\n"
+    "Überprüfen Sie die Einträge!\r\n"
+    "Für Flugverspätungen oder Flugausfälle kann der Autor keine Verantwortung übernehmen!\r\n"
+    "Bindend sind die Angaben im originalen Dienstplan!");
+const QString kNothingRemoved = QStringLiteral("Es wurde nichts aus Outlook entfernt und nichts nach Outlook übertragen.");
+const QString kArchive = QStringLiteral("frmDienstplanAblage");
+const QString kPeriodDialog = QStringLiteral("frmDienstplanzeitraum");
+
+class CalendarExport : public test::ExportWorld {
+protected:
+    ExportOutcome run() { return calendar::RunCalendarExport(profile); }
+
+    // The whole export answered Yes, ending with the closing message and the
+    // archive dialog.
+    ExportOutcome exportAnsweringYes()
+    {
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch);
+        const ExportOutcome outcome = run();
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{kArchive});
+        return outcome;
+    }
+
+    calendar::ExportProfile profile = zzzProfile();
+};
+
+// The scripted user interface, with a second hand in the calendar: when the
+// delete step reports its first removal, `meanwhile` runs before the step
+// goes on, as another program changing the calendar would.
+class MeddlingUserInterface final : public UserInterface {
+public:
+    explicit MeddlingUserInterface(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile))
+    {
+        setUserInterface(this);
+    }
+    ~MeddlingUserInterface() override { setUserInterface(&script); }
+
+    int MsgBox(const QString& p, int b, const QString& t) override { return script.MsgBox(p, b, t); }
+    QString InputBox(const QString& p, const QString& t, const QString& d) override { return script.InputBox(p, t, d); }
+    int showForm(const QString& name, bool modal) override { return script.showForm(name, modal); }
+    void hideForm(const QString& name) override { script.hideForm(name); }
+    void progressShow(const QString& airline) override { script.progressShow(airline); }
+    void progressSetMaximum(int maximum) override { script.progressSetMaximum(maximum); }
+    void progressSetText(const QString& text) override { script.progressSetText(text); }
+    void progressHide() override { script.progressHide(); }
+    void progressSetValue(int value) override
+    {
+        script.progressSetValue(value);
+        if (value > 0 && meanwhile_)
+            std::exchange(meanwhile_, nullptr)();
+    }
+
+    test::ScriptedUserInterface script;
+
+private:
+    std::function<void()> meanwhile_;
+};
+
+} // namespace
+
+TEST_F(CalendarExport, NothingToExportShowsTheSettingsAndTouchesNoCalendar)
+{
+    struct Case {
+        const char* what;
+        std::vector<DutyRow> rows;
+        QString rowsQuery;
+        bool database = true;
+    } cases[] = {
+        {"an empty table", {}, profile.rowsQuery},
+        {"only rows the query leaves out", {{QDate(2008, 3, 1), nullptr, "SA"}, {QDate(2008, 3, 3), "MEMO", "keys"}},
+         profile.rowsQuery},
+        {"only rows without a date", {{QDate(), "FLT", "AAA", "BBB", "ZZ", "101", "06:00", "07:00"}}, profile.rowsQuery},
+        {"a rows query that cannot be run", marchRows(), QStringLiteral("SELECT * FROM NoSuchTable ORDER BY Datum")},
+        {"no roster database", marchRows(), profile.rowsQuery, false}, // last: the database stays gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearTable();
+        fill(c.rows);
+        if (!c.database) {
+            ASSERT_TRUE(QFile::remove(env.programFile(QStringLiteral("Roster.mdb"))));
+        }
+        profile.rowsQuery = c.rowsQuery;
+        test::ScriptedUserInterface ui;
+        ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten! Überprüfen Sie die Einstellungen im Setup!"));
+        EXPECT_EQ(run().end, ExportEnd::NothingToExport);
+        EXPECT_EQ(ui.asked().size(), 1u);
+        EXPECT_EQ(ui.asked().at(0).icon(), mb::vbCritical);
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmSetup")});
+        EXPECT_FALSE(QFile::exists(env.calendarFile()));
+    }
+}
+
+TEST_F(CalendarExport, TheWholeExportWritesOneAppointmentPerRow)
+{
+    fill(marchRows());
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch);
+    const ExportOutcome outcome = run();
+
+    EXPECT_EQ(outcome.end, ExportEnd::Exported);
+    EXPECT_EQ(outcome.rows, 4);
+    EXPECT_EQ(outcome.written, 4);
+    EXPECT_EQ(outcome.deleted, 0);
+    ASSERT_EQ(ui.asked().size(), 2u);
+    EXPECT_EQ(ui.asked().at(0).text, kQuestionMarch);
+    EXPECT_EQ(ui.asked().at(0).title, QStringLiteral("Outlook"));
+    EXPECT_EQ(ui.asked().at(0).buttons, mb::vbYesNo | mb::vbQuestion);
+    EXPECT_EQ(ui.asked().at(1).text, kClosingMarch);
+    EXPECT_EQ(ui.asked().at(1).icon(), mb::vbExclamation);
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{kArchive});
+    EXPECT_EQ(PeriodStart, QDate(2008, 3, 1));
+    EXPECT_EQ(PeriodEnd, QDate(2008, 3, 31));
+    EXPECT_EQ(ui.progress().maximum, 4);
+    EXPECT_EQ(ui.progress().texts, (std::vector<QString>{"Alte Einträge werden aus Outlook entfernt!",
+                                                         "Der Dienstplan wird jetzt nach Outlook übertragen!", ""}));
+    EXPECT_FALSE(ui.progress().visible);
+    EXPECT_EQ(calendarLines(), kWholeShiftOff);
+}
+
+TEST_F(CalendarExport, AProfileWithoutTheArchiveDialogEndsAtTheClosingMessage)
+{
+    profile.closesWithArchiveDialog = false;
+    fill(marchRows());
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch);
+    EXPECT_EQ(run().end, ExportEnd::Exported);
+    EXPECT_TRUE(ui.shownForms().empty());
+}
+
+TEST_F(CalendarExport, TheQuestionUsesTheConfiguredLanguageAndShortDateForm)
+{
+    basic::setShortDateLocale(QLocale(QStringLiteral("en_US")));
+    modSprache::setLanguageOffset(1000);
+    fill(marchRows());
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, QStringLiteral("Do you want to export your roster from 3/1/2008 to 3/31/2008 to Outlook?"))
+        .expectMessage(QStringLiteral("Your roster has been exported from 3/1/2008 to 3/31/2008 to Outlook!\r\n"));
+    EXPECT_EQ(run().end, ExportEnd::Exported);
+}
+
+TEST_F(CalendarExport, TheDeleteStepRemovesExactlyTheAirlinesItemsOfThePeriodsRosterDays)
+{
+    // Gone: the airline's items whose roster day is in the period (an item
+    // without one counts by the day it starts on).
+    addItem("earlier import", at(2008, 3, 10, 8), at(2008, 3, 10, 9), "ZZZ", false, QDate(2008, 3, 10));
+    addItem("entered by hand as ZZZ", at(2008, 3, 12, 10), at(2008, 3, 12, 11), "ZZZ");
+    addItem("earlier overnight start of the last day", at(2008, 4, 1, 1, 30), at(2008, 4, 1, 3, 45), "ZZZ", false,
+            QDate(2008, 3, 31));
+    addItem("earlier all-day item of the last day", at(2008, 3, 31), at(2008, 3, 31), "ZZZ", true);
+    // Kept.
+    addItem("shifted in from the day before", at(2008, 3, 1, 0, 30), at(2008, 3, 1, 1), "ZZZ", false,
+            QDate(2008, 2, 29));
+    addItem("another airline", at(2008, 3, 12, 10), at(2008, 3, 12, 11), "LH");
+    addItem("before the period", at(2008, 2, 29, 20), at(2008, 2, 29, 21), "ZZZ");
+    addItem("after the period", at(2008, 4, 1, 8), at(2008, 4, 1, 9), "ZZZ");
+    addItem("my own stay", at(2008, 3, 15, 18), at(2008, 3, 16, 10), "");
+    fill(marchRows());
+
+    const ExportOutcome outcome = exportAnsweringYes();
+    EXPECT_EQ(outcome.end, ExportEnd::Exported);
+    EXPECT_EQ(outcome.deleted, 4);
+    const std::vector<QString> expected = {
+        "before the period", "OFF", "shifted in from the day before", "FLT AAA BBB ZZ 101", "SIM 04:00 h",
+        "another airline", "my own stay", "FLT BBB AAA ZZ 102", "after the period",
+    };
+    EXPECT_EQ(calendarSubjects(), expected);
+}
+
+TEST_F(CalendarExport, ExportingTheSameRowsAgainLeavesTheSameItems)
+{
+    fill(marchRows());
+    for (int shift : {0, 1}) {
+        SCOPED_TRACE(shift ? "shift on" : "shift off");
+        settings::Setup().chklcl = shift;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(exportAnsweringYes().end, ExportEnd::Exported);
+            EXPECT_EQ(calendarLines(), shift ? kWholeShiftOn : kWholeShiftOff) << "run " << run + 1;
+        }
+    }
+}
+
+TEST_F(CalendarExport, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)
+{
+    const QByteArray damaged = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMM";
+    test::writeFile(env.calendarFile(), damaged);
+    fill(marchRows());
+    test::ScriptedUserInterface ui;
+    ui.expectMessage(QStringLiteral("Der Kalender konnte nicht geöffnet werden:"));
+    const ExportOutcome outcome = run();
+
+    EXPECT_EQ(outcome.end, ExportEnd::Failed);
+    EXPECT_EQ(outcome.written, 0);
+    ASSERT_EQ(ui.asked().size(), 1u) << "no question before the calendar is open";
+    EXPECT_TRUE(ui.asked().at(0).text.contains(env.calendarFile()));
+    EXPECT_TRUE(ui.asked().at(0).text.contains(kNothingRemoved));
+    EXPECT_EQ(ui.asked().at(0).icon(), mb::vbCritical);
+    EXPECT_TRUE(ui.shownForms().empty()) << "no archive dialog";
+    EXPECT_FALSE(ui.progress().visible);
+    EXPECT_EQ(readFile(env.calendarFile()), damaged);
+}
+
+TEST_F(CalendarExport, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)
+{
+    addItem("earlier import", at(2008, 3, 10, 8), at(2008, 3, 10, 9), "ZZZ", false, QDate(2008, 3, 10));
+    const QByteArray before = readFile(env.calendarFile());
+    fill(marchRows());
+    pim::detail::setWriteFailureAfterBytes(100);
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(QStringLiteral("Der Kalender konnte nicht gespeichert werden:"));
+    const ExportOutcome outcome = run();
+    pim::detail::setWriteFailureAfterBytes(std::nullopt);
+
+    EXPECT_EQ(outcome.end, ExportEnd::Failed);
+    EXPECT_EQ(outcome.written, 0);
+    EXPECT_EQ(outcome.deleted, 0);
+    EXPECT_TRUE(ui.asked().at(1).text.contains(kNothingRemoved));
+    EXPECT_EQ(ui.asked().at(1).icon(), mb::vbCritical);
+    EXPECT_TRUE(ui.shownForms().empty());
+    EXPECT_EQ(readFile(env.calendarFile()), before);
+}
+
+TEST_F(CalendarExport, ARowThatCannotBeWrittenIsReportedWithTheCountWritten)
+{
+    std::vector<DutyRow> rows = marchRows();
+    rows.push_back({QDate(), "FLT", "CCC", "DDD", "ZZ", "999", "10:00", "11:00"}); // no date
+    fill(rows);
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch)
+        .expectMessage(QStringLiteral("Nur 4 von 5 Einträgen wurden nach Outlook übertragen:"));
+    const ExportOutcome outcome = run();
+
+    EXPECT_EQ(outcome.end, ExportEnd::Failed);
+    EXPECT_EQ(outcome.written, 4);
+    EXPECT_EQ(ui.asked().at(1).icon(), mb::vbCritical);
+    EXPECT_TRUE(ui.shownForms().empty());
+    EXPECT_EQ(calendarLines(), kWholeShiftOff) << "what could be written is kept";
+}
+
+TEST_F(CalendarExport, ADeleteStepThatFailsStopsThereAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        QString location;
+        bool handRemoves3March; // another hand removes it once the step has removed its first item
+        int removed;
+        std::vector<QString> left;
+    } cases[] = {
+        {"an item gone before its turn", "ZZZ", true, 1, {"old 4 March"}},
+        {"a search that cannot be run", "Z'Z", false, 0, {"old 2 March", "old 3 March", "old 4 March"}},
+    };
+    fill(marchRows());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(env.calendarFile());
+        for (int day : {2, 3, 4})
+            addItem(QStringLiteral("old %1 March").arg(day), at(2008, 3, day, 8), at(2008, 3, day, 9), "ZZZ", false,
+                    QDate(2008, 3, day));
+        profile.location = c.location;
+        const auto remove3March = [] {
+            pim::Application other;
+            auto folder = other.GetNamespace(QStringLiteral("MAPI"))->GetDefaultFolder(pim::olFolderCalendar);
+            ASSERT_TRUE(folder.ok());
+            pim::CalendarItems items = folder->Items();
+            auto found = items.Find(calendar::RosterDeleteFilter(QDate(2008, 3, 3), QDate(2008, 3, 3), "ZZZ"));
+            ASSERT_TRUE(found.ok() && found.value());
+            ASSERT_TRUE(found->Delete());
+        };
+        MeddlingUserInterface ui(c.handRemoves3March ? std::function<void()>(remove3March) : nullptr);
+        ui.script.answerMsgBox(mb::vbYes, kQuestionMarch)
+            .expectMessage(QStringLiteral("Ein alter Eintrag konnte nicht aus Outlook entfernt werden:"));
+        const ExportOutcome outcome = run();
+
+        EXPECT_EQ(outcome.end, ExportEnd::Failed);
+        EXPECT_EQ(outcome.deleted, c.removed);
+        EXPECT_EQ(outcome.written, 0);
+        ASSERT_EQ(ui.script.asked().size(), 2u);
+        EXPECT_TRUE(ui.script.asked().at(1).text.contains(
+            QStringLiteral("Alte Einträge entfernt: %1. Der Dienstplan wurde nicht übertragen.").arg(c.removed)));
+        EXPECT_EQ(ui.script.asked().at(1).icon(), mb::vbCritical);
+        EXPECT_TRUE(ui.script.shownForms().empty());
+        EXPECT_FALSE(ui.script.progress().visible);
+        EXPECT_EQ(calendarSubjects(), c.left);
+    }
+}
+
+namespace {
+
+// What the period dialog does before it closes.
+struct DialogAction {
+    qint16 result;
+    bool deleteOnly = false;
+    QDate first{}, last{}; // invalid: the preset left as it is
+};
+
+class CalendarExportPeriod : public CalendarExport {
+protected:
+    CalendarExportPeriod() { fill(marchRows()); }
+
+    // The question answered No, then the period dialog; what the dialog
+    // showed first is kept in `presets`.
+    void answerNoThenDialog(test::ScriptedUserInterface& ui, const DialogAction& action,
+                            const QString& question = kQuestionMarch)
+    {
+        ui.answerMsgBox(mb::vbNo, question);
+        ui.answerForm(kPeriodDialog, 0, [this, action] {
+            presets.emplace_back(period::MonthView1Value(), period::MonthView2Value());
+            DialogResultFlag = action.result;
+            if (action.deleteOnly)
+                DeleteOnlyFlag = true;
+            if (action.first.isValid())
+                period::setChosenDays(action.first, action.last);
+        });
+    }
+
+    std::vector<std::pair<QDate, QDate>> presets;
+};
+
+} // namespace
+
+TEST_F(CalendarExportPeriod, TheConfirmedRosterPeriodWritesThePeriodRowsWithThePeriodTable)
+{
+    settings::Setup().chklcl = 1;
+    addItem("earlier import", at(2008, 3, 10, 8), at(2008, 3, 10, 9), "ZZZ", false, QDate(2008, 3, 10));
+    test::ScriptedUserInterface ui;
+    answerNoThenDialog(ui, {period::Confirmed});
+    ui.expectMessage(kClosingMarch);
+    const ExportOutcome outcome = run();
+
+    EXPECT_EQ(outcome.end, ExportEnd::Exported);
+    EXPECT_EQ(outcome.deleted, 1);
+    EXPECT_EQ(outcome.written, 5);
+    EXPECT_EQ(presets, (std::vector<std::pair<QDate, QDate>>{{QDate(2008, 3, 1), QDate(2008, 3, 31)}}))
+        << "the dialog is preset with the roster's days";
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{kArchive});
+    EXPECT_EQ(ui.progress().airline, QStringLiteral("ZZZ"));
+    EXPECT_FALSE(ui.progress().visible);
+    EXPECT_FALSE(DeleteOnlyFlag);
+    // The memo is written here, the day off takes the period table's
+    // category, and the shift moves the late flight's start to the next day.
+    const std::vector<QString> expected = {
+        "OFF | 2008-03-01 | 2008-03-02 | all-day | Rest | ZZZ |  | 2008-03-01",
+        "FLT AAA BBB ZZ 101 | 2008-03-02 07:00 | 2008-03-02 08:10 | timed | Flight | ZZZ | CP ONE FO TWO | 2008-03-02",
+        "MEMO keys | 2008-03-03 | 2008-03-04 | all-day | ZZZ | ZZZ |  | 2008-03-03",
+        "SIM 04:00 h | 2008-03-03 09:00 | 2008-03-03 13:00 | timed | ZZZ | ZZZ |  | 2008-03-03",
+        "FLT BBB AAA ZZ 102 | 2008-04-01 01:30 | 2008-04-01 03:45 | timed | Flight | ZZZ |  | 2008-03-31",
+    };
+    EXPECT_EQ(calendarLines(), expected);
+}
+
+TEST_F(CalendarExportPeriod, AChosenPeriodReplacesOnlyItsOwnDays)
+{
+    struct Case {
+        const char* what;
+        QDate first, last;
+        const char* closing;
+        std::vector<QString> subjects; // the calendar afterwards
+    } cases[] = {
+        {"one day inside the roster", QDate(2008, 3, 2), QDate(2008, 3, 2), "vom 02.03.2008 bis 02.03.2008",
+         {"before the roster", "FLT AAA BBB ZZ 101", "old 3 March", "after the roster"}},
+        {"beyond the roster", QDate(2008, 2, 15), QDate(2008, 4, 15), "vom 15.02.2008 bis 15.04.2008",
+         {"OFF", "FLT AAA BBB ZZ 101", "MEMO keys", "SIM 04:00 h", "FLT BBB AAA ZZ 102"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(env.calendarFile());
+        addItem("before the roster", at(2008, 2, 20, 8), at(2008, 2, 20, 9), "ZZZ");
+        addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "ZZZ", false, QDate(2008, 3, 2));
+        addItem("old 3 March", at(2008, 3, 3, 8), at(2008, 3, 3, 9), "ZZZ", false, QDate(2008, 3, 3));
+        addItem("after the roster", at(2008, 4, 10, 8), at(2008, 4, 10, 9), "ZZZ");
+        test::ScriptedUserInterface ui;
+        answerNoThenDialog(ui, {period::Confirmed, false, c.first, c.last});
+        ui.expectMessage(QString::fromUtf8(c.closing));
+        EXPECT_EQ(run().end, ExportEnd::Exported);
+        EXPECT_EQ(PeriodStart, c.first);
+        EXPECT_EQ(PeriodEnd, c.last);
+        EXPECT_EQ(calendarSubjects(), c.subjects);
+    }
+}
+
+TEST_F(CalendarExportPeriod, DeleteOnlyRemovesThePeriodsItemsAndWritesNothing)
+{
+    addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "ZZZ", false, QDate(2008, 3, 2));
+    addItem("old 20 March", at(2008, 3, 20, 8), at(2008, 3, 20, 9), "ZZZ", false, QDate(2008, 3, 20));
+    addItem("another airline", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "LH");
+    test::ScriptedUserInterface ui;
+    answerNoThenDialog(ui, {period::Confirmed, true, QDate(2008, 3, 1), QDate(2008, 3, 10)});
+    ui.expectMessage(QStringLiteral("Der Dienstplan wurde erfolgreich vom 01.03.2008 bis 10.03.2008 aus Outlook gelöscht!"));
+    const ExportOutcome outcome = run();
+
+    EXPECT_EQ(outcome.end, ExportEnd::DeletedOnly);
+    EXPECT_EQ(outcome.deleted, 1);
+    EXPECT_EQ(outcome.written, 0);
+    EXPECT_EQ(ui.asked().back().icon(), mb::vbInformation);
+    EXPECT_TRUE(ui.shownForms().empty()) << "no archive dialog";
+    EXPECT_FALSE(DeleteOnlyFlag);
+    EXPECT_EQ(calendarSubjects(), (std::vector<QString>{"another airline", "old 20 March"}));
+}
+
+TEST_F(CalendarExportPeriod, ACancelledDialogChangesNothing)
+{
+    addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "ZZZ", false, QDate(2008, 3, 2));
+    const QByteArray before = readFile(env.calendarFile());
+    struct Case {
+        const char* what;
+        qint16 leftByDialog; // -1: the window's close box leaves the flag as it was
+        bool staleDeleteOnly;
+        bool periodCleared;
+    } cases[] = {
+        {"Abbrechen", period::Cancelled, false, false},
+        {"Löschen, then Nein", period::Cancelled, false, false},
+        {"close box after the roster picker", -1, false, false},
+        {"cancelled while delete-only was left set", period::Cancelled, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogResultFlag = picker::Chosen;
+        DeleteOnlyFlag = c.staleDeleteOnly;
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbNo, kQuestionMarch);
+        ui.answerForm(kPeriodDialog, 0, [&c] {
+            if (c.leftByDialog >= 0)
+                DialogResultFlag = c.leftByDialog;
+        });
+        EXPECT_EQ(run().end, ExportEnd::Cancelled);
+        EXPECT_EQ(ui.asked().size(), 2u) << "no further message";
+        EXPECT_TRUE(ui.shownForms().empty());
+        EXPECT_FALSE(DeleteOnlyFlag);
+        EXPECT_EQ(PeriodStart, c.periodCleared ? QDate(1899, 12, 30) : QDate(2008, 3, 1));
+        EXPECT_EQ(readFile(env.calendarFile()), before);
+    }
+}
+
+TEST_F(CalendarExportPeriod, TheDialogIsPresetFromThePeriodOnEveryShowing)
+{
+    {
+        test::ScriptedUserInterface ui;
+        answerNoThenDialog(ui, {period::Confirmed, true, QDate(2008, 3, 2), QDate(2008, 3, 10)});
+        ui.expectMessage(QStringLiteral("vom 02.03.2008 bis 10.03.2008 aus Outlook gelöscht!"));
+        EXPECT_EQ(run().end, ExportEnd::DeletedOnly);
+    }
+    // The next roster covers other days: the dialog shows them, not the days
+    // chosen at its last showing.
+    clearTable();
+    fill({{QDate(2008, 4, 5), "OFF"}, {QDate(2008, 4, 20), "FLT", "AAA", "BBB", "ZZ", "103", "06:00", "07:00"}});
+    {
+        test::ScriptedUserInterface ui;
+        answerNoThenDialog(ui, {period::Cancelled},
+                           QStringLiteral("vom 05.04.2008 bis 20.04.2008 nach Outlook übertragen?"));
+        EXPECT_EQ(run().end, ExportEnd::Cancelled);
+    }
+    const std::vector<std::pair<QDate, QDate>> expected = {{QDate(2008, 3, 1), QDate(2008, 3, 31)},
+                                                           {QDate(2008, 4, 5), QDate(2008, 4, 20)}};
+    EXPECT_EQ(presets, expected);
+}
