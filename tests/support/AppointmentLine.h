@@ -42,6 +42,7 @@ inline std::vector<QString> calendarLines()
         lines.push_back(appointmentLine(found.value()));
         found = items.FindNext();
     }
+    EXPECT_TRUE(found.ok());
     return lines;
 }
 

@@ -106,22 +106,7 @@ void ExportWorld::addItem(const QString& subject, const QDateTime& start, const 
 
 std::vector<QString> ExportWorld::calendarLines() const
 {
-    std::vector<QString> lines;
-    pim::Application app;
-    auto ns = app.GetNamespace(QStringLiteral("MAPI"));
-    auto folder = ns->GetDefaultFolder(pim::olFolderCalendar);
-    EXPECT_TRUE(folder.ok());
-    if (!folder.ok())
-        return lines;
-    pim::CalendarItems items = folder->Items();
-    items.Sort(QStringLiteral("Start"));
-    auto found = items.Find(QStringLiteral("[Start] >= '%1'").arg(pim::ShortDateText(QDate(1990, 1, 1))));
-    while (found.ok() && found.value()) {
-        lines.push_back(appointmentLine(found.value()));
-        found = items.FindNext();
-    }
-    EXPECT_TRUE(found.ok());
-    return lines;
+    return test::calendarLines();
 }
 
 std::vector<QString> ExportWorld::calendarSubjects() const
