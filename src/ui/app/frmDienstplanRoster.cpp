@@ -3,6 +3,7 @@
 #include "shared/SharedState.h"
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/files/FileSystem.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
@@ -65,7 +66,7 @@ frmDienstplanRoster::frmDienstplanRoster(QWidget* parent)
 
 void frmDienstplanRoster::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanRoster"), [] { return new frmDienstplanRoster; });
+    forms::registerForm(forms::frmDienstplanRoster, [] { return new frmDienstplanRoster; });
 }
 
 void frmDienstplanRoster::refreshFileList()

@@ -2,6 +2,7 @@
 
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "ui/kit/Centre.h"
 #include "ui/kit/FormRegistry.h"
@@ -49,7 +50,7 @@ frmDienstplanabfrage::frmDienstplanabfrage(QWidget* parent)
 
 void frmDienstplanabfrage::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanabfrage"), [] { return new frmDienstplanabfrage; });
+    forms::registerForm(forms::frmDienstplanabfrage, [] { return new frmDienstplanabfrage; });
 }
 
 void frmDienstplanabfrage::setVisible(bool visible)

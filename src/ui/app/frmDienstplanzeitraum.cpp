@@ -2,6 +2,7 @@
 
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/basic/DateTime.h"
@@ -23,7 +24,7 @@ using modSprache::setTag;
 
 frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QString::fromLatin1(period::FormName));
+    setObjectName(forms::frmDienstplanzeitraum);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(8460, 3690));
@@ -81,7 +82,7 @@ frmDienstplanzeitraum::~frmDienstplanzeitraum()
 
 void frmDienstplanzeitraum::Register()
 {
-    forms::registerForm(QString::fromLatin1(period::FormName), [] { return new frmDienstplanzeitraum; });
+    forms::registerForm(forms::frmDienstplanzeitraum, [] { return new frmDienstplanzeitraum; });
 }
 
 void frmDienstplanzeitraum::Form_Load()

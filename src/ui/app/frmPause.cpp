@@ -1,6 +1,7 @@
 #include "ui/app/frmPause.h"
 
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"
 #include "ui/kit/Centre.h"
@@ -59,7 +60,7 @@ frmPause::frmPause(QWidget* parent)
 
 void frmPause::Register()
 {
-    forms::registerForm(QStringLiteral("frmPause"), [] { return new frmPause; });
+    forms::registerForm(forms::frmPause, [] { return new frmPause; });
 }
 
 void frmPause::Timer1_Timer()

@@ -3,6 +3,7 @@
 #include "ui/kit/Centre.h"
 
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "sources/RosterArchive.h"
@@ -46,7 +47,7 @@ QString selectedFileName(QObject* list)
 
 frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmDienstplanAblage"));
+    setObjectName(forms::frmDienstplanAblage);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(5400, 1740));
@@ -76,7 +77,7 @@ frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : QDialog(parent)
 
 void frmDienstplanAblage::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanAblage"), [] { return new frmDienstplanAblage; });
+    forms::registerForm(forms::frmDienstplanAblage, [] { return new frmDienstplanAblage; });
 }
 
 void frmDienstplanAblage::setRosterSource(std::function<ChosenRoster()> source)
@@ -86,7 +87,7 @@ void frmDienstplanAblage::setRosterSource(std::function<ChosenRoster()> source)
 
 frmDienstplanAblage::ChosenRoster frmDienstplanAblage::chosenRosterFromPicker()
 {
-    const QString picker = QStringLiteral("frmDienstplanRoster");
+    const QString picker = forms::frmDienstplanRoster;
     // A picker that was never loaded holds no choice; loading it here would
     // only show the roster folder with nothing chosen.
     if (!forms::isLoaded(picker))

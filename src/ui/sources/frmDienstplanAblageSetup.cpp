@@ -2,6 +2,7 @@
 
 #include "ui/kit/Centre.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
@@ -22,7 +23,7 @@ namespace quillfare {
 
 frmDienstplanAblageSetup::frmDienstplanAblageSetup(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmDienstplanAblageSetup"));
+    setObjectName(forms::frmDienstplanAblageSetup);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(6600, 4200));
@@ -67,7 +68,7 @@ frmDienstplanAblageSetup::frmDienstplanAblageSetup(QWidget* parent) : QDialog(pa
 
 void frmDienstplanAblageSetup::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanAblageSetup"),
+    forms::registerForm(forms::frmDienstplanAblageSetup,
                         [] { return new frmDienstplanAblageSetup; });
 }
 
