@@ -2,6 +2,7 @@
 #include "kalenderTYR_TestSupport.h"
 
 #include "shared/AirlineTable.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/pim/CalendarStore.h"
 
 using namespace quillfare;
@@ -69,7 +70,7 @@ protected:
         test::ScriptedUserInterface ui;
         ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch);
         const calendar::ExportOutcome outcome = airlines::tyr::kalenderTYR();
-        EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmDienstplanAblage")});
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmDienstplanAblage});
         return outcome;
     }
 };
@@ -88,7 +89,7 @@ TEST_F(KalenderTyr, NothingToExportShowsTheSettingsAndTouchesNoCalendar)
         ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten! Überprüfen Sie die Einstellungen im Setup!"));
         EXPECT_EQ(airlines::tyr::kalenderTYR().end, ExportEnd::NothingToExport);
         EXPECT_EQ(ui.asked().at(0).icon(), mb::vbCritical);
-        EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmSetup")});
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSetup});
         EXPECT_FALSE(QFile::exists(env.calendarFile()));
     }
 }
@@ -104,7 +105,7 @@ TEST_F(KalenderTyr, WholeExportWritesOneAppointmentPerRow)
     EXPECT_EQ(ui.asked().at(0).title, QStringLiteral("Outlook"));
     EXPECT_EQ(ui.asked().at(0).buttons, mb::vbYesNo | mb::vbQuestion);
     EXPECT_EQ(ui.asked().at(1).icon(), mb::vbExclamation);
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmDienstplanAblage")});
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmDienstplanAblage});
     EXPECT_EQ(PeriodStart, QDate(2008, 3, 1));
     EXPECT_EQ(PeriodEnd, QDate(2008, 3, 31));
     EXPECT_FALSE(ui.progress().visible);

@@ -1,4 +1,5 @@
 #include "kalenderTYR_TestSupport.h"
+#include "platform/dialogs/FormNames.h"
 
 using namespace quillfare;
 using calendar::ExportEnd;
@@ -39,7 +40,7 @@ protected:
     void answerNoThenDialog(test::ScriptedUserInterface& ui, const DialogAction& action)
     {
         ui.answerMsgBox(mb::vbNo, kQuestionMarch);
-        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [this, action] {
+        ui.answerForm(forms::frmDienstplanzeitraum, 0, [this, action] {
             presetSeen = {period::MonthView1Value(), period::MonthView2Value()};
             DialogResultFlag = action.result;
             if (action.deleteOnly)
@@ -66,7 +67,7 @@ TEST_F(KalenderTyrPeriod, ConfirmedRosterPeriodWritesThePeriodRowsWithThePeriodR
     EXPECT_EQ(outcome.end, ExportEnd::Exported);
     EXPECT_EQ(outcome.deleted, 1);
     EXPECT_EQ(presetSeen, std::make_pair(QDate(2008, 3, 1), QDate(2008, 3, 31))) << "the dialog is preset";
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmDienstplanAblage")});
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmDienstplanAblage});
     EXPECT_FALSE(DeleteOnlyFlag);
     // The hotel legend row is written here; "Off" falls to the location code
     // and "FDZ" carries the unit. The shift moves the late flight's start to
@@ -163,7 +164,7 @@ TEST_F(KalenderTyrPeriod, ACancelledDialogChangesNothing)
         DeleteOnlyFlag = c.staleDeleteOnly;
         test::ScriptedUserInterface ui;
         ui.answerMsgBox(mb::vbNo, kQuestionMarch);
-        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [&c] {
+        ui.answerForm(forms::frmDienstplanzeitraum, 0, [&c] {
             if (c.leftByDialog >= 0)
                 DialogResultFlag = c.leftByDialog;
         });
