@@ -12,17 +12,15 @@
 #include "ui/kit/Twips.h"
 
 #include <QCalendarWidget>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 
 namespace quillfare {
 
 using modSprache::setTag;
 
-frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : QDialog(parent)
+frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : FormDialog(Centred::OnScreen, parent)
 {
     setObjectName(forms::frmDienstplanzeitraum);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -71,6 +69,7 @@ frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmDienstplanzeitraum::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanzeitraum::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmDienstplanzeitraum::Command3_Click);
+    setEscapeButton(Command2);
 
     Form_Load();
 }
@@ -112,20 +111,9 @@ void frmDienstplanzeitraum::showEvent(QShowEvent* event)
     // when an earlier delete-only run left the dialog loaded with its days.
     if (!event->spontaneous()) {
         preset();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
         Command1->setFocus();
     }
-    QDialog::showEvent(event);
-}
-
-void frmDienstplanzeitraum::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    FormDialog::showEvent(event);
 }
 
 void frmDienstplanzeitraum::Command1_Click()
@@ -167,7 +155,7 @@ void frmDienstplanzeitraum::unloadSelf()
 {
     // The chosen days go with the dialog: the export then reads the presets.
     period::clearChosenDays();
-    deleteLater();
+    unload();
 }
 
 } // namespace quillfare

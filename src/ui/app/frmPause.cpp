@@ -4,7 +4,6 @@
 #include "platform/dialogs/FormNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"
-#include "ui/kit/Centre.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
 
@@ -23,7 +22,7 @@ void frmPause::setIntervalForTests(int ms)
 }
 
 frmPause::frmPause(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    : FormDialog(Centred::OnScreen, parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setFixedSize(twips::size(5610, 945));
 
@@ -54,8 +53,6 @@ frmPause::frmPause(QWidget* parent)
     Gif89a1->setMovie(movie_);
     if (movie_->isValid())
         movie_->start();
-
-    centreOnScreen(this);
 }
 
 void frmPause::Register()
@@ -68,7 +65,7 @@ void frmPause::Timer1_Timer()
     // Unloading ends the modal showing.
     Timer1->stop();
     done(0);
-    deleteLater();
+    unload();
 }
 
 void frmPause::reject()

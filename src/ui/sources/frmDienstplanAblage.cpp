@@ -1,7 +1,5 @@
 #include "ui/sources/frmDienstplanAblage.h"
 
-#include "ui/kit/Centre.h"
-
 #include "shared/modSprache.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
@@ -13,7 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,7 +42,7 @@ QString selectedFileName(QObject* list)
 
 } // namespace
 
-frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : QDialog(parent)
+frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : FormDialog(Centred::OverOwner, parent)
 {
     setObjectName(forms::frmDienstplanAblage);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -72,6 +69,7 @@ frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : QDialog(parent)
 
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanAblage::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmDienstplanAblage::Command3_Click);
+    setEscapeButton(Command3);
     Form_Load();
 }
 
@@ -105,45 +103,18 @@ void frmDienstplanAblage::Form_Load()
     setWindowTitle(modSprache::Text(28));
 }
 
-void frmDienstplanAblage::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        centreOverOwner(this);
-    QDialog::showEvent(event);
-}
-
-void frmDienstplanAblage::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command3->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void frmDienstplanAblage::Command2_Click()
 {
     const ChosenRoster roster = rosterSource() ? rosterSource()() : chosenRosterFromPicker();
     const sources::MoveResult result =
         sources::MoveRosterToArchive(roster.folder, roster.fileName, false);
     sources::ReportMove(result, roster.folder, roster.fileName);
-    unloadSelf();
+    unload();
 }
 
 void frmDienstplanAblage::Command3_Click()
 {
-    unloadSelf();
-}
-
-void frmDienstplanAblage::reject()
-{
-    unloadSelf();
-}
-
-void frmDienstplanAblage::unloadSelf()
-{
-    hide();
-    deleteLater();
+    unload();
 }
 
 } // namespace quillfare
