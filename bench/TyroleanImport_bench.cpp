@@ -11,6 +11,7 @@
 // Output: BM_PdftotextAlone and BM_TyroleanImport with their mean times; the
 // import's counter "x_converter" is its time over the converter's (when both
 // ran in the same run, the converter first).
+#include "platform/dialogs/FormNames.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "shared/SharedState.h"
@@ -121,7 +122,7 @@ public:
     }
     int showForm(const QString& name, bool) override
     {
-        if (name == QLatin1String("frmDienstplanRoster")) {
+        if (name == forms::frmDienstplanRoster) {
             picker::PickerSelection() = {rosterFolder, kRosterFile};
             DialogResultFlag = picker::Chosen;
         }

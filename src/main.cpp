@@ -1,3 +1,4 @@
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "app/modStart.h"
@@ -24,9 +25,9 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     modStart::setInstanceCheck([&instance] { return instance.activateRunningInstance(); });
     instance.onActivate([] {
-        if (!forms::isLoaded(QStringLiteral("frmMDI")))
+        if (!forms::isLoaded(forms::frmMDI))
             return;
-        QWidget* w = forms::form(QStringLiteral("frmMDI"));
+        QWidget* w = forms::form(forms::frmMDI);
         w->showNormal();
         w->raise();
         w->activateWindow();
@@ -38,7 +39,7 @@ int main(int argc, char* argv[])
 
     modStart::Main();
     // Main shows no window when another instance took over.
-    const int rc = forms::isLoaded(QStringLiteral("frmMDI")) ? QApplication::exec() : 0;
+    const int rc = forms::isLoaded(forms::frmMDI) ? QApplication::exec() : 0;
     forms::unloadAll();
     modSprache::setRelabelHook(nullptr);
     setUserInterface(nullptr);

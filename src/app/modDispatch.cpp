@@ -4,6 +4,7 @@
 #include "airlines/Airlines.h"
 #include "app/ImportGuard.h"
 #include "shared/SharedState.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
@@ -74,7 +75,7 @@ void Dienstplan_wählen()
         return;
     }
 
-    ui().showForm(QStringLiteral("frmDienstplanRoster"), true);
+    ui().showForm(forms::frmDienstplanRoster, true);
     DeleteWorkFiles();
 
     const picker::Selection picked = picker::PickerSelection();

@@ -1,5 +1,6 @@
 #include "app/modStart.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 
 #include "platform/db/Connection.h"
@@ -43,7 +44,7 @@ void Main()
         ui().MsgBox(QStringLiteral("Database not found!"), mb::vbOKOnly, QString::fromLatin1(programTitle));
     }
 
-    ui().showForm(QStringLiteral("frmMDI"), false);
+    ui().showForm(forms::frmMDI, false);
 }
 
 } // namespace quillfare::modStart

@@ -1,6 +1,7 @@
 #include "calendar/CalendarExport.h"
 
 #include "shared/SharedState.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "shared/PeriodChoice.h"
@@ -23,9 +24,9 @@ namespace {
 
 using modSprache::Text;
 
-const QString kPeriodDialog = QStringLiteral("frmDienstplanzeitraum");
-const QString kArchiveDialog = QStringLiteral("frmDienstplanAblage");
-const QString kSettingsDialog = QStringLiteral("frmSetup");
+const QString kPeriodDialog = forms::frmDienstplanzeitraum;
+const QString kArchiveDialog = forms::frmDienstplanAblage;
+const QString kSettingsDialog = forms::frmSetup;
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString dateText(const QDate& day)

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/Version.h"
 #include "shared/modSprache.h"
@@ -183,7 +184,7 @@ void Load()
     SetAirlineCode(get("Combo1.text"));
     if (s.Combo1.isEmpty()) {
         AirlineChooserText.clear();
-        ui().showForm(QStringLiteral("frmAirlineSetup"), true);
+        ui().showForm(forms::frmAirlineSetup, true);
         registry::SaveSetting(app(), sec(), QStringLiteral("Combo1.text"),
                               AirlineCodeFromChoice(AirlineChooserText));
         SetAirlineCode(get("Combo1.text"));

@@ -10,8 +10,6 @@
 // a freshly loaded dialog would show: PeriodStart and PeriodEnd.
 namespace quillfare::period {
 
-inline constexpr const char* FormName = "frmDienstplanzeitraum";
-
 // The first day (MonthView1) and the last day (MonthView2).
 QDate MonthView1Value();
 QDate MonthView2Value();

@@ -1,5 +1,6 @@
 #include "sources/RosterArchive.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
@@ -178,7 +179,7 @@ void ReportMove(MoveResult result, const QString& folder, const QString& name)
 
 void ShowRosterFolderEditor()
 {
-    ui().showForm(QStringLiteral("frmDienstplanAblageSetup"), false);
+    ui().showForm(forms::frmDienstplanAblageSetup, false);
 }
 
 void AskDeleteAllArchivedRosters()

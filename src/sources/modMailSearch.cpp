@@ -1,5 +1,6 @@
 #include "sources/modMailSearch.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/basic/Basic.h"
@@ -135,12 +136,12 @@ void mnudienstplan_suchen_Click()
     const settings::Store& setup = settings::Setup();
     if (setup.Combo1.isEmpty()) {
         ui().MsgBox(Text(322), mb::vbCritical);
-        ui().showForm(QStringLiteral("frmSetup"), false);
+        ui().showForm(forms::frmSetup, false);
         return;
     }
     if (setup.txtbetreff.isEmpty()) {
         ui().MsgBox(Text(323), mb::vbCritical);
-        ui().showForm(QStringLiteral("frmSetup"), false);
+        ui().showForm(forms::frmSetup, false);
         return;
     }
     {
@@ -151,7 +152,7 @@ void mnudienstplan_suchen_Click()
         CreateRosterMailFolder();
         LTUdienstpläne_suchen();
     }
-    ui().showForm(QStringLiteral("frmDienstplanabfrage"), false);
+    ui().showForm(forms::frmDienstplanabfrage, false);
 }
 
 void CreateRosterMailFolder()

@@ -3,6 +3,7 @@
 // calendar export: the table and the calendar it leaves must be the ones the
 // fixture expects. An airline adds cases by adding files (see
 // tests/fixtures/README.md), not tests.
+#include "platform/dialogs/FormNames.h"
 #include "airlines/Airlines.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
@@ -147,7 +148,7 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
     case Input::Text:
         test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF");
         converter = std::make_unique<test::FakeConverter>(env.root(), file(".txt"));
-        ui.answerForm(QStringLiteral("frmPause"), 0);
+        ui.answerForm(forms::frmPause, 0);
         break;
     case Input::PdfSource: {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -157,7 +158,7 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
             if (!line.isEmpty()) // the PDF's text is code page 1252
                 lines << line.toLatin1();
         test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf(lines));
-        ui.answerForm(QStringLiteral("frmPause"), 0);
+        ui.answerForm(forms::frmPause, 0);
         break;
     }
     case Input::Page:

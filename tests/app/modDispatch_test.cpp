@@ -8,6 +8,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ protected:
     // "Abbrechen".
     void pick(const QString& file, bool chosen = true)
     {
-        script.answerForm(QStringLiteral("frmDienstplanRoster"), 0, [this, file, chosen] {
+        script.answerForm(forms::frmDienstplanRoster, 0, [this, file, chosen] {
             picker::PickerSelection() = {env.rosterFolder(), file};
             DialogResultFlag = chosen ? picker::Chosen : picker::Cancelled;
         });
@@ -157,7 +158,7 @@ TEST_F(Dispatch, CancelOrNoSelectionImportsNothingButClearsTheWorkFiles)
     // at 1 by an earlier dialog does not start an import.
     leaveOldWorkFiles();
     DialogResultFlag = picker::Chosen;
-    script.answerForm(QStringLiteral("frmDienstplanRoster"), 0, [] { picker::PickerSelection() = {}; });
+    script.answerForm(forms::frmDienstplanRoster, 0, [] { picker::PickerSelection() = {}; });
     modDispatch::Dienstplan_wählen();
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(presentWorkFiles().isEmpty());

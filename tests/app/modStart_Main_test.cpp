@@ -1,4 +1,5 @@
 #include "app/modStart.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/registry/Registry.h"
@@ -54,7 +55,7 @@ TEST_F(MainTest, WithoutTheDatabaseSaysSoOnceThenShowsTheMainWindow)
     EXPECT_EQ(ui.asked()[0].text, s("Database not found!"));
     EXPECT_EQ(ui.asked()[0].title, s("Quillfare"));
     EXPECT_EQ(ui.asked()[0].buttons, mb::vbOKOnly);
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{s("frmMDI")});
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmMDI});
     EXPECT_FALSE(QFileInfo::exists(database()));
 }
 
@@ -73,7 +74,7 @@ TEST_F(MainTest, CreatesTheRosterTableOnceAndKeepsItsRows)
     modStart::Main();
     EXPECT_TRUE(ui.asked().empty());
     EXPECT_EQ(dienstplanRows(database()), 1);
-    EXPECT_EQ(ui.shownForms(), (std::vector<QString>{s("frmMDI"), s("frmMDI")}));
+    EXPECT_EQ(ui.shownForms(), (std::vector<QString>{forms::frmMDI, forms::frmMDI}));
 }
 
 TEST_F(MainTest, WhileAnotherInstanceRunsNothingHappensHere)

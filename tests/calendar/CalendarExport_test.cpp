@@ -1,6 +1,7 @@
 // The export engine on a made-up airline "ZZZ": what every airline's export
 // does once its profile is given (the question, the delete step, one
 // appointment per row, the closing, the failures, the period dialog).
+#include "platform/dialogs/FormNames.h"
 #include "calendar/CalendarExport.h"
 
 #include "platform/basic/DateTime.h"
@@ -89,8 +90,8 @@ const QString kClosingMarch = QStringLiteral(
     "Für Flugverspätungen oder Flugausfälle kann der Autor keine Verantwortung übernehmen!\r\n"
     "Bindend sind die Angaben im originalen Dienstplan!");
 const QString kNothingRemoved = QStringLiteral("Es wurde nichts aus Outlook entfernt und nichts nach Outlook übertragen.");
-const QString kArchive = QStringLiteral("frmDienstplanAblage");
-const QString kPeriodDialog = QStringLiteral("frmDienstplanzeitraum");
+const QString kArchive = forms::frmDienstplanAblage;
+const QString kPeriodDialog = forms::frmDienstplanzeitraum;
 
 class CalendarExport : public test::ExportWorld {
 protected:
@@ -172,7 +173,7 @@ TEST_F(CalendarExport, NothingToExportShowsTheSettingsAndTouchesNoCalendar)
         EXPECT_EQ(run().end, ExportEnd::NothingToExport);
         EXPECT_EQ(ui.asked().size(), 1u);
         EXPECT_EQ(ui.asked().at(0).icon(), mb::vbCritical);
-        EXPECT_EQ(ui.shownForms(), std::vector<QString>{QStringLiteral("frmSetup")});
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSetup});
         EXPECT_FALSE(QFile::exists(env.calendarFile()));
     }
 }

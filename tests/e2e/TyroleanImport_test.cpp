@@ -7,6 +7,7 @@
 #include "app/ImportGuard.h"
 #include "app/MainWindowLinks.h"
 #include "shared/SharedState.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "ui/app/frmDienstplanRoster.h"
 #include "ui/app/frmMDI.h"
@@ -241,8 +242,8 @@ protected:
         // The program's start, as main() runs it.
         WireProgram();
         modStart::Main();
-        ASSERT_EQ(script.shownForms(), std::vector<QString>{QStringLiteral("frmMDI")});
-        auto* w = static_cast<frmMDI*>(forms::form(QStringLiteral("frmMDI")));
+        ASSERT_EQ(script.shownForms(), std::vector<QString>{forms::frmMDI});
+        auto* w = static_cast<frmMDI*>(forms::form(forms::frmMDI));
         ASSERT_NE(w, nullptr);
         w->show();
         mainWindow = w;
@@ -265,8 +266,8 @@ protected:
     // The user picks the roster in the real picker and clicks "Wählen".
     void pickRoster()
     {
-        script.answerForm(QStringLiteral("frmDienstplanRoster"), 0, [this] {
-            auto* picker = static_cast<frmDienstplanRoster*>(forms::form(QStringLiteral("frmDienstplanRoster")));
+        script.answerForm(forms::frmDienstplanRoster, 0, [this] {
+            auto* picker = static_cast<frmDienstplanRoster*>(forms::form(forms::frmDienstplanRoster));
             ASSERT_NE(picker, nullptr);
             picker->show();
             EXPECT_EQ(picker->Label3->text(), env.rosterFolder());
@@ -284,7 +285,7 @@ protected:
     {
         const std::size_t before = script.asked().size();
         pickRoster();
-        script.answerForm(QStringLiteral("frmPause"), 0);
+        script.answerForm(forms::frmPause, 0);
         script.answerMsgBox(mb::vbYes, kQuestion);
         script.expectMessage(kClosing);
         QAction* rosterButton = mainWindow->button(QStringLiteral("mnuoutlook"));
@@ -297,12 +298,12 @@ protected:
         EXPECT_EQ(asked[2].title, QStringLiteral("Outlook"));
         EXPECT_EQ(asked[2].buttons, mb::vbYesNo | mb::vbQuestion);
         EXPECT_EQ(asked[3].icon(), mb::vbExclamation);
-        EXPECT_EQ(script.shownForms().back(), QStringLiteral("frmDienstplanAblage")) << "the archive dialog is offered";
+        EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblage) << "the archive dialog is offered";
 
         // Nothing of the import is left over.
         EXPECT_FALSE(script.progress().visible);
-        ASSERT_TRUE(forms::isLoaded(QStringLiteral("frmOutlookimport"))) << "the import showed its progress";
-        EXPECT_FALSE(forms::form(QStringLiteral("frmOutlookimport"))->isVisible()) << "the progress window is closed";
+        ASSERT_TRUE(forms::isLoaded(forms::frmOutlookimport)) << "the import showed its progress";
+        EXPECT_FALSE(forms::form(forms::frmOutlookimport)->isVisible()) << "the progress window is closed";
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.pdf"))));
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.txt"))));
         EXPECT_FALSE(ImportGuard::Busy());

@@ -1,4 +1,5 @@
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
@@ -64,7 +65,7 @@ TEST_F(SettingsStoreTest, FirstRunAsksOwnerDataAndAirlineThenWritesEveryKey)
     script.answerInputBox(QStringLiteral("ABC"), modSprache::LoadResString(334))
         .answerInputBox(QStringLiteral("Anna"), modSprache::LoadResString(332))
         .answerInputBox(QStringLiteral("Berger"), modSprache::LoadResString(333))
-        .answerForm(QStringLiteral("frmAirlineSetup"), 0,
+        .answerForm(forms::frmAirlineSetup, 0,
                     [] { AirlineChooserText = QStringLiteral("Tyrolean Airlines - TYR"); });
     Load();
 
@@ -102,7 +103,7 @@ TEST_F(SettingsStoreTest, CancelledQuestionsAndChooserAreAskedAgainAtTheNextStar
     {
         test::ScriptedUserInterface script;
         script.answerInputBox(QString()).answerInputBox(QStringLiteral("")).answerInputBox(QStringLiteral("Berger"))
-            .answerForm(QStringLiteral("frmAirlineSetup"), 0); // closed without a choice
+            .answerForm(forms::frmAirlineSetup, 0); // closed without a choice
         Load();
     }
     EXPECT_EQ(stored("txttlc.Text"), QString());
@@ -113,7 +114,7 @@ TEST_F(SettingsStoreTest, CancelledQuestionsAndChooserAreAskedAgainAtTheNextStar
     test::ScriptedUserInterface script;
     script.answerInputBox(QStringLiteral("XYZ"), modSprache::LoadResString(334))
         .answerInputBox(QStringLiteral("Anna"), modSprache::LoadResString(332))
-        .answerForm(QStringLiteral("frmAirlineSetup"), 0,
+        .answerForm(forms::frmAirlineSetup, 0,
                     [] { AirlineChooserText = QStringLiteral("Germanwings - 4U"); });
     Load();
     EXPECT_EQ(stored("txttlc.Text"), QStringLiteral("XYZ"));

@@ -1,6 +1,7 @@
 #include "sources/modMailSearch.h"
 
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/basic/DateTime.h"
 #include "platform/pim/MailTestMaildir.h"
 #include "platform/registry/Registry.h"
@@ -117,7 +118,7 @@ protected:
     bool questionShown() const
     {
         const auto& shown = ui.shownForms();
-        return std::find(shown.begin(), shown.end(), QStringLiteral("frmDienstplanabfrage")) != shown.end();
+        return std::find(shown.begin(), shown.end(), forms::frmDienstplanabfrage) != shown.end();
     }
 
     MailTestMaildir box;
@@ -232,7 +233,7 @@ TEST_F(MailSearchTest, FilesTheRosterMailAndSavesItsPdfs)
 
     EXPECT_EQ(settings::Setup().txtfolder, kDefaultPath);
     EXPECT_TRUE(ui.asked().empty());
-    EXPECT_EQ(ui.shownForms(), std::vector<QString> { QStringLiteral("frmDienstplanabfrage") });
+    EXPECT_EQ(ui.shownForms(), std::vector<QString> { forms::frmDienstplanabfrage });
     EXPECT_EQ(ui.progress().texts,
         (std::vector<QString> { Text(444), Text(446), Text(445), QString() }));
     EXPECT_FALSE(ui.progress().visible);
@@ -381,7 +382,7 @@ TEST_F(MailSearchTest, UnusableFoldersLeaveEveryMailInTheInbox)
         EXPECT_EQ(after, before);
         EXPECT_TRUE(QDir(fresh.env.rosterFolder()).isEmpty());
         EXPECT_FALSE(told.progress().visible);
-        EXPECT_EQ(told.shownForms(), std::vector<QString> { QStringLiteral("frmDienstplanabfrage") });
+        EXPECT_EQ(told.shownForms(), std::vector<QString> { forms::frmDienstplanabfrage });
         // A path the user chose is kept; the default is written only for a scan that files.
         EXPECT_EQ(settings::Setup().txtfolder,
             c.message == 440 ? QString() : QString::fromUtf8(c.txtfolder));
@@ -444,7 +445,7 @@ TEST_F(MailSearchTest, MissingSettingsAreReportedBeforeAnythingIsTouched)
 
         ASSERT_EQ(told.asked().size(), 1u);
         EXPECT_EQ(told.asked().front().icon(), mb::vbCritical);
-        EXPECT_EQ(told.shownForms(), std::vector<QString> { QStringLiteral("frmSetup") });
+        EXPECT_EQ(told.shownForms(), std::vector<QString> { forms::frmSetup });
         EXPECT_EQ(box.files(), before);
         EXPECT_TRUE(settings::Setup().txtfolder.isEmpty());
         EXPECT_TRUE(registry::GetSetting(QStringLiteral("Dodazed"), QStringLiteral("Optionen"),

@@ -1,4 +1,5 @@
 #include "app/ImportGuard.h"
+#include "platform/dialogs/FormNames.h"
 #include "shared/modSprache.h"
 #include "ui/sources/frmAirlinebrowser.h"
 #include "sources/modMailSearch.h"
@@ -14,8 +15,9 @@ using namespace quillfare;
 TEST(RosterImportForms, EveryFormIsKnownByItsName)
 {
     RegisterRosterImportForms();
-    for (const char* name : {"frmDienstplanRoster", "frmOutlookimport", "frmPause", "frmDienstplanabfrage"})
-        EXPECT_TRUE(forms::isRegistered(QString::fromLatin1(name))) << name;
+    for (QLatin1StringView name :
+         {forms::frmDienstplanRoster, forms::frmOutlookimport, forms::frmPause, forms::frmDienstplanabfrage})
+        EXPECT_TRUE(forms::isRegistered(name)) << name.data();
 }
 
 TEST(RosterImportForms, TheInboxSearchIsRefusedWhileAnImportRuns)

@@ -1,5 +1,6 @@
 #include "platform/pim/MailStore.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "platform/pim/MailMime_p.h"
 #include "platform/registry/Registry.h"
@@ -646,7 +647,7 @@ std::optional<MailFolder> MailNamespace::PickFolder() const
         return std::nullopt;
     FolderPickRequest request { *this, std::nullopt };
     currentPick = &request;
-    ui().showForm(QStringLiteral("frmPickFolder"), true);
+    ui().showForm(forms::frmPickFolder, true);
     currentPick = nullptr;
     return request.chosen;
 }

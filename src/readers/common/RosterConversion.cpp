@@ -1,5 +1,6 @@
 #include "readers/common/RosterConversion.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
@@ -21,7 +22,7 @@ converter::Result ConvertRosterPdf(const QString& option)
     converter::Conversion conversion(option, pdf, txt);
     conversion.Start();
     QCoreApplication::processEvents();
-    ui().showForm(QStringLiteral("frmPause"), true);
+    ui().showForm(forms::frmPause, true);
     return conversion.Finish();
 }
 

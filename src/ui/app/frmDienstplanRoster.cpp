@@ -3,10 +3,10 @@
 #include "shared/SharedState.h"
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/files/FileSystem.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
-#include "ui/kit/Centre.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
 #include "ui/kit/Twips.h"
@@ -19,7 +19,8 @@
 namespace quillfare {
 
 frmDienstplanRoster::frmDienstplanRoster(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : FormDialog(Centred::OnScreen, parent,
+                 Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setFixedSize(twips::size(5745, 3375));
 
@@ -53,6 +54,8 @@ frmDienstplanRoster::frmDienstplanRoster(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &frmDienstplanRoster::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanRoster::Command2_Click);
     connect(File1, &QListWidget::itemSelectionChanged, this, &frmDienstplanRoster::publish);
+    // Escape, like its buttons, only hides the picker; the close box unloads it.
+    setEscapeButton(Command2);
 
     // Loading: language, caption, the settings' confirm step, the folder.
     settings::ApplyConfiguredLanguage();
@@ -65,7 +68,7 @@ frmDienstplanRoster::frmDienstplanRoster(QWidget* parent)
 
 void frmDienstplanRoster::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanRoster"), [] { return new frmDienstplanRoster; });
+    forms::registerForm(forms::frmDienstplanRoster, [] { return new frmDienstplanRoster; });
 }
 
 void frmDienstplanRoster::refreshFileList()
@@ -99,16 +102,10 @@ void frmDienstplanRoster::Command2_Click()
     hide();
 }
 
-void frmDienstplanRoster::reject()
-{
-    Command2_Click();
-}
-
 void frmDienstplanRoster::showEvent(QShowEvent* event)
 {
     refreshFileList();
-    centreOnScreen(this);
-    QDialog::showEvent(event);
+    FormDialog::showEvent(event);
 }
 
 void frmDienstplanRoster::closeEvent(QCloseEvent* event)
@@ -119,7 +116,7 @@ void frmDienstplanRoster::closeEvent(QCloseEvent* event)
     event->accept();
     // Not WA_DeleteOnClose: a modal showing (exec) would then delete the
     // picker also when its buttons only hide it.
-    deleteLater();
+    unload();
 }
 
 } // namespace quillfare

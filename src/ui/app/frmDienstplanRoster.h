@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/FormDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +12,7 @@ namespace quillfare {
 // of the roster folder. "Wählen" sets DialogResultFlag to 1, "Abbrechen" (and
 // Escape) to 0; both only hide the picker, which stays loaded. What it shows
 // and holds selected is kept in picker::PickerSelection() for the dispatch.
-class frmDienstplanRoster : public QDialog {
+class frmDienstplanRoster : public FormDialog {
     Q_OBJECT
 public:
     explicit frmDienstplanRoster(QWidget* parent = nullptr);
@@ -35,9 +35,9 @@ public Q_SLOTS:
 protected:
     // Every showing lists the folder afresh, so rosters saved since are there.
     void showEvent(QShowEvent* event) override;
-    // The close box unloads the picker: nothing is selected any more.
+    // The close box unloads the picker, also when the registry closes it
+    // hidden: nothing is selected any more.
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void refreshFileList();

@@ -2,8 +2,8 @@
 
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
-#include "ui/kit/Centre.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
 
@@ -13,9 +13,9 @@
 namespace quillfare {
 
 frmDienstplanabfrage::frmDienstplanabfrage(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    : FormDialog(Centred::OnScreen, parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Not modal: the main window stays in use while the question waits.
     setModal(false);
     setFixedSize(twips::size(6645, 1455));
 
@@ -38,6 +38,7 @@ frmDienstplanabfrage::frmDienstplanabfrage(QWidget* parent)
 
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanabfrage::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmDienstplanabfrage::Command1_Click);
+    setEscapeButton(Command1); // Escape answers "&Nein"
 
     // Loading, in the language of the moment (no language switch of its own).
     setWindowTitle(modSprache::Text(306));
@@ -49,16 +50,14 @@ frmDienstplanabfrage::frmDienstplanabfrage(QWidget* parent)
 
 void frmDienstplanabfrage::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanabfrage"), [] { return new frmDienstplanabfrage; });
+    forms::registerForm(forms::frmDienstplanabfrage, [] { return new frmDienstplanabfrage; });
 }
 
 void frmDienstplanabfrage::setVisible(bool visible)
 {
     if (visible && waiting_ == 0)
         return;
-    if (visible && !isVisible())
-        centreOnScreen(this);
-    QDialog::setVisible(visible);
+    FormDialog::setVisible(visible);
 }
 
 void frmDienstplanabfrage::Command2_Click()
@@ -70,13 +69,6 @@ void frmDienstplanabfrage::Command2_Click()
 void frmDienstplanabfrage::Command1_Click()
 {
     close();
-}
-
-void frmDienstplanabfrage::reject()
-{
-    // Escape answers "&Nein": the window is unloaded, not only hidden.
-    QDialog::reject();
-    deleteLater();
 }
 
 } // namespace quillfare

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/FormDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ namespace quillfare {
 // folder, and whether to read one now. "&Ja" unloads it and starts the roster
 // dispatch, "&Nein" unloads it. With no PDF roster waiting it unloads itself
 // while loading and is never shown.
-class frmDienstplanabfrage : public QDialog {
+class frmDienstplanabfrage : public FormDialog {
     Q_OBJECT
 public:
     explicit frmDienstplanabfrage(QWidget* parent = nullptr);
@@ -27,14 +27,12 @@ public:
     // The count it found while loading.
     int waiting() const { return waiting_; }
 
+    // With nothing waiting it refuses every showing.
     void setVisible(bool visible) override;
 
 public Q_SLOTS:
     void Command2_Click();
     void Command1_Click();
-
-protected:
-    void reject() override;
 
 private:
     int waiting_ = 0;

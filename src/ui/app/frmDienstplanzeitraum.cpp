@@ -2,6 +2,7 @@
 
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/basic/DateTime.h"
@@ -11,19 +12,17 @@
 #include "ui/kit/Twips.h"
 
 #include <QCalendarWidget>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 
 namespace quillfare {
 
 using modSprache::setTag;
 
-frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : QDialog(parent)
+frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : FormDialog(Centred::OnScreen, parent)
 {
-    setObjectName(QString::fromLatin1(period::FormName));
+    setObjectName(forms::frmDienstplanzeitraum);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(8460, 3690));
@@ -70,6 +69,7 @@ frmDienstplanzeitraum::frmDienstplanzeitraum(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmDienstplanzeitraum::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanzeitraum::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmDienstplanzeitraum::Command3_Click);
+    setEscapeButton(Command2);
 
     Form_Load();
 }
@@ -81,7 +81,7 @@ frmDienstplanzeitraum::~frmDienstplanzeitraum()
 
 void frmDienstplanzeitraum::Register()
 {
-    forms::registerForm(QString::fromLatin1(period::FormName), [] { return new frmDienstplanzeitraum; });
+    forms::registerForm(forms::frmDienstplanzeitraum, [] { return new frmDienstplanzeitraum; });
 }
 
 void frmDienstplanzeitraum::Form_Load()
@@ -111,20 +111,9 @@ void frmDienstplanzeitraum::showEvent(QShowEvent* event)
     // when an earlier delete-only run left the dialog loaded with its days.
     if (!event->spontaneous()) {
         preset();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
         Command1->setFocus();
     }
-    QDialog::showEvent(event);
-}
-
-void frmDienstplanzeitraum::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    FormDialog::showEvent(event);
 }
 
 void frmDienstplanzeitraum::Command1_Click()
@@ -166,7 +155,7 @@ void frmDienstplanzeitraum::unloadSelf()
 {
     // The chosen days go with the dialog: the export then reads the presets.
     period::clearChosenDays();
-    deleteLater();
+    unload();
 }
 
 } // namespace quillfare

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/FormDialog.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -17,7 +17,7 @@ namespace quillfare {
 // DeleteOnlyFlag; the chosen days into period::MonthView1Value() and
 // MonthView2Value(). "&OK" and a confirmed "Löschen" hide the dialog, the
 // other choices and the close box unload it. The close box sets no flag.
-class frmDienstplanzeitraum : public QDialog {
+class frmDienstplanzeitraum : public FormDialog {
     Q_OBJECT
 public:
     explicit frmDienstplanzeitraum(QWidget* parent = nullptr);
@@ -41,8 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // The close box: unload without touching either flag.
+    // The close box: unload without touching either flag (Escape cancels).
     void reject() override;
 
 private:

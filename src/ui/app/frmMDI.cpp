@@ -2,6 +2,7 @@
 
 #include "shared/AirlineTable.h"
 #include "app/MainWindowLinks.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "ui/app/frmMDI_pictures.h"
 #include "shared/modSprache.h"
@@ -205,7 +206,7 @@ frmMDI::~frmMDI()
 
 void frmMDI::Register()
 {
-    forms::registerForm(s("frmMDI"), [] { return new frmMDI; });
+    forms::registerForm(forms::frmMDI, [] { return new frmMDI; });
 }
 
 QAction* frmMDI::button(const QString& key) const
@@ -236,8 +237,8 @@ void frmMDI::Form_Load()
     // this toolbar, everything written back, this window's caption. It runs
     // when the settings dialog is first touched (loaded hidden); without the
     // dialog (tests of this window alone) the store loads by itself.
-    if (forms::isRegistered(s("frmSetup")))
-        forms::form(s("frmSetup"));
+    if (forms::isRegistered(forms::frmSetup))
+        forms::form(forms::frmSetup);
     else
         settings::Load();
     if (settings::Setup().Optdeu)
@@ -259,7 +260,7 @@ void frmMDI::Form_Load()
     if (QAction* roster = button(s("mnuoutlook")))
         roster->setText(modSprache::Text(28));
 
-    ui().showForm(s("frmSplash"), false);
+    ui().showForm(forms::frmSplash, false);
 }
 
 void frmMDI::ResetMenu()
@@ -341,7 +342,7 @@ void frmMDI::tlbMDI_ButtonClick(const QString& key)
 
 void frmMDI::mnuSetup_Click()
 {
-    ui().showForm(s("frmSetup"), false);
+    ui().showForm(forms::frmSetup, false);
 }
 
 void frmMDI::mnuhelp_Click()
@@ -351,7 +352,7 @@ void frmMDI::mnuhelp_Click()
 
 void frmMDI::mnuabout_Click()
 {
-    ui().showForm(s("frmaboutquillfare"), false);
+    ui().showForm(forms::frmaboutquillfare, false);
 }
 
 void frmMDI::mnudienstplan_suchen_Click()
@@ -369,10 +370,10 @@ void frmMDI::closeEvent(QCloseEvent* event)
 void frmMDI::Form_Unload()
 {
     // The main window itself goes when its closing ends (deleted on close).
-    for (const char* name : {"frmSetup", "frmMDI", "frmOutlookimport", "frmSplash", "frmDienstplanRoster",
-                             "frmAirlineSetup"}) {
-        if (qstrcmp(name, "frmMDI") != 0)
-            forms::unload(s(name));
+    for (QLatin1StringView name : {forms::frmSetup, forms::frmMDI, forms::frmOutlookimport, forms::frmSplash,
+                                   forms::frmDienstplanRoster, forms::frmAirlineSetup}) {
+        if (name != forms::frmMDI)
+            forms::unload(name);
     }
 }
 

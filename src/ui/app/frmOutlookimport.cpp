@@ -1,6 +1,7 @@
 #include "ui/app/frmOutlookimport.h"
 
 #include "shared/AirlineTable.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/files/ProgramFolder.h"
@@ -86,7 +87,7 @@ frmOutlookimport::frmOutlookimport(QWidget* parent)
 
 void frmOutlookimport::Register()
 {
-    forms::registerForm(QStringLiteral("frmOutlookimport"), [] { return new frmOutlookimport; });
+    forms::registerForm(forms::frmOutlookimport, [] { return new frmOutlookimport; });
 }
 
 QString frmOutlookimport::visibleLogo() const

@@ -1,9 +1,9 @@
 #include "ui/app/frmPause.h"
 
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"
-#include "ui/kit/Centre.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
 
@@ -22,7 +22,7 @@ void frmPause::setIntervalForTests(int ms)
 }
 
 frmPause::frmPause(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    : FormDialog(Centred::OnScreen, parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setFixedSize(twips::size(5610, 945));
 
@@ -53,13 +53,11 @@ frmPause::frmPause(QWidget* parent)
     Gif89a1->setMovie(movie_);
     if (movie_->isValid())
         movie_->start();
-
-    centreOnScreen(this);
 }
 
 void frmPause::Register()
 {
-    forms::registerForm(QStringLiteral("frmPause"), [] { return new frmPause; });
+    forms::registerForm(forms::frmPause, [] { return new frmPause; });
 }
 
 void frmPause::Timer1_Timer()
@@ -67,7 +65,7 @@ void frmPause::Timer1_Timer()
     // Unloading ends the modal showing.
     Timer1->stop();
     done(0);
-    deleteLater();
+    unload();
 }
 
 void frmPause::reject()

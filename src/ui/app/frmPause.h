@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/FormDialog.h"
 
 class QLabel;
 class QMovie;
@@ -13,7 +13,7 @@ namespace quillfare {
 // timer fires, 2000 ms after it was loaded, which ends the modal showing.
 // Each showing therefore loads it afresh: the texts of the language of the
 // moment, the full time again.
-class frmPause : public QDialog {
+class frmPause : public FormDialog {
     Q_OBJECT
 public:
     explicit frmPause(QWidget* parent = nullptr);
@@ -36,6 +36,7 @@ public Q_SLOTS:
     void Timer1_Timer();
 
 protected:
+    // A timer-closed notice: neither Escape nor the close box ends it.
     void reject() override;
 
 private:

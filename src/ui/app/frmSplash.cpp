@@ -1,6 +1,7 @@
 #include "ui/app/frmSplash.h"
 
 #include "shared/AirlineTable.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/Version.h"
 #include "ui/app/frmMDI_pictures.h"
@@ -144,7 +145,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
 
 void frmSplash::Register()
 {
-    forms::registerForm(s("frmSplash"), [] { return new frmSplash; });
+    forms::registerForm(forms::frmSplash, [] { return new frmSplash; });
 }
 
 void frmSplash::showEvent(QShowEvent* event)
@@ -167,8 +168,8 @@ void frmSplash::Form_Load()
 
     // Over the main window, or the screen when there is none.
     QRect over;
-    if (forms::isLoaded(s("frmMDI")))
-        over = forms::form(s("frmMDI"))->frameGeometry();
+    if (forms::isLoaded(forms::frmMDI))
+        over = forms::form(forms::frmMDI)->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         over = screen->availableGeometry();
     if (over.isValid())
@@ -178,7 +179,7 @@ void frmSplash::Form_Load()
     Label4->setText(QString::fromLatin1(programTitle));
     Label4->adjustSize();
 
-    ui().hideForm(s("frmSetup"));
+    ui().hideForm(forms::frmSetup);
 
     applyAirline();
 

@@ -1,5 +1,6 @@
 #include "ui/app/frmaboutquillfare.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/Version.h"
 #include "ui/app/frmMDI_pictures.h"
@@ -105,7 +106,7 @@ frmaboutquillfare::frmaboutquillfare(QWidget* parent) : QWidget(parent)
 
 void frmaboutquillfare::Register()
 {
-    forms::registerForm(s("frmaboutquillfare"), [] { return new frmaboutquillfare; });
+    forms::registerForm(forms::frmaboutquillfare, [] { return new frmaboutquillfare; });
 }
 
 void frmaboutquillfare::Form_Load()

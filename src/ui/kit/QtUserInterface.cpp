@@ -1,6 +1,7 @@
 #include "ui/kit/QtUserInterface.h"
 
 #include "ui/kit/FormRegistry.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -156,7 +157,7 @@ void QtUserInterface::hideForm(const QString& name)
 namespace {
 void callProgress(const char* slot, const QGenericArgument& arg = QGenericArgument())
 {
-    QWidget* w = forms::form(QStringLiteral("frmOutlookimport"));
+    QWidget* w = forms::form(forms::frmOutlookimport);
     if (!w || !QMetaObject::invokeMethod(w, slot, arg))
         qWarning("Progress window not available for %s", slot);
 }
@@ -184,7 +185,7 @@ void QtUserInterface::progressSetText(const QString& text)
 
 void QtUserInterface::progressHide()
 {
-    if (forms::isLoaded(QStringLiteral("frmOutlookimport")))
+    if (forms::isLoaded(forms::frmOutlookimport))
         callProgress("progressHide");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/settings/frmPickFolder.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "ui/kit/FormRegistry.h"
 
@@ -40,7 +41,7 @@ frmPickFolder::frmPickFolder(QWidget* parent)
 
 void frmPickFolder::Register()
 {
-    forms::registerForm(QStringLiteral("frmPickFolder"), [] { return new frmPickFolder; });
+    forms::registerForm(forms::frmPickFolder, [] { return new frmPickFolder; });
 }
 
 void frmPickFolder::showEvent(QShowEvent* event)

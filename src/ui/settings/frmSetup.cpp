@@ -4,6 +4,7 @@
 
 #include "shared/AirlineTable.h"
 #include "shared/MainToolbar.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/Version.h"
 #include "shared/modSprache.h"
@@ -214,7 +215,7 @@ private:
 
 frmSetup::frmSetup(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmSetup"));
+    setObjectName(forms::frmSetup);
     setWindowTitle(QStringLiteral("Setup"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -253,9 +254,9 @@ frmSetup::~frmSetup()
 
 void frmSetup::Register()
 {
-    forms::registerForm(QStringLiteral("frmSetup"), [] { return new frmSetup; });
-    if (!forms::isRegistered(QStringLiteral("frmAirlineSetup")))
-        forms::registerForm(QStringLiteral("frmAirlineSetup"), [] { return new frmAirlineSetup; });
+    forms::registerForm(forms::frmSetup, [] { return new frmSetup; });
+    if (!forms::isRegistered(forms::frmAirlineSetup))
+        forms::registerForm(forms::frmAirlineSetup, [] { return new frmAirlineSetup; });
 }
 
 void frmSetup::buildBanner()

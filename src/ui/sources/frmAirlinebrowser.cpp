@@ -1,5 +1,6 @@
 #include "ui/sources/frmAirlinebrowser.h"
 
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "platform/registry/Registry.h"
 #include "sources/RosterPage.h"
@@ -52,7 +53,7 @@ void closeWindowsOnPortalProfileAtQuit()
 frmAirlinebrowser::frmAirlinebrowser(QWebEngineProfile* profile, QWidget* parent)
     : QWidget(parent, Qt::Window), profile_(profile ? profile : portal::Profile())
 {
-    setObjectName(QStringLiteral("frmAirlinebrowser"));
+    setObjectName(forms::frmAirlinebrowser);
     if (!profile)
         closeWindowsOnPortalProfileAtQuit();
     // Fixed: page titles do not change it.

@@ -1,8 +1,7 @@
 #include "ui/sources/frmDienstplanAblage.h"
 
-#include "ui/kit/Centre.h"
-
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "sources/RosterArchive.h"
@@ -12,7 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,9 +42,9 @@ QString selectedFileName(QObject* list)
 
 } // namespace
 
-frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : QDialog(parent)
+frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : FormDialog(Centred::OverOwner, parent)
 {
-    setObjectName(QStringLiteral("frmDienstplanAblage"));
+    setObjectName(forms::frmDienstplanAblage);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(5400, 1740));
@@ -71,12 +69,13 @@ frmDienstplanAblage::frmDienstplanAblage(QWidget* parent) : QDialog(parent)
 
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanAblage::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmDienstplanAblage::Command3_Click);
+    setEscapeButton(Command3);
     Form_Load();
 }
 
 void frmDienstplanAblage::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanAblage"), [] { return new frmDienstplanAblage; });
+    forms::registerForm(forms::frmDienstplanAblage, [] { return new frmDienstplanAblage; });
 }
 
 void frmDienstplanAblage::setRosterSource(std::function<ChosenRoster()> source)
@@ -86,7 +85,7 @@ void frmDienstplanAblage::setRosterSource(std::function<ChosenRoster()> source)
 
 frmDienstplanAblage::ChosenRoster frmDienstplanAblage::chosenRosterFromPicker()
 {
-    const QString picker = QStringLiteral("frmDienstplanRoster");
+    const QString picker = forms::frmDienstplanRoster;
     // A picker that was never loaded holds no choice; loading it here would
     // only show the roster folder with nothing chosen.
     if (!forms::isLoaded(picker))
@@ -104,45 +103,18 @@ void frmDienstplanAblage::Form_Load()
     setWindowTitle(modSprache::Text(28));
 }
 
-void frmDienstplanAblage::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        centreOverOwner(this);
-    QDialog::showEvent(event);
-}
-
-void frmDienstplanAblage::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command3->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void frmDienstplanAblage::Command2_Click()
 {
     const ChosenRoster roster = rosterSource() ? rosterSource()() : chosenRosterFromPicker();
     const sources::MoveResult result =
         sources::MoveRosterToArchive(roster.folder, roster.fileName, false);
     sources::ReportMove(result, roster.folder, roster.fileName);
-    unloadSelf();
+    unload();
 }
 
 void frmDienstplanAblage::Command3_Click()
 {
-    unloadSelf();
-}
-
-void frmDienstplanAblage::reject()
-{
-    unloadSelf();
-}
-
-void frmDienstplanAblage::unloadSelf()
-{
-    hide();
-    deleteLater();
+    unload();
 }
 
 } // namespace quillfare

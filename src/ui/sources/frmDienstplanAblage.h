@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/FormDialog.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace quillfare {
 // The archive dialog every calendar export shows modeless at its end: moves
 // the roster just imported (the one chosen in the roster picker) from the
 // roster folder into the archive "Dienstplanablage", or closes.
-class frmDienstplanAblage : public QDialog {
+class frmDienstplanAblage : public FormDialog {
     Q_OBJECT
 public:
     explicit frmDienstplanAblage(QWidget* parent = nullptr);
@@ -40,15 +41,6 @@ public:
     void Form_Load();
     void Command2_Click();
     void Command3_Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // The close box: nothing is moved.
-    void reject() override;
-
-private:
-    void unloadSelf();
 };
 
 } // namespace quillfare

@@ -1,7 +1,6 @@
 #include "ui/sources/frmDienstplanAblageSetup.h"
 
-#include "ui/kit/Centre.h"
-
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
@@ -13,16 +12,15 @@
 #include "ui/kit/Twips.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace quillfare {
 
-frmDienstplanAblageSetup::frmDienstplanAblageSetup(QWidget* parent) : QDialog(parent)
+frmDienstplanAblageSetup::frmDienstplanAblageSetup(QWidget* parent) : FormDialog(Centred::OverOwner, parent)
 {
-    setObjectName(QStringLiteral("frmDienstplanAblageSetup"));
+    setObjectName(forms::frmDienstplanAblageSetup);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(6600, 4200));
@@ -62,12 +60,13 @@ frmDienstplanAblageSetup::frmDienstplanAblageSetup(QWidget* parent) : QDialog(pa
     connect(Command1, &QPushButton::clicked, this, &frmDienstplanAblageSetup::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDienstplanAblageSetup::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmDienstplanAblageSetup::Command3_Click);
+    setEscapeButton(Command3);
     Form_Load();
 }
 
 void frmDienstplanAblageSetup::Register()
 {
-    forms::registerForm(QStringLiteral("frmDienstplanAblageSetup"),
+    forms::registerForm(forms::frmDienstplanAblageSetup,
                         [] { return new frmDienstplanAblageSetup; });
 }
 
@@ -96,7 +95,7 @@ void frmDienstplanAblageSetup::Command1_Click()
         return;
     if (!sources::DeleteRoster(Label3->text(), name))
         qWarning("Roster %s not (completely) deleted", qPrintable(name));
-    unloadSelf();
+    unload();
 }
 
 void frmDienstplanAblageSetup::Command2_Click()
@@ -110,39 +109,12 @@ void frmDienstplanAblageSetup::Command2_Click()
         if (result != sources::MoveResult::Moved)
             sources::ReportMove(result, Label3->text(), name);
     }
-    unloadSelf();
+    unload();
 }
 
 void frmDienstplanAblageSetup::Command3_Click()
 {
-    unloadSelf();
-}
-
-void frmDienstplanAblageSetup::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        centreOverOwner(this);
-    QDialog::showEvent(event);
-}
-
-void frmDienstplanAblageSetup::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command3->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmDienstplanAblageSetup::reject()
-{
-    unloadSelf();
-}
-
-void frmDienstplanAblageSetup::unloadSelf()
-{
-    hide();
-    deleteLater();
+    unload();
 }
 
 } // namespace quillfare

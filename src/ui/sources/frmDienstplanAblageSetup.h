@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/FormDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +12,7 @@ namespace quillfare {
 // rosters in the roster folder ("*.pdf;*htm") and deletes one, or moves one
 // into the archive, each after a question. The list is read once, when the
 // editor loads; a completed action unloads it.
-class frmDienstplanAblageSetup : public QDialog {
+class frmDienstplanAblageSetup : public FormDialog {
     Q_OBJECT
 public:
     explicit frmDienstplanAblageSetup(QWidget* parent = nullptr);
@@ -37,14 +37,6 @@ public:
 
     // The selected file name; empty when none is selected.
     QString FileName() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
-
-private:
-    void unloadSelf();
 };
 
 } // namespace quillfare

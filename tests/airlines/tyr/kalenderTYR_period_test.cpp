@@ -1,6 +1,7 @@
 // The Tyrolean period export: its period rows query and the period rules on a
 // Tyrolean roster. The dialog, the delete step and the failures are tested
 // once, on the engine.
+#include "platform/dialogs/FormNames.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "settings/SettingsStore.h"
 #include "shared/PeriodChoice.h"
@@ -40,7 +41,7 @@ protected:
     {
         test::ScriptedUserInterface ui;
         ui.answerMsgBox(mb::vbNo, QStringLiteral("vom 01.03.2008 bis 31.03.2008"));
-        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [first, last] {
+        ui.answerForm(forms::frmDienstplanzeitraum, 0, [first, last] {
             DialogResultFlag = period::Confirmed;
             if (first.isValid())
                 period::setChosenDays(first, last);

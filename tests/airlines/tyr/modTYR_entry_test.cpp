@@ -3,6 +3,7 @@
 // the calendar export.
 #include "airlines/tyr/TyrHarness.h"
 #include "airlines/Airlines.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/basic/DateTime.h"
 #include "shared/SharedState.h"
 #include "settings/SettingsStore.h"
@@ -40,7 +41,7 @@ protected:
     void declineExport()
     {
         ui.answerMsgBox(mb::vbNo, QStringLiteral("Outlook"));
-        ui.answerForm(QStringLiteral("frmDienstplanzeitraum"), 0, [] { DialogResultFlag = period::Cancelled; });
+        ui.answerForm(forms::frmDienstplanzeitraum, 0, [] { DialogResultFlag = period::Cancelled; });
     }
 
     QString savedCode;
@@ -56,7 +57,7 @@ TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineContract)
                       "Mon03\nSby\n  0600\n1800\n");
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
     FakeConverter converter(env.root(), source);
-    ui.answerForm("frmPause", 0);
+    ui.answerForm(forms::frmPause, 0);
     declineExport();
 
     const airlines::Procedure reader = airlines::ReaderFor("TYR");
@@ -79,7 +80,7 @@ TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
         GTEST_SKIP() << "pdftotext is not installed";
     read({"Period: 01Mar08 - 31Mar08", "Mon03", "Sby", "0600", "1800"});
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF-1.4 broken");
-    ui.answerForm("frmPause", 0);
+    ui.answerForm(forms::frmPause, 0);
     ui.expectMessage();
     airlines::tyr::ReadTyrRoster();
     EXPECT_EQ(dienstplanRows().size(), 1u);

@@ -1,3 +1,4 @@
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -13,7 +14,7 @@ TEST(ScriptedUserInterface, AnswersInOrderAndRecordsWhatWasAsked)
     ScriptedUserInterface script;
     script.answerMsgBox(mb::vbNo, QStringLiteral("Outlook"))
         .answerInputBox(QStringLiteral("ABC"))
-        .answerForm(QStringLiteral("frmDienstplanzeitraum"), 1);
+        .answerForm(forms::frmDienstplanzeitraum, 1);
 
     EXPECT_EQ(ui().MsgBox(QStringLiteral("Dienstplan nach Outlook übertragen?"),
                           mb::vbYesNo | mb::vbQuestion | mb::vbDefaultButton2,
@@ -21,7 +22,7 @@ TEST(ScriptedUserInterface, AnswersInOrderAndRecordsWhatWasAsked)
               mb::vbNo);
     EXPECT_EQ(ui().InputBox(QStringLiteral("Ihr Code"), QStringLiteral("Setup")),
               QStringLiteral("ABC"));
-    EXPECT_EQ(ui().showForm(QStringLiteral("frmDienstplanzeitraum"), true), 1);
+    EXPECT_EQ(ui().showForm(forms::frmDienstplanzeitraum, true), 1);
 
     ASSERT_EQ(script.asked().size(), 3u);
     const Asked& q = script.asked()[0];

@@ -1,4 +1,5 @@
 #include "platform/pim/MailStore.h"
+#include "platform/dialogs/FormNames.h"
 
 #include "MailTestMaildir.h"
 #include "platform/registry/Registry.h"
@@ -401,13 +402,13 @@ TEST_F(MailStoreTest, PickFolderReturnsTheFormsChoiceOrNothing)
 {
     const MailFolder rosters = *inbox().Folders().Add(QStringLiteral("Rosters"));
     test::ScriptedUserInterface script;
-    script.answerForm(QStringLiteral("frmPickFolder"), 1, [&] {
+    script.answerForm(forms::frmPickFolder, 1, [&] {
         FolderPickRequest* request = CurrentFolderPick();
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->store.Maildir(), box.path());
         request->chosen = rosters;
     });
-    script.answerForm(QStringLiteral("frmPickFolder"), 0);
+    script.answerForm(forms::frmPickFolder, 0);
     EXPECT_EQ(ns().PickFolder(), rosters);
     EXPECT_FALSE(ns().PickFolder());
     EXPECT_EQ(CurrentFolderPick(), nullptr);

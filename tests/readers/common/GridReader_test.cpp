@@ -2,6 +2,7 @@
 #include "app/modStart.h"
 #include "platform/basic/Basic.h"
 #include "platform/db/Connection.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/GridText.h"
@@ -200,7 +201,7 @@ TEST_F(GridReaderTest, TheWholeFrameReadsWhatTheConverterWrote)
     pdf.close();
 
     test::FakeConverter converter(env.root(), source);
-    ui.answerForm("frmPause", 0);
+    ui.answerForm(forms::frmPause, 0);
     TestRules rules;
     ASSERT_EQ(RunGridImport(rules), ImportOutcome::Imported);
     const test::Rows rows = test::dienstplanRows();
@@ -218,7 +219,7 @@ TEST_F(GridReaderTest, AFailedConversionIsReportedAndKeepsTheTable)
     writeText("ROW STALE\n"); // an old text must not be read instead
 
     test::FakeConverter converter(env.root(), QString(), /*fail=*/true);
-    ui.answerForm("frmPause", 0);
+    ui.answerForm(forms::frmPause, 0);
     ui.expectMessage("PDF");
     TestRules rules;
     EXPECT_EQ(RunGridImport(rules), ImportOutcome::ConversionFailed);

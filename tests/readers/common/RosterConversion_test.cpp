@@ -3,6 +3,7 @@
 #include "shared/SharedState.h"
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/converter/Converter.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"
@@ -57,11 +58,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(pdf);
         f.close();
-        script.answerForm(QStringLiteral("frmDienstplanRoster"), 0, [this] {
+        script.answerForm(forms::frmDienstplanRoster, 0, [this] {
             picker::PickerSelection() = {env.rosterFolder(), QStringLiteral("Roster März.pdf")};
             DialogResultFlag = picker::Chosen;
         });
-        script.answerForm(QStringLiteral("frmPause"), 0);
+        script.answerForm(forms::frmPause, 0);
         if (fails)
             script.expectMessage(modSprache::Text(401));
         modDispatch::Dienstplan_wählen();
@@ -152,7 +153,7 @@ TEST(ConvertRosterPdf, ShowsTheNoticeAndReadsOnlyItsOwnOutput)
     test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf({"NEW ROSTER"}));
     test::writeFile(env.programFile(QStringLiteral("Dienstplan.txt")), "OLD ROSTER");
     test::ScriptedUserInterface script;
-    script.answerForm(QStringLiteral("frmPause"), 0);
+    script.answerForm(forms::frmPause, 0);
     const auto r = ConvertRosterPdf(QStringLiteral("-raw"));
     ASSERT_TRUE(r.ok()) << r.detail.toStdString();
     const QByteArray text = test::readFile(env.programFile(QStringLiteral("Dienstplan.txt")));
@@ -161,7 +162,7 @@ TEST(ConvertRosterPdf, ShowsTheNoticeAndReadsOnlyItsOwnOutput)
 
     // A broken PDF: the stale text is gone and the failure is reported.
     test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF-1.4 broken");
-    script.answerForm(QStringLiteral("frmPause"), 0);
+    script.answerForm(forms::frmPause, 0);
     EXPECT_FALSE(ConvertRosterPdf(QStringLiteral("-raw")).ok());
     EXPECT_FALSE(test::readFile(env.programFile(QStringLiteral("Dienstplan.txt"))).contains("NEW ROSTER"));
 }

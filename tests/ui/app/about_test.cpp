@@ -6,6 +6,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/kit/FormRegistry.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,7 +46,7 @@ protected:
     {
         settings::Setup().Optdeu = !english;
         settings::Setup().Opteng = english;
-        auto* w = static_cast<frmaboutquillfare*>(forms::form(s("frmaboutquillfare")));
+        auto* w = static_cast<frmaboutquillfare*>(forms::form(forms::frmaboutquillfare));
         w->show();
         return *w;
     }
@@ -76,7 +77,7 @@ TEST_F(AboutTest, TextsInBothLanguages)
         EXPECT_EQ(w.Label9->text(), s(e.second));
         EXPECT_EQ(w.lblTitle->text(), s("Quillfare"));
         EXPECT_EQ(w.lblVersion->text(), frmSplash::VersionText(version::major, version::minor, version::revision));
-        forms::unload(s("frmaboutquillfare"));
+        forms::unload(forms::frmaboutquillfare);
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(AboutTest, ShowingItAgainKeepsTheWindowClosingUnloadsIt)
     frmaboutquillfare& first = open(false);
     settings::Setup().Optdeu = false;
     settings::Setup().Opteng = true;
-    QWidget* again = forms::form(s("frmaboutquillfare"));
+    QWidget* again = forms::form(forms::frmaboutquillfare);
     EXPECT_EQ(again, &first);
     EXPECT_EQ(first.Frame1->title(), s("Haftungsausschluß")) << "texts stay those of its load";
 
@@ -93,7 +94,7 @@ TEST_F(AboutTest, ShowingItAgainKeepsTheWindowClosingUnloadsIt)
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    EXPECT_FALSE(forms::isLoaded(s("frmaboutquillfare")));
+    EXPECT_FALSE(forms::isLoaded(forms::frmaboutquillfare));
 }
 
 TEST_F(AboutTest, PlaysTheAnimationOrShowsTheEmblem)
@@ -102,7 +103,7 @@ TEST_F(AboutTest, PlaysTheAnimationOrShowsTheEmblem)
         frmaboutquillfare& w = open(false);
         EXPECT_EQ(w.animation(), nullptr);
         EXPECT_FALSE(w.Gif89a1->pixmap().isNull());
-        forms::unload(s("frmaboutquillfare"));
+        forms::unload(forms::frmaboutquillfare);
     }
     // The smallest GIF: one pixel.
     const QByteArray gif = QByteArray::fromHex("474946383961010001008000000000ffffff2c00000000010001000002024401003b");

@@ -10,6 +10,7 @@
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
 #include "ui/RosterImportForms.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ protected:
 
     void TearDown() override
     {
-        forms::unload(QStringLiteral("frmDienstplanRoster"));
+        forms::unload(forms::frmDienstplanRoster);
         settings::Setup().Optdeu = true;
         settings::Setup().Opteng = false;
         modSprache::setLanguageOffset(0);
@@ -108,7 +109,7 @@ TEST_F(RosterPicker, ChooseAndCancelSetTheFlagAndOnlyHide)
 TEST_F(RosterPicker, TheCloseBoxUnloadsItAndLeavesNoSelection)
 {
     frmDienstplanRoster::Register();
-    QPointer<QWidget> w = forms::form(QStringLiteral("frmDienstplanRoster"));
+    QPointer<QWidget> w = forms::form(forms::frmDienstplanRoster);
     auto* f = qobject_cast<frmDienstplanRoster*>(w.data());
     ASSERT_NE(f, nullptr);
     f->show();
@@ -117,7 +118,7 @@ TEST_F(RosterPicker, TheCloseBoxUnloadsItAndLeavesNoSelection)
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmDienstplanRoster")));
+    EXPECT_FALSE(forms::isLoaded(forms::frmDienstplanRoster));
     EXPECT_TRUE(picker::PickerSelection().file.isEmpty());
 }
 
@@ -163,5 +164,5 @@ TEST_F(RosterPicker, TheDispatchImportsWhatTheUserPicksInTheRealPicker)
     settings::Setup().Combo1.clear();
     setUserInterface(nullptr);
     EXPECT_EQ(seen, QByteArray("%PDF picked"));
-    EXPECT_TRUE(forms::isLoaded(QStringLiteral("frmDienstplanRoster"))) << "the picker stays loaded";
+    EXPECT_TRUE(forms::isLoaded(forms::frmDienstplanRoster)) << "the picker stays loaded";
 }

@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        forms::unload(QStringLiteral("frmDienstplanabfrage"));
+        forms::unload(forms::frmDienstplanabfrage);
         modSprache::setLanguageOffset(0);
     }
 
@@ -86,23 +87,23 @@ TEST_F(WaitingRosters, NothingWaitingShowsNoWindow)
     touch(QStringLiteral("page.htm"));
     QtUserInterface qt;
     setUserInterface(&qt);
-    QPointer<QWidget> w = forms::form(QStringLiteral("frmDienstplanabfrage"));
-    qt.showForm(QStringLiteral("frmDienstplanabfrage"), false);
+    QPointer<QWidget> w = forms::form(forms::frmDienstplanabfrage);
+    qt.showForm(forms::frmDienstplanabfrage, false);
     ASSERT_FALSE(w.isNull());
     EXPECT_FALSE(w->isVisible());
     unloadPending();
     setUserInterface(nullptr);
     EXPECT_TRUE(w.isNull());
-    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmDienstplanabfrage")));
+    EXPECT_FALSE(forms::isLoaded(forms::frmDienstplanabfrage));
 }
 
 TEST_F(WaitingRosters, JaUnloadsTheWindowAndStartsTheDispatchNeinOnlyUnloads)
 {
     touch(QStringLiteral("roster.pdf"));
     test::ScriptedUserInterface script;
-    QPointer<QWidget> w = forms::form(QStringLiteral("frmDienstplanabfrage"));
+    QPointer<QWidget> w = forms::form(forms::frmDienstplanabfrage);
     bool goneBeforeThePicker = false;
-    script.answerForm(QStringLiteral("frmDienstplanRoster"), 0, [&] {
+    script.answerForm(forms::frmDienstplanRoster, 0, [&] {
         goneBeforeThePicker = !w || !w->isVisible();
         DialogResultFlag = picker::Cancelled;
     });
@@ -118,7 +119,7 @@ TEST_F(WaitingRosters, JaUnloadsTheWindowAndStartsTheDispatchNeinOnlyUnloads)
     ASSERT_EQ(script.asked().size(), 1u) << "the picker of the dispatch";
     EXPECT_TRUE(goneBeforeThePicker);
 
-    w = forms::form(QStringLiteral("frmDienstplanabfrage"));
+    w = forms::form(forms::frmDienstplanabfrage);
     f = qobject_cast<frmDienstplanabfrage*>(w.data());
     ASSERT_NE(f, nullptr);
     f->show();

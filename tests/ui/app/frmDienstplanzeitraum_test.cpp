@@ -2,6 +2,7 @@
 #include "shared/SharedState.h"
 #include "ui/app/frmDienstplanzeitraum.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/basic/DateTime.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
@@ -27,7 +28,7 @@ using test::ScriptedUserInterface;
 
 namespace {
 
-const QString formName = QStringLiteral("frmDienstplanzeitraum");
+const QString formName = forms::frmDienstplanzeitraum;
 constexpr qint16 untouched = 7; // neither of the dialog's two answers
 
 class PeriodDialog : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "ui/app/frmSplash.h"
 #include "ui/app/frmaboutquillfare.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/ShellExec.h"
 #include "settings/SettingsStore.h"
@@ -118,7 +119,7 @@ protected:
 
     frmMDI& load()
     {
-        auto* w = static_cast<frmMDI*>(forms::form(s("frmMDI")));
+        auto* w = static_cast<frmMDI*>(forms::form(forms::frmMDI));
         w->show();
         return *w;
     }
@@ -225,7 +226,7 @@ TEST_F(MainWindowTest, MenusInGermanAndEnglish)
         EXPECT_EQ(w.mnuabout->shortcut(), QKeySequence(s("Ctrl+A")));
         for (QAction* item : {w.mnudienstplan_suchen, w.mnuSetup, w.mnuhelp, w.mnuabout})
             EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
-        forms::unload(s("frmMDI"));
+        forms::unload(forms::frmMDI);
         deleteClosedWindows();
     }
 }
@@ -248,7 +249,7 @@ TEST_F(MainWindowTest, LoadingOpensTheConnectionSetsTheCaptionAndShowsTheSplash)
     EXPECT_EQ(w.windowTitle(), settings::MainCaption());
     EXPECT_EQ(w.windowTitle(), s("Quillfare Version 1.0.0"));
     EXPECT_TRUE(ui.asked().empty());
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{s("frmSplash")});
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSplash});
     EXPECT_EQ(w.size(), QSize(788, 373));
 
     // Showing it again runs nothing twice.
@@ -260,13 +261,13 @@ TEST_F(MainWindowTest, LoadingOpensTheConnectionSetsTheCaptionAndShowsTheSplash)
 TEST_F(MainWindowTest, FirstStartAsksForTheOwnerAndTheAirline)
 {
     ui.answerInputBox(s("ABC")).answerInputBox(s("Anna")).answerInputBox(s("Berger"));
-    ui.answerForm(s("frmAirlineSetup"), 0, [] { settings::AirlineChooserText = s("Tyrolean Airlines - TYR"); });
+    ui.answerForm(forms::frmAirlineSetup, 0, [] { settings::AirlineChooserText = s("Tyrolean Airlines - TYR"); });
     frmMDI& w = load();
     EXPECT_EQ(ui.pendingAnswers(), 0u);
     EXPECT_EQ(settings::Setup().AirlineCode(), s("TYR"));
     EXPECT_EQ(buttons(w), (std::vector<Button>{{s("mnuoutlook"), 46, s("Dienstplan")},
                                                {s("mnuexit"), exitPicture, s("Exit")}}));
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{s("frmSplash")});
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSplash});
 }
 
 TEST_F(MainWindowTest, WithoutTheDatabaseTheWindowStillLoads)
@@ -276,7 +277,7 @@ TEST_F(MainWindowTest, WithoutTheDatabaseTheWindowStillLoads)
     frmMDI& w = load();
     EXPECT_FALSE(w.conplan.IsOpen());
     EXPECT_EQ(w.windowTitle(), s("Quillfare Version 1.0.0"));
-    EXPECT_EQ(ui.shownForms(), std::vector<QString>{s("frmSplash")});
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSplash});
 }
 
 TEST_F(MainWindowTest, RosterButtonAndInboxSearchCallTheirParts)
@@ -303,7 +304,7 @@ TEST_F(MainWindowTest, CrewPortalButtonOpensTheAirlinesAddressOnly)
     ber.button(s("AIMS"))->trigger();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toString(), s("https://crew.berlin.example/wtouch/wtouch.exe/index?MAC=0&VER=0"));
-    forms::unload(s("frmMDI"));
+    forms::unload(forms::frmMDI);
     deleteClosedWindows();
 
     // DLH keeps its button, but has no crew portal.
@@ -363,41 +364,42 @@ TEST_F(MainWindowTest, SettingsAndAboutAreShownWithoutWaiting)
     frmMDI& w = load();
     w.mnuSetup->trigger();
     w.mnuabout->trigger();
-    EXPECT_EQ(ui.shownForms(), (std::vector<QString>{s("frmSplash"), s("frmSetup"), s("frmaboutquillfare")}));
+    EXPECT_EQ(ui.shownForms(), (std::vector<QString>{forms::frmSplash, forms::frmSetup, forms::frmaboutquillfare}));
     EXPECT_TRUE(ui.asked().empty());
 }
 
 TEST_F(MainWindowTest, ExitUnloadsTheProgramsWindowsInOrderAndLeavesTheAboutWindow)
 {
     std::vector<QString> unloaded;
-    auto recorded = [&unloaded](const char* name) {
-        forms::registerForm(s(name), [&unloaded, name] {
+    auto recorded = [&unloaded](QLatin1StringView name) {
+        forms::registerForm(name, [&unloaded, name] {
             auto* w = new QWidget;
-            QObject::connect(w, &QObject::destroyed, [&unloaded, name] { unloaded.push_back(s(name)); });
+            QObject::connect(w, &QObject::destroyed, [&unloaded, name] { unloaded.push_back(name); });
             return w;
         });
-        forms::form(s(name));
+        forms::form(name);
     };
     storeUser(s("TYR"));
     frmMDI& w = load();
-    QObject::connect(&w, &QObject::destroyed, [&unloaded] { unloaded.push_back(s("frmMDI")); });
-    for (const char* name : {"frmAirlineSetup", "frmDienstplanRoster", "frmOutlookimport", "frmSetup"})
+    QObject::connect(&w, &QObject::destroyed, [&unloaded] { unloaded.push_back(forms::frmMDI); });
+    for (QLatin1StringView name :
+         {forms::frmAirlineSetup, forms::frmDienstplanRoster, forms::frmOutlookimport, forms::frmSetup})
         recorded(name);
     frmSplash::timerScale = 100; // stays while the test runs
     frmSplash::Register();
-    forms::form(s("frmSplash"));
+    forms::form(forms::frmSplash);
     frmSplash::timerScale = 1;
-    QObject::connect(forms::form(s("frmSplash")), &QObject::destroyed,
-                     [&unloaded] { unloaded.push_back(s("frmSplash")); });
+    QObject::connect(forms::form(forms::frmSplash), &QObject::destroyed,
+                     [&unloaded] { unloaded.push_back(forms::frmSplash); });
     frmaboutquillfare::Register();
-    QPointer<QWidget> about = forms::form(s("frmaboutquillfare"));
+    QPointer<QWidget> about = forms::form(forms::frmaboutquillfare);
     about->show();
 
     w.button(s("mnuexit"))->trigger();
     deleteClosedWindows();
-    EXPECT_EQ(unloaded, (std::vector<QString>{s("frmSetup"), s("frmOutlookimport"), s("frmSplash"),
-                                              s("frmDienstplanRoster"), s("frmAirlineSetup"), s("frmMDI")}));
-    EXPECT_FALSE(forms::isLoaded(s("frmMDI")));
+    EXPECT_EQ(unloaded, (std::vector<QString>{forms::frmSetup, forms::frmOutlookimport, forms::frmSplash,
+                                              forms::frmDienstplanRoster, forms::frmAirlineSetup, forms::frmMDI}));
+    EXPECT_FALSE(forms::isLoaded(forms::frmMDI));
     EXPECT_EQ(mainToolbar(), nullptr);
     ASSERT_FALSE(about.isNull());
     EXPECT_TRUE(about->isVisible());

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QFile>
 #include <QLabel>
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        forms::unload(QStringLiteral("frmOutlookimport"));
+        forms::unload(forms::frmOutlookimport);
         setUserInterface(nullptr);
         settings::Setup().Optdeu = true;
         settings::Setup().Opteng = false;
@@ -45,7 +46,7 @@ protected:
 
     frmOutlookimport& window()
     {
-        return *qobject_cast<frmOutlookimport*>(forms::form(QStringLiteral("frmOutlookimport")));
+        return *qobject_cast<frmOutlookimport*>(forms::form(forms::frmOutlookimport));
     }
 
     test::TestEnvironment env;
@@ -57,7 +58,7 @@ protected:
 TEST_F(ProgressWindow, CaptionFollowsTheConfiguredLanguage)
 {
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Dienstplan"));
-    forms::unload(QStringLiteral("frmOutlookimport"));
+    forms::unload(forms::frmOutlookimport);
     settings::Setup().Optdeu = false;
     settings::Setup().Opteng = true;
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Roster"));

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,11 +51,11 @@ TEST(frmPause, TheTimerEndsTheModalShowingAndEachShowingLoadsItAfresh)
     // Nobody touches the notice: only its timer can end the modal showing
     // (the watchdog fails the test otherwise).
     for (int i = 0; i < 2; ++i) {
-        QPointer<QWidget> notice = forms::form(QStringLiteral("frmPause"));
-        qt.showForm(QStringLiteral("frmPause"), true);
+        QPointer<QWidget> notice = forms::form(forms::frmPause);
+        qt.showForm(forms::frmPause, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(notice.isNull()) << "unloaded by its timer";
-        EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmPause")));
+        EXPECT_FALSE(forms::isLoaded(forms::frmPause));
     }
 
     frmPause::setIntervalForTests(-1);

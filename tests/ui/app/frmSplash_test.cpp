@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -183,7 +184,7 @@ TEST_F(SplashTest, WelcomesInEnglish)
 TEST_F(SplashTest, CentredOverTheMainWindow)
 {
     frmMDI::Register();
-    QWidget* main = forms::form(s("frmMDI"));
+    QWidget* main = forms::form(forms::frmMDI);
     main->move(100, 40);
     frmSplash& w = open(s("TYR"));
     const QRect m = main->frameGeometry();
@@ -201,7 +202,7 @@ TEST_F(SplashTest, ClosesItselfAfterItsInterval)
     }
     frmSplash::timerScale = 0.001; // 3 ms
     frmSplash::Register();
-    splash = static_cast<frmSplash*>(forms::form(s("frmSplash")));
+    splash = static_cast<frmSplash*>(forms::form(forms::frmSplash));
     splash->show();
     QDeadlineTimer deadline(5000);
     while (splash && !deadline.hasExpired()) {
@@ -209,7 +210,7 @@ TEST_F(SplashTest, ClosesItselfAfterItsInterval)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(splash.isNull());
-    EXPECT_FALSE(forms::isLoaded(s("frmSplash")));
+    EXPECT_FALSE(forms::isLoaded(forms::frmSplash));
 }
 
 TEST(SplashVersion, NumbersJoinedWithoutLeadingZeros)

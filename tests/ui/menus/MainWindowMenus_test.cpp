@@ -1,5 +1,6 @@
 #include "ui/app/frmMDI.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedUserInterface.h"
@@ -41,7 +42,7 @@ protected:
                                   {"txtsurname.Text", "Berger"}, {"Combo1.text", "TYR"}, {"optdeu", "True"},
                                   {"opteng", "False"}})
             ASSERT_TRUE(registry::SaveSetting(s("Dodazed"), s("Optionen"), s(key), s(value)));
-        w = static_cast<frmMDI*>(forms::form(s("frmMDI")));
+        w = static_cast<frmMDI*>(forms::form(forms::frmMDI));
         w->show();
     }
 

@@ -3,6 +3,7 @@
 #include "shared/MainToolbar.h"
 #include "shared/Version.h"
 #include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/pim/MailStore.h"
 #include "platform/registry/Registry.h"
 #include "settings/AirlineChoice_RecordingToolbar.h"
@@ -124,7 +125,7 @@ protected:
         store("txtname.Text", "Anna");
         store("txtsurname.Text", "Berger");
         store("Combo1.text", airline);
-        return *static_cast<frmSetup*>(forms::form(s("frmSetup")));
+        return *static_cast<frmSetup*>(forms::form(forms::frmSetup));
     }
 
     // Shown and active, so that focus requests take effect.
@@ -182,12 +183,12 @@ TEST_F(frmSetupTest, LoadShowsTheLiveSettingsAndRunsTheTypedCodeStep)
 TEST_F(frmSetupTest, FirstRunAirlineFromTheChooserRunsTheTypedCodeStep)
 {
     store("Combo1.text", "");
-    script.answerForm(s("frmAirlineSetup"), 0,
+    script.answerForm(forms::frmAirlineSetup, 0,
                       [] { settings::AirlineChooserText = s("Etihad Airways - ETD"); });
     store("txttlc.Text", "ABC");
     store("txtname.Text", "Anna");
     store("txtsurname.Text", "Berger");
-    auto& f = *static_cast<frmSetup*>(forms::form(s("frmSetup")));
+    auto& f = *static_cast<frmSetup*>(forms::form(forms::frmSetup));
 
     EXPECT_EQ(f.Combo1->currentText(), s("ETD"));
     EXPECT_EQ(f.txttlcal->text(), s("EY"));
@@ -528,7 +529,7 @@ TEST_F(frmSetupTest, FolderButtonPutsThePickedFoldersPathIntoTheBox)
     ASSERT_TRUE(rosters);
 
     frmSetup& f = load("TYR");
-    script.answerForm(s("frmPickFolder"), 1, [&] {
+    script.answerForm(forms::frmPickFolder, 1, [&] {
         ASSERT_NE(pim::CurrentFolderPick(), nullptr);
         pim::CurrentFolderPick()->chosen = rosters;
     });
@@ -537,7 +538,7 @@ TEST_F(frmSetupTest, FolderButtonPutsThePickedFoldersPathIntoTheBox)
     EXPECT_EQ(settings::Setup().txtfolder, s("\\Maildir\\Inbox\\Rosters"));
 
     // Cancelling the pick keeps the path.
-    script.answerForm(s("frmPickFolder"), 0);
+    script.answerForm(forms::frmPickFolder, 0);
     f.cmdfolder->click();
     EXPECT_EQ(f.txtfolder->text(), s("\\Maildir\\Inbox\\Rosters"));
 
@@ -590,14 +591,14 @@ TEST_F(frmSetupTest, ShownByNameModelessAndUnloadedWithoutLeavingItsHooks)
     store("txtname.Text", "Anna");
     store("txtsurname.Text", "Berger");
     store("Combo1.text", "TYR");
-    EXPECT_EQ(ui().showForm(s("frmSetup"), false), 0);
-    auto* f = qobject_cast<frmSetup*>(forms::form(s("frmSetup")));
+    EXPECT_EQ(ui().showForm(forms::frmSetup, false), 0);
+    auto* f = qobject_cast<frmSetup*>(forms::form(forms::frmSetup));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->isModal());
     setUserInterface(&script);
 
-    forms::unload(s("frmSetup"));
+    forms::unload(forms::frmSetup);
     EXPECT_FALSE(settings::hooks().airlineCodeChanged);
     EXPECT_FALSE(settings::hooks().hideDialog);
     settings::SetAirlineCode(s("CLH")); // no form any more: only the live value changes
@@ -633,6 +634,6 @@ TEST_F(frmSetupTest, RosterFolderItemsReachTheirActions)
 
     f.Command7->click();
     ASSERT_FALSE(script.shownForms().empty());
-    EXPECT_EQ(script.shownForms().back(), s("frmDienstplanAblageSetup"));
+    EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblageSetup);
     sources::setProgramStarter({});
 }

@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/ArchiveAndPeriodForms.h"
 #include "ui/kit/FormRegistry.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -24,7 +25,7 @@ using test::ScriptedUserInterface;
 
 namespace {
 
-const QString formName = QStringLiteral("frmDienstplanAblageSetup");
+const QString formName = forms::frmDienstplanAblageSetup;
 
 class RosterFolderEditor : public ::testing::Test {
 protected:

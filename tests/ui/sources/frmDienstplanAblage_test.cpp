@@ -9,6 +9,7 @@
 #include "ui/ArchiveAndPeriodForms.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
+#include "platform/dialogs/FormNames.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +26,7 @@ using test::ScriptedUserInterface;
 
 namespace {
 
-const QString formName = QStringLiteral("frmDienstplanAblage");
+const QString formName = forms::frmDienstplanAblage;
 
 class ArchiveDialog : public ::testing::Test {
 protected:
@@ -196,7 +197,7 @@ TEST_F(ArchiveDialog, ReadsTheChoiceOfTheRosterPicker)
 {
     frmDienstplanAblage::setRosterSource({});
     const QString folder = env.rosterFolder();
-    forms::registerForm(QStringLiteral("frmDienstplanRoster"), [folder] {
+    forms::registerForm(forms::frmDienstplanRoster, [folder] {
         auto* picker = new QWidget;
         auto* label = new QLabel(folder, picker);
         label->setObjectName(QStringLiteral("Label3"));
@@ -207,7 +208,7 @@ TEST_F(ArchiveDialog, ReadsTheChoiceOfTheRosterPicker)
         return picker;
     });
     EXPECT_EQ(frmDienstplanAblage::chosenRosterFromPicker().fileName, QString()); // not loaded yet
-    forms::form(QStringLiteral("frmDienstplanRoster"))->hide();
+    forms::form(forms::frmDienstplanRoster)->hide();
     write(roster(QStringLiteral("a.pdf")), "a");
     write(roster(QStringLiteral("b.pdf")), "b");
 
