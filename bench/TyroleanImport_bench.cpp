@@ -11,18 +11,18 @@
 // Output: BM_PdftotextAlone and BM_TyroleanImport with their mean times; the
 // import's counter "x_converter" is its time over the converter's (when both
 // ran in the same run, the converter first).
-#include "platform/dialogs/FormNames.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
-#include "shared/SharedState.h"
-#include "platform/dialogs/UserInterface.h"
 #include "app/modDispatch.h"
-#include "shared/modSprache.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
 #include "platform/converter/Converter.h"
+#include "platform/dialogs/FormNames.h"
+#include "platform/dialogs/UserInterface.h"
 #include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
+#include "shared/SharedState.h"
 #include "support/BenchKit.h"
 #include "support/MinimalPdf.h"
 

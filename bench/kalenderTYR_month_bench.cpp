@@ -4,11 +4,11 @@
 // loop, writing the file. The floor to compare with is the calendar layer's
 // own parse-and-write of the same file size (bench_pim_calendar).
 #include "airlines/tyr/kalenderTYR.h"
-#include "platform/dialogs/UserInterface.h"
 #include "app/modStart.h"
 #include "calendar/CalendarExport.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
+#include "platform/dialogs/UserInterface.h"
 #include "platform/pim/CalendarFormat.h"
 #include "platform/sysinfo/Clock.h"
 #include "support/BenchKit.h"

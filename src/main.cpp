@@ -1,11 +1,11 @@
+#include "app/modStart.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
-#include "app/modStart.h"
 #include "ui/kit/FormRegistry.h"
-#include "ui/ProgramWiring.h"
 #include "ui/kit/QtUserInterface.h"
 #include "ui/kit/SingleInstance.h"
+#include "ui/ProgramWiring.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "app/ImportGuard.h"
 
 #include "platform/dialogs/UserInterface.h"
+#include "platform/log/Log.h"
 #include "shared/modSprache.h"
 
 #include <QHash>
-#include <QtDebug>
 
 namespace quillfare {
 namespace {
@@ -22,7 +22,7 @@ QHash<QString, std::function<bool()>>& others()
 ImportGuard::ImportGuard(const QString& what)
 {
     if (Busy()) {
-        qWarning("Import refused: %s is still running", busy ? qPrintable(holder) : "other work");
+        qCWarning(lcApp, "Import refused: %s is still running", busy ? qPrintable(holder) : "other work");
         return;
     }
     busy = true;

@@ -1,19 +1,19 @@
 #include "app/modDispatch.h"
 
-#include "shared/AirlineTable.h"
 #include "airlines/Airlines.h"
 #include "app/ImportGuard.h"
-#include "shared/SharedState.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
 #include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
+#include "shared/modSprache.h"
+#include "shared/SharedState.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QtDebug>
 
 #include <exception>
 
@@ -59,9 +59,9 @@ void runReader(const airlines::Procedure& reader, const QString& code)
     try {
         reader();
     } catch (const std::exception& e) {
-        qWarning("Reader for %s failed: %s", qPrintable(code), e.what());
+        qCWarning(lcApp, "Reader for %s failed: %s", qPrintable(code), e.what());
     } catch (...) {
-        qWarning("Reader for %s failed", qPrintable(code));
+        qCWarning(lcApp, "Reader for %s failed", qPrintable(code));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "calendar/AppointmentRules.h"
 
-#include "readers/common/RosterRow.h"
 #include "calendar/modSommerzeit.h"
 #include "platform/basic/Basic.h"
 #include "platform/db/Recordset.h"
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/sysinfo/Clock.h"
+#include "readers/common/RosterRow.h"
 
 #include <algorithm>
 

@@ -1,18 +1,18 @@
 #include "calendar/CalendarExport.h"
 
-#include "shared/SharedState.h"
-#include "platform/dialogs/FormNames.h"
-#include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
-#include "shared/PeriodChoice.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/dialogs/FormNames.h"
+#include "platform/dialogs/UserInterface.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
 #include "platform/pim/OutlookCalendar.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
+#include "shared/PeriodChoice.h"
+#include "shared/SharedState.h"
 
-#include <QtDebug>
 
 #include <limits>
 
@@ -90,7 +90,7 @@ void ExportRun::closeProgress()
 
 void ExportRun::fail(const QString& what, const QString& consequence)
 {
-    qWarning("%s: %s", qPrintable(profile_.procedure), qPrintable(what));
+    qCWarning(lcCalendar, "%s: %s", qPrintable(profile_.procedure), qPrintable(what));
     closeProgress();
     ui().MsgBox(what + kCrLf + consequence, mb::vbCritical | mb::vbOKOnly);
     outcome_.end = ExportEnd::Failed;
@@ -139,7 +139,7 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
     for (const CalendarRow& row : rows) {
         count();
         if (!row.Datum.isValid()) {
-            qWarning("%s: a row without a date is not written", qPrintable(profile_.procedure));
+            qCWarning(lcCalendar, "%s: a row without a date is not written", qPrintable(profile_.procedure));
             if (!saveError_)
                 saveError_ = pim::CalendarError{pim::CalendarErrorCode::InvalidItem, {},
                                                 QStringLiteral("a roster row without a date")};
@@ -328,7 +328,7 @@ std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, con
 {
     db::Recordset rows;
     if (db::Status opened = rows.Open(connection, sql); !opened) {
-        qWarning("Calendar export: the rows query failed: %s", qPrintable(opened.error()));
+        qCWarning(lcCalendar, "Calendar export: the rows query failed: %s", qPrintable(opened.error()));
         return std::nullopt;
     }
     std::vector<CalendarRow> out;
@@ -348,7 +348,7 @@ ExportOutcome RunCalendarExport(const ExportProfile& profile)
 {
     db::Connection connection;
     if (db::Status opened = connection.Open(files::RosterDatabasePath()); !opened)
-        qWarning("%s: %s", qPrintable(profile.procedure), qPrintable(opened.error()));
+        qCWarning(lcCalendar, "%s: %s", qPrintable(profile.procedure), qPrintable(opened.error()));
     return RunCalendarExport(profile, connection);
 }
 

@@ -1,10 +1,10 @@
 #include "settings/AirlineChoice.h"
 
+#include "platform/dialogs/UserInterface.h"
+#include "settings/SettingsStore.h"
 #include "shared/AirlineTable.h"
 #include "shared/MainToolbar.h"
-#include "platform/dialogs/UserInterface.h"
 #include "shared/modSprache.h"
-#include "settings/SettingsStore.h"
 
 #include <array>
 

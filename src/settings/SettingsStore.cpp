@@ -2,10 +2,10 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/Version.h"
-#include "shared/modSprache.h"
 #include "platform/registry/Registry.h"
 #include "settings/OperatingSystem.h"
+#include "shared/modSprache.h"
+#include "shared/Version.h"
 
 #include <QList>
 #include <QPair>

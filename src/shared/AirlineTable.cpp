@@ -1,12 +1,12 @@
 #include "shared/AirlineTable.h"
 
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
 
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QtDebug>
 
 #include <initializer_list>
 
@@ -433,7 +433,7 @@ QUrl address(const QString& hostCode, HostKind kind, const QString& path)
         return {};
     QUrl url(QStringLiteral("https://") + host + path, QUrl::StrictMode);
     if (!url.isValid()) {
-        qWarning("airline table: no usable address for %s", qPrintable(hostCode));
+        qCWarning(lcShared, "airline table: no usable address for %s", qPrintable(hostCode));
         return {};
     }
     return url;
@@ -492,7 +492,7 @@ QString AirlineHost(const QString& code, HostKind kind)
         if (host.isEmpty())
             return {};
         if (!isBareHost(host)) {
-            qWarning("registry: %s is not a host name; ignored", qPrintable(wanted));
+            qCWarning(lcShared, "registry: %s is not a host name; ignored", qPrintable(wanted));
             return {};
         }
         return host;

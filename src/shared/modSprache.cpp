@@ -1,7 +1,8 @@
 #include "shared/modSprache.h"
 
+#include "platform/log/Log.h"
+
 #include <QFile>
-#include <QtDebug>
 
 namespace quillfare::modSprache {
 namespace {
@@ -103,12 +104,12 @@ const QHash<int, QString>& stringTable()
     static const QHash<int, QString> table = [] {
         QFile file(QStringLiteral(":/quillfare/strings.tsv"));
         if (!file.open(QIODevice::ReadOnly)) {
-            qWarning("string table: the compiled-in strings.tsv is missing");
+            qCWarning(lcShared, "string table: the compiled-in strings.tsv is missing");
             return QHash<int, QString>();
         }
         ParsedTable parsed = parseStringTable(file.readAll());
         for (const QString& e : parsed.errors)
-            qWarning("string table: %s", qPrintable(e));
+            qCWarning(lcShared, "string table: %s", qPrintable(e));
         return parsed.texts;
     }();
     return table;
@@ -127,7 +128,7 @@ QString LoadResString(int id)
 {
     if (auto s = FindResString(id))
         return *s;
-    qWarning("string table: no text %d", id);
+    qCWarning(lcShared, "string table: no text %d", id);
     return QString();
 }
 

@@ -2,10 +2,11 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -104,7 +105,7 @@ MoveResult MoveRosterToArchive(const QString& folder, const QString& name, bool 
 {
     const QString archive = ArchiveFolder();
     if (!IsPlainFileName(name) || !files::FolderExists(archive)) {
-        qWarning("Archive: no roster %s, or no archive folder %s", qPrintable(name), qPrintable(archive));
+        qCWarning(lcSources, "Archive: no roster %s, or no archive folder %s", qPrintable(name), qPrintable(archive));
         return MoveResult::NotCopied;
     }
     const QString source = join(folder, name);
@@ -199,7 +200,7 @@ void StartRosterFolderSetup()
 {
     const QString program = RosterFolderSetupProgram();
     if (!startDetached(program, {}))
-        qWarning("Could not start %s", qPrintable(program));
+        qCWarning(lcSources, "Could not start %s", qPrintable(program));
 }
 
 void setProgramStarter(ProgramStarter s)

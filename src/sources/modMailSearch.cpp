@@ -1,14 +1,15 @@
 #include "sources/modMailSearch.h"
 
+#include "platform/basic/Basic.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
-#include "platform/basic/Basic.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
 #include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ void storeCompanionDate()
             basic::Variant(basic::ToDate(modified->toTimeZone(clock::SystemZone()))), QString());
         if (!registry::SaveSetting(QLatin1String(settings::AppName), QLatin1String(settings::SectionName),
                 QStringLiteral("exedatum"), text))
-            qWarning("exedatum could not be stored");
+            qCWarning(lcSources, "exedatum could not be stored");
     });
 }
 
@@ -109,7 +110,7 @@ QString fileRosterMails()
             if (!attachment || !attachment->DisplayName().endsWith(QLatin1String(".pdf"), Qt::CaseSensitive))
                 continue;
             if (!SaveRosterAttachment(*attachment, rosterFolder, RosterFileName(received, german)))
-                qWarning("Roster attachment %s of %s not saved; it stays in the filed mail",
+                qCWarning(lcSources, "Roster attachment %s of %s not saved; it stays in the filed mail",
                     qPrintable(attachment->DisplayName()), qPrintable(mail.FilePath()));
         }
     }

@@ -1,19 +1,19 @@
 #include "ui/ProgramWiring.h"
 
 #include "app/MainWindowLinks.h"
-#include "ui/app/frmMDI.h"
-#include "ui/app/frmSplash.h"
-#include "ui/app/frmaboutquillfare.h"
 #include "app/modDispatch.h"
 #include "shared/modSprache.h"
-#include "ui/settings/frmPickFolder.h"
-#include "ui/settings/frmSetup.h"
-#include "ui/sources/frmAirlinebrowser.h"
 #include "sources/modMailSearch.h"
+#include "ui/app/frmaboutquillfare.h"
+#include "ui/app/frmMDI.h"
+#include "ui/app/frmSplash.h"
 #include "ui/ArchiveAndPeriodForms.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
 #include "ui/RosterImportForms.h"
+#include "ui/settings/frmPickFolder.h"
+#include "ui/settings/frmSetup.h"
+#include "ui/sources/frmAirlinebrowser.h"
 
 #include <QUrl>
 

@@ -1,13 +1,13 @@
 #include "ui/RosterImportForms.h"
 
 #include "app/ImportGuard.h"
-#include "ui/app/frmDienstplanRoster.h"
+#include "app/modDispatch.h"
+#include "sources/modMailSearch.h"
 #include "ui/app/frmDienstplanabfrage.h"
+#include "ui/app/frmDienstplanRoster.h"
 #include "ui/app/frmOutlookimport.h"
 #include "ui/app/frmPause.h"
-#include "app/modDispatch.h"
 #include "ui/sources/frmAirlinebrowser.h"
-#include "sources/modMailSearch.h"
 
 namespace quillfare {
 

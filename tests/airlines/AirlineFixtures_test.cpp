@@ -3,14 +3,14 @@
 // calendar export: the table and the calendar it leaves must be the ones the
 // fixture expects. An airline adds cases by adding files (see
 // tests/fixtures/README.md), not tests.
-#include "platform/dialogs/FormNames.h"
 #include "airlines/Airlines.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "settings/SettingsStore.h"
-#include "shared/SharedState.h"
 #include "shared/modSprache.h"
+#include "shared/SharedState.h"
 #include "support/AppointmentLine.h"
 #include "support/FakeConverter.h"
 #include "support/MinimalPdf.h"

@@ -1,14 +1,14 @@
-#include "shared/AirlineTable.h"
 #include "airlines/Airlines.h"
 #include "app/ImportGuard.h"
-#include "shared/SharedState.h"
 #include "app/modDispatch.h"
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
+#include "shared/modSprache.h"
+#include "shared/SharedState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
-#include "platform/dialogs/FormNames.h"
 
 #include <QDir>
 #include <QFile>

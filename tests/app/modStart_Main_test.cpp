@@ -1,7 +1,7 @@
 #include "app/modStart.h"
-#include "platform/dialogs/FormNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"

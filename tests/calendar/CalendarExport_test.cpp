@@ -1,17 +1,17 @@
 // The export engine on a made-up airline "ZZZ": what every airline's export
 // does once its profile is given (the question, the delete step, one
 // appointment per row, the closing, the failures, the period dialog).
-#include "platform/dialogs/FormNames.h"
 #include "calendar/CalendarExport.h"
+#include "platform/dialogs/FormNames.h"
 
 #include "platform/basic/DateTime.h"
 #include "platform/dialogs/UserInterface.h"
 #include "platform/pim/CalendarStore.h"
 #include "platform/pim/OutlookCalendar.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"
-#include "shared/modSprache.h"
 #include "support/ExportWorld.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestFiles.h"

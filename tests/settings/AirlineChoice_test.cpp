@@ -1,9 +1,9 @@
 #include "settings/AirlineChoice.h"
 
-#include "shared/modSprache.h"
-#include "settings/SettingsStore.h"
-#include "support/ScriptedUserInterface.h"
 #include "settings/AirlineChoice_RecordingToolbar.h"
+#include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
+#include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shared/modSprache.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 

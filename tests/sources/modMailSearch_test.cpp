@@ -1,12 +1,12 @@
 #include "sources/modMailSearch.h"
 
-#include "shared/modSprache.h"
-#include "platform/dialogs/FormNames.h"
 #include "platform/basic/DateTime.h"
+#include "platform/dialogs/FormNames.h"
 #include "platform/pim/MailTestMaildir.h"
 #include "platform/registry/Registry.h"
-#include "settings/SettingsStore.h"
 #include "settings/basOutlook.h"
+#include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"
-#include "shared/modSprache.h"
 #include "support/AppointmentLine.h"
 
 #include <QLocale>

@@ -1,12 +1,12 @@
 #include "app/ImportGuard.h"
 #include "platform/dialogs/FormNames.h"
 #include "shared/modSprache.h"
-#include "ui/sources/frmAirlinebrowser.h"
 #include "sources/modMailSearch.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/RosterImportForms.h"
+#include "ui/sources/frmAirlinebrowser.h"
 
 #include <gtest/gtest.h>
 

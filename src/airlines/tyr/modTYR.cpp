@@ -1,8 +1,8 @@
 #include "airlines/tyr/modTYR.h"
 
-#include "readers/common/RosterRow.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "readers/common/GridText.h"
+#include "readers/common/RosterRow.h"
 #include "settings/SettingsStore.h"
 
 namespace quillfare::airlines::tyr {

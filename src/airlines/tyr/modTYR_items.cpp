@@ -3,9 +3,9 @@
 // lines and carrier lines at the item column.
 #include "airlines/tyr/modTYR.h"
 
-#include "readers/common/RosterRow.h"
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
+#include "readers/common/RosterRow.h"
 
 namespace quillfare::airlines::tyr {
 

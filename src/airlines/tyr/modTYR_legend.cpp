@@ -2,9 +2,9 @@
 // crew lines of the legend part.
 #include "airlines/tyr/modTYR.h"
 
-#include "readers/common/RosterRow.h"
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
+#include "readers/common/RosterRow.h"
 
 namespace quillfare::airlines::tyr {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/log/Log.h"
+
 #include <QDebug>
 #include <QString>
 
@@ -42,7 +44,7 @@ bool ResumeNext(Statement&& statement)
         std::forward<Statement>(statement)();
         return true;
     } catch (const BasicError& e) {
-        qWarning("Skipped a statement: error %d: %s", int(e.code()), e.what());
+        qCWarning(lcPlatform, "Skipped a statement: error %d: %s", int(e.code()), e.what());
         return false;
     }
 }

@@ -1,7 +1,8 @@
 #include "platform/db/Database_p.h"
 
+#include "platform/log/Log.h"
+
 #include <QFileInfo>
-#include <QtDebug>
 
 #include <cmath>
 
@@ -230,7 +231,7 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path)
     // simply run again. Where the mode cannot be set (a file system without
     // shared memory), the database works on in its old mode.
     if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        qWarning("Roster database %s: write-ahead log not available", qPrintable(path));
+        qCWarning(lcPlatform, "Roster database %s: write-ahead log not available", qPrintable(path));
     sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     auto db = std::make_shared<Database>();
     db->db_ = std::move(handle);
@@ -397,7 +398,7 @@ Status ConvertForColumn(const basic::Variant& v, Kind kind, basic::Variant& out)
 Status Logged(Status s)
 {
     if (!s)
-        qWarning("database: %s", qUtf8Printable(s.error()));
+        qCWarning(lcPlatform, "database: %s", qUtf8Printable(s.error()));
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dialogs/UserInterface.h"
 
+#include "platform/log/Log.h"
+
 #include <QtGlobal>
 
 namespace quillfare {
@@ -11,7 +13,7 @@ class SilentUserInterface final : public UserInterface {
 public:
     int MsgBox(const QString& prompt, int buttons, const QString&) override
     {
-        qWarning("No user interface installed; message not shown: %s", qPrintable(prompt));
+        qCWarning(lcPlatform, "No user interface installed; message not shown: %s", qPrintable(prompt));
         switch (buttons & mb::buttonsMask) {
         case mb::vbOKCancel:
         case mb::vbOKOnly:
@@ -25,12 +27,12 @@ public:
     }
     QString InputBox(const QString& prompt, const QString&, const QString&) override
     {
-        qWarning("No user interface installed; input not asked: %s", qPrintable(prompt));
+        qCWarning(lcPlatform, "No user interface installed; input not asked: %s", qPrintable(prompt));
         return QString();
     }
     int showForm(const QString& name, bool) override
     {
-        qWarning("No user interface installed; form not shown: %s", qPrintable(name));
+        qCWarning(lcPlatform, "No user interface installed; form not shown: %s", qPrintable(name));
         return 0;
     }
     void hideForm(const QString&) override {}

@@ -1,5 +1,7 @@
 #include "platform/files/FileSystem.h"
 
+#include "platform/log/Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ fs::path toPath(const QString& s)
 
 void warn(const char* what, const QString& path, const std::error_code& ec)
 {
-    qWarning("%s %s: %s", what, qPrintable(path), ec.message().c_str());
+    qCWarning(lcPlatform, "%s %s: %s", what, qPrintable(path), ec.message().c_str());
 }
 
 // Windows wildcard match on one pattern: "*" and "?", case-blind.
@@ -92,7 +94,7 @@ bool CopyFile(const QString& from, const QString& to, bool overwrite)
     std::error_code ec;
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
     if (!fs::is_regular_file(toPath(from), ec)) {
-        qWarning("Copy %s: no such file", qPrintable(from));
+        qCWarning(lcPlatform, "Copy %s: no such file", qPrintable(from));
         return false;
     }
     if (!fs::copy_file(toPath(from), toPath(to), options, ec) || ec) {
@@ -163,7 +165,7 @@ bool CopyFolder(const QString& from, const QString& to, bool overwrite)
 {
     std::error_code ec;
     if (!fs::is_directory(toPath(from), ec)) {
-        qWarning("Copy folder %s: no such folder", qPrintable(from));
+        qCWarning(lcPlatform, "Copy folder %s: no such folder", qPrintable(from));
         return false;
     }
     auto options = fs::copy_options::recursive;

@@ -1,11 +1,11 @@
 // The libical adapter: the only file of the program that includes libical.
 #include "platform/pim/CalendarFormat.h"
 
+#include "platform/log/Log.h"
 #include "platform/sysinfo/Clock.h"
 
 #include <QHash>
 #include <QTimeZone>
-#include <QtDebug>
 
 #include <libical/ical.h>
 
@@ -215,7 +215,7 @@ public:
             zone = icaltimezone_get_builtin_timezone_from_tzid(tzid);
         if (zone)
             return wallFromUtc(icaltime_as_timet_with_zone(t, zone));
-        qWarning("calendar: unknown time zone %s, read as local time", tzid);
+        qCWarning(lcPlatform, "calendar: unknown time zone %s, read as local time", tzid);
         return wallFromFields(t);
     }
 

@@ -1,5 +1,6 @@
 #include "platform/pim/CalendarStore.h"
 
+#include "platform/log/Log.h"
 #include "platform/pim/CalendarFormat.h"
 #include "platform/sysinfo/Clock.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
-#include <QtDebug>
 
 #include <map>
 
@@ -127,7 +127,7 @@ CalendarStore::~CalendarStore()
 {
     if (dirty_)
         if (CalendarStatus status = Flush(); !status)
-            qWarning("%s", qPrintable(status.error().message()));
+            qCWarning(lcPlatform, "%s", qPrintable(status.error().message()));
     auto& stores = openStores();
     if (auto it = stores.find(path_); it != stores.end() && it->second.expired())
         stores.erase(it);

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
+#include "platform/log/Log.h"
 #include "platform/pim/MailMime_p.h"
 #include "platform/registry/Registry.h"
 #include "platform/sysinfo/Clock.h"
@@ -164,7 +165,7 @@ bool makeMaildirFolder(const QString& dir)
         ok = ok && ::mkdir(native(dir + QLatin1Char('/') + sub).constData(), 0700) == 0;
     ok = ok && writeNewFile(dir + QStringLiteral("/maildirfolder"), QByteArray());
     if (!ok) {
-        qWarning("Mail folder %s could not be created", qPrintable(dir));
+        qCWarning(lcPlatform, "Mail folder %s could not be created", qPrintable(dir));
         QDir(dir).removeRecursively();
     }
     return ok;
@@ -277,7 +278,7 @@ bool MailAttachment::SaveAsNewFile(const QString& path) const
         return false;
     const std::optional<QByteArray> content = mailmime::AttachmentContent(*message_, index_);
     if (!content) {
-        qWarning("Attachment %s could not be decoded", qPrintable(name_));
+        qCWarning(lcPlatform, "Attachment %s could not be decoded", qPrintable(name_));
         return false;
     }
     return writeNewFile(path, *content);
@@ -587,7 +588,7 @@ bool MailItem::Move(const MailFolder& target)
             break;
         base = QString::fromLatin1(uniqueName());
     }
-    qWarning("Mail %s could not be moved to %s", qPrintable(path_), qPrintable(targetDir));
+    qCWarning(lcPlatform, "Mail %s could not be moved to %s", qPrintable(path_), qPrintable(targetDir));
     return false;
 }
 

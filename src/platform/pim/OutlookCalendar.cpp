@@ -1,5 +1,6 @@
 #include "platform/pim/OutlookCalendar.h"
 
+#include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
 
 #include "platform/pim/CalendarFilter.h"
@@ -7,7 +8,6 @@
 #include "platform/sysinfo/Clock.h"
 
 #include <QStandardPaths>
-#include <QtDebug>
 
 #include <algorithm>
 
@@ -415,7 +415,7 @@ Application::Application(const QString& calendarPath)
 Application::~Application()
 {
     if (CalendarStatus status = Release(); !status)
-        qWarning("%s", qPrintable(status.error().message()));
+        qCWarning(lcPlatform, "%s", qPrintable(status.error().message()));
 }
 
 QString Application::calendarPath() const

@@ -1,5 +1,7 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/log/Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -200,7 +202,7 @@ int setEntries(const QString& section, const QList<QPair<QString, QString>>& val
     int taken = 0;
     for (const auto& [name, value] : values) {
         if (!validName(name)) {
-            qWarning("Setting %s skipped: the name cannot be stored", qPrintable(name));
+            qCWarning(lcPlatform, "Setting %s skipped: the name cannot be stored", qPrintable(name));
             continue;
         }
         putEntry(target, name, value);
@@ -338,7 +340,7 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
 {
     const bool ok = setEntry(settingsSection(appName, section), key, value);
     if (!ok)
-        qWarning("Setting %s could not be written", qPrintable(key));
+        qCWarning(lcPlatform, "Setting %s could not be written", qPrintable(key));
     return ok;
 }
 
@@ -347,7 +349,7 @@ int SaveSettings(const QString& appName, const QString& section,
 {
     const int n = setEntries(settingsSection(appName, section), values);
     if (n < 0)
-        qWarning("Settings could not be written to %s", qPrintable(RegistryFile()));
+        qCWarning(lcPlatform, "Settings could not be written to %s", qPrintable(RegistryFile()));
     return n;
 }
 

@@ -1,10 +1,11 @@
 #include "platform/shell/ShellExec.h"
 
+#include "platform/log/Log.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QtDebug>
 
 namespace quillfare::shell {
 namespace {
@@ -24,7 +25,7 @@ bool launch(const QString& program, const QStringList& arguments)
 {
     const bool started = launcher() ? launcher()(program, arguments) : startDetached(program, arguments);
     if (!started)
-        qWarning("shell: could not start %s", qPrintable(program));
+        qCWarning(lcPlatform, "shell: could not start %s", qPrintable(program));
     return started;
 }
 
@@ -49,7 +50,7 @@ bool ShellExec(const QString& Path, int WindowStyle, const QString& Operation)
 {
     Q_UNUSED(WindowStyle);
     if (!Operation.isEmpty() && Operation.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) {
-        qWarning("shell: verb %s is not supported", qPrintable(Operation));
+        qCWarning(lcPlatform, "shell: verb %s is not supported", qPrintable(Operation));
         return false;
     }
     if (Path.isEmpty())
@@ -58,7 +59,7 @@ bool ShellExec(const QString& Path, int WindowStyle, const QString& Operation)
     if (isAddress(Path)) {
         const QUrl url(Path, QUrl::StrictMode);
         if (!url.isValid() || url.scheme().isEmpty()) {
-            qWarning("shell: not a usable address: %s", qPrintable(Path));
+            qCWarning(lcPlatform, "shell: not a usable address: %s", qPrintable(Path));
             return false;
         }
         return launch(opener, {url.toString(QUrl::FullyEncoded)});

@@ -1,16 +1,17 @@
 #include "readers/common/GridReader.h"
 
+#include "platform/log/Log.h"
 #include "readers/common/RosterConversion.h"
 #include "readers/common/RosterRow.h"
 
-#include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
 #include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "platform/converter/Converter.h"
+#include "platform/dialogs/UserInterface.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TextStream.h"
+#include "shared/modSprache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,7 +29,7 @@ constexpr qint64 kEventTurnMs = 40;
 void warnIfFailed(const db::Status& s, const char* what)
 {
     if (!s)
-        qWarning("Reader: %s skipped: %s", what, qPrintable(s.error()));
+        qCWarning(lcReaders, "Reader: %s skipped: %s", what, qPrintable(s.error()));
 }
 
 // Runs a test or handler "with errors ignored".
@@ -38,7 +39,7 @@ R guarded(const F& f, R onError)
     try {
         return f();
     } catch (const basic::BasicError& e) {
-        qWarning("Reader: skipped a step: error %d: %s", int(e.code()), e.what());
+        qCWarning(lcReaders, "Reader: skipped a step: error %d: %s", int(e.code()), e.what());
         return onError;
     }
 }
@@ -47,7 +48,7 @@ void deleteWorkFiles()
 {
     for (const QLatin1String name : {files::workfile::Pdf, files::workfile::Text})
         if (!files::DeleteFile(files::ProgramFile(name)))
-            qWarning("Reader: %s could not be deleted", name.data());
+            qCWarning(lcReaders, "Reader: %s could not be deleted", name.data());
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void GridImport::NewRow(const std::optional<basic::Date>& day)
 void GridImport::Set(const QString& field, const Variant& value)
 {
     if (const db::Status s = RosterRowSet.SetField(field, value); !s)
-        qWarning("Reader: field %s not set: %s", qPrintable(field), qPrintable(s.error()));
+        qCWarning(lcReaders, "Reader: field %s not set: %s", qPrintable(field), qPrintable(s.error()));
 }
 
 void GridImport::SetTime(const QString& field, const std::optional<basic::Date>& time)
@@ -145,7 +146,7 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
                 while (target < steps.size() && steps[target].label != flow.label)
                     ++target;
                 if (target == steps.size())
-                    qWarning("Reader: no step %s to jump to", qPrintable(flow.label));
+                    qCWarning(lcReaders, "Reader: no step %s to jump to", qPrintable(flow.label));
                 i = target - 1; // the loop's ++i lands on the target
             }
         }
@@ -166,7 +167,7 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
     const QString textPath = files::ProgramFile(files::workfile::Text);
     GridImport io;
     if (const db::Status s = io.ReaderConnection.Open(files::RosterDatabasePath()); !s) {
-        qWarning("Reader: the roster database could not be opened: %s", qPrintable(s.error()));
+        qCWarning(lcReaders, "Reader: the roster database could not be opened: %s", qPrintable(s.error()));
         deleteWorkFiles();
         return ImportOutcome::NoDatabase;
     }
@@ -175,7 +176,7 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
     files::TextStream stream(textPath);
     const std::optional<int> lineCount = files::LineCountForProgress(textPath);
     if (!stream.isOpen() || !lineCount) {
-        qWarning("Reader: Dienstplan.txt could not be read");
+        qCWarning(lcReaders, "Reader: Dienstplan.txt could not be read");
         deleteWorkFiles();
         return ImportOutcome::NoText;
     }

@@ -2,14 +2,14 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
+#include "shared/modSprache.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QtDebug>
 
 namespace quillfare {
 
@@ -39,7 +39,7 @@ bool ConvertRosterPdfOrReport(const QString& option)
     const converter::Result result = ConvertRosterPdf(option);
     if (result.ok())
         return true;
-    qWarning("Roster conversion failed (%d): %s", int(result.failure), qPrintable(result.detail));
+    qCWarning(lcReaders, "Roster conversion failed (%d): %s", int(result.failure), qPrintable(result.detail));
     ReportConverterFailure(result);
     files::DeleteFile(files::ProgramFile(files::workfile::Text));
     files::DeleteFile(files::ProgramFile(files::workfile::Pdf));

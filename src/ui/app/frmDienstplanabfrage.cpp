@@ -1,9 +1,9 @@
 #include "ui/app/frmDienstplanabfrage.h"
 
 #include "app/modDispatch.h"
-#include "shared/modSprache.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
+#include "shared/modSprache.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
 

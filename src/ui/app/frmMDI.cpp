@@ -1,14 +1,15 @@
 #include "ui/app/frmMDI.h"
 
-#include "shared/AirlineTable.h"
 #include "app/MainWindowLinks.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "ui/app/frmMDI_pictures.h"
-#include "shared/modSprache.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/log/Log.h"
 #include "platform/shell/ShellExec.h"
 #include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
+#include "shared/modSprache.h"
+#include "ui/app/frmMDI_pictures.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
 #include "ui/kit/Twips.h"
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
-#include <QtDebug>
 
 namespace quillfare {
 namespace {
@@ -231,7 +231,7 @@ void frmMDI::Form_Load()
     // A missing or damaged database leaves the connection closed; every later
     // database step then fails on its own.
     if (const db::Status st = conplan.Open(files::RosterDatabasePath()); !st)
-        qWarning("conplan not opened: %s", qPrintable(st.error()));
+        qCWarning(lcUi, "conplan not opened: %s", qPrintable(st.error()));
 
     // The settings load: first-run questions, the airline's typed-code step on
     // this toolbar, everything written back, this window's caption. It runs
@@ -302,7 +302,7 @@ void frmMDI::Dienstplan_wählen()
     if (mainwindow::links().rosterImport)
         mainwindow::links().rosterImport();
     else
-        qWarning("No roster import is installed");
+        qCWarning(lcUi, "No roster import is installed");
 }
 
 void frmMDI::LTUdienstpläne_suchen()
@@ -310,7 +310,7 @@ void frmMDI::LTUdienstpläne_suchen()
     if (mainwindow::links().inboxSearch)
         mainwindow::links().inboxSearch();
     else
-        qWarning("No inbox search is installed");
+        qCWarning(lcUi, "No inbox search is installed");
 }
 
 void frmMDI::tlbMDI_ButtonClick(const QString& key)
@@ -322,17 +322,17 @@ void frmMDI::tlbMDI_ButtonClick(const QString& key)
         const QUrl address = airlines::CrewPortalAddress(code);
         if (address.isEmpty()) {
             if (airlines::AirlineFor(code).portal.hasAddress)
-                qWarning("No crew-portal host is configured for %s", qPrintable(code));
+                qCWarning(lcUi, "No crew-portal host is configured for %s", qPrintable(code));
             return;
         }
         if (mainwindow::links().crewPortal)
             mainwindow::links().crewPortal(address);
         else
-            qWarning("No browser window is installed for %s", qPrintable(address.toString()));
+            qCWarning(lcUi, "No browser window is installed for %s", qPrintable(address.toString()));
     } else if (key == QLatin1String("Mail")) {
         const QUrl address = airlines::WebmailAddress();
         if (address.isEmpty())
-            qWarning("No webmail host is configured");
+            qCWarning(lcUi, "No webmail host is configured");
         else
             ShellExec(address.toString(), shell::SW_SHOWNORMAL, s("open"));
     } else if (key == QLatin1String("mnuexit")) {

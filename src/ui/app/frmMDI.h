@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/MainToolbar.h"
 #include "platform/db/Connection.h"
+#include "shared/MainToolbar.h"
 #include "ui/menus/ImageList.h"
 
 #include <QMainWindow>

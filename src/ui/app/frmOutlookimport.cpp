@@ -1,11 +1,11 @@
 #include "ui/app/frmOutlookimport.h"
 
-#include "shared/AirlineTable.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
+#include "shared/modSprache.h"
 #include "ui/kit/Centre.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"

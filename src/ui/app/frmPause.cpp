@@ -1,9 +1,9 @@
 #include "ui/app/frmPause.h"
 
-#include "shared/modSprache.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
 

@@ -1,11 +1,11 @@
 #include "ui/app/frmSplash.h"
 
-#include "shared/AirlineTable.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
+#include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
 #include "shared/Version.h"
 #include "ui/app/frmMDI_pictures.h"
-#include "settings/SettingsStore.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
 #include "ui/kit/Twips.h"

@@ -2,11 +2,11 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
+#include "platform/files/ProgramFolder.h"
+#include "settings/SettingsStore.h"
 #include "shared/Version.h"
 #include "ui/app/frmMDI_pictures.h"
 #include "ui/app/frmSplash.h"
-#include "platform/files/ProgramFolder.h"
-#include "settings/SettingsStore.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
 #include "ui/kit/Twips.h"

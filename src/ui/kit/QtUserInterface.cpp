@@ -1,7 +1,8 @@
 #include "ui/kit/QtUserInterface.h"
 
-#include "ui/kit/FormRegistry.h"
 #include "platform/dialogs/FormNames.h"
+#include "platform/log/Log.h"
+#include "ui/kit/FormRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -138,7 +139,7 @@ int QtUserInterface::showForm(const QString& name, bool modal)
 {
     QWidget* w = forms::form(name);
     if (!w) {
-        qWarning("Unknown form %s", qPrintable(name));
+        qCWarning(lcUi, "Unknown form %s", qPrintable(name));
         return 0;
     }
     if (modal)
@@ -159,7 +160,7 @@ void callProgress(const char* slot, const QGenericArgument& arg = QGenericArgume
 {
     QWidget* w = forms::form(forms::frmOutlookimport);
     if (!w || !QMetaObject::invokeMethod(w, slot, arg))
-        qWarning("Progress window not available for %s", slot);
+        qCWarning(lcUi, "Progress window not available for %s", slot);
 }
 } // namespace
 

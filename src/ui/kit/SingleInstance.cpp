@@ -1,5 +1,7 @@
 #include "ui/kit/SingleInstance.h"
 
+#include "platform/log/Log.h"
+
 #include <QLocalSocket>
 
 #include <unistd.h>
@@ -44,7 +46,7 @@ void SingleInstance::listen()
         // on it, so it may go.
         QLocalServer::removeServer(name_);
         if (!server_.listen(name_))
-            qWarning("Single-instance socket %s: %s", qPrintable(name_), qPrintable(server_.errorString()));
+            qCWarning(lcUi, "Single-instance socket %s: %s", qPrintable(name_), qPrintable(server_.errorString()));
     }
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_.nextPendingConnection()) {

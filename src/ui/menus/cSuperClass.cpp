@@ -1,8 +1,8 @@
 #include "ui/menus/cSuperClass.h"
 
+#include "platform/log/Log.h"
 #include "ui/menus/iSuperClass.h"
 
-#include <QtDebug>
 
 #include <exception>
 
@@ -27,7 +27,7 @@ cSuperClass::~cSuperClass()
 bool cSuperClass::AddMsg(QEvent::Type MsgNum, bool Before)
 {
     if (filter_.size() >= maxMessages) {
-        qWarning("Subclassing filter is full; event %d not added", int(MsgNum));
+        qCWarning(lcUi, "Subclassing filter is full; event %d not added", int(MsgNum));
         return false;
     }
     filter_.push_back({MsgNum, Before});
@@ -75,7 +75,7 @@ bool cSuperClass::runAfter(QObject* watched, QEvent* event)
     try {
         sink_->After(lReturn, watched, event->type(), event);
     } catch (const std::exception& e) {
-        qWarning("After failed: %s", e.what());
+        qCWarning(lcUi, "After failed: %s", e.what());
     }
     storeResult(event, lReturn);
     // The window has had the event already; it must not get it twice.
@@ -100,7 +100,7 @@ bool cSuperClass::eventFilter(QObject* watched, QEvent* event)
             sink_->Before(lHandled, lReturn, watched, type, event);
         } catch (const std::exception& e) {
             // The sink's failure is ignored; the flags stand as they were.
-            qWarning("Before failed: %s", e.what());
+            qCWarning(lcUi, "Before failed: %s", e.what());
         }
         if (lHandled == 0)
             return false;

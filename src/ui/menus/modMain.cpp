@@ -1,11 +1,11 @@
 #include "ui/menus/modMain.h"
 
-#include "ui/menus/MenuMessages.h"
+#include "platform/log/Log.h"
 #include "ui/menus/cSuperClass.h"
 #include "ui/menus/iSuperClass.h"
+#include "ui/menus/MenuMessages.h"
 #include "ui/menus/modPicMenu.h"
 
-#include <QtDebug>
 
 namespace quillfare::modMain {
 namespace {
@@ -48,7 +48,7 @@ void InstallMenuHook()
         sinkSlot() = new menus::iSuperClass;
     menus::DeliverMenuMessages(MainWindowHandle);
     if (!subclass.SubClass(MainWindowHandle, sinkSlot(), false))
-        qWarning("Menu hook not installed: no main window");
+        qCWarning(lcUi, "Menu hook not installed: no main window");
 }
 
 void HandleMenuMessage(long& lHandled, long& lReturn, QObject*, QEvent::Type uMsg, QEvent* event)

@@ -1,5 +1,6 @@
 #include "ui/menus/modPicMenu.h"
 
+#include "platform/log/Log.h"
 #include "ui/menus/cDottedBrush.h"
 #include "ui/menus/cMemDC.h"
 #include "ui/menus/cNCMetrics.h"
@@ -76,7 +77,7 @@ void InitPicMenu()
     State& s = state();
     s.metrics = std::make_unique<menus::cNCMetrics>();
     if (!s.metrics->GetMetrics())
-        qWarning("Menu metrics not read");
+        qCWarning(lcUi, "Menu metrics not read");
     s.surface = std::make_unique<menus::cMemDC>();
     const QScreen* screen = QGuiApplication::primaryScreen();
     s.surface->setWidth(screen ? screen->geometry().width() : 1024);

@@ -1,7 +1,7 @@
 #include "ui/settings/frmAirlineSetup.h"
 
-#include "shared/AirlineTable.h"
 #include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
 #include "ui/kit/Twips.h"
 
 #include <QLineEdit>

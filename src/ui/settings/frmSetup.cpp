@@ -1,21 +1,22 @@
 #include "ui/settings/frmSetup.h"
 
+#include "platform/log/Log.h"
 #include "sources/RosterArchive.h"
 
-#include "shared/AirlineTable.h"
-#include "shared/MainToolbar.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/Version.h"
-#include "shared/modSprache.h"
 #include "platform/pim/MailStore.h"
 #include "settings/AirlineChoice.h"
-#include "settings/SettingsStore.h"
 #include "settings/basOutlook.h"
-#include "ui/settings/frmAirlineSetup.h"
+#include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
+#include "shared/MainToolbar.h"
+#include "shared/modSprache.h"
+#include "shared/Version.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
 #include "ui/kit/Twips.h"
+#include "ui/settings/frmAirlineSetup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -680,7 +681,7 @@ void frmSetup::cmdfolder_Click()
 {
     const pim::MailNamespace mapi = pim::MailNamespace::Default();
     if (!mapi.IsAvailable()) {
-        qWarning("No mail store at %s: the folder stays as it is", qPrintable(mapi.Maildir()));
+        qCWarning(lcUi, "No mail store at %s: the folder stays as it is", qPrintable(mapi.Maildir()));
         return;
     }
     const std::optional<pim::MailFolder> folder = mapi.PickFolder();

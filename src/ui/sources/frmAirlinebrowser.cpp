@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
+#include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
 #include "sources/RosterPage.h"
 #include "ui/sources/frmAirlinebrowser_portal.h"
@@ -130,7 +131,7 @@ void frmAirlinebrowser::saveRosterPage(const QString& URL)
             QStringLiteral("Enter the name for your roster to save it in your roster directory:"),
             QStringLiteral("Roster name"), rosterpage::ProposedName(URL));
     } catch (const std::exception& e) {
-        qWarning("browser: name question failed: %s", e.what());
+        qCWarning(lcUi, "browser: name question failed: %s", e.what());
         answer.clear();
     }
     if (!self)
@@ -143,7 +144,7 @@ void frmAirlinebrowser::saveRosterPage(const QString& URL)
     const QString name = rosterpage::ConfinedName(answer);
     const QString target = rosterpage::RosterPagePath(registry::RosterFolder(), name);
     if (target.isEmpty()) {
-        qWarning("browser: no roster folder, or no usable name in \"%s\"; page not saved",
+        qCWarning(lcUi, "browser: no roster folder, or no usable name in \"%s\"; page not saved",
                  qPrintable(answer));
         return documentDone();
     }
@@ -170,10 +171,10 @@ void frmAirlinebrowser::offerImport(const QString& name)
             if (rosterDispatch())
                 rosterDispatch()();
             else
-                qWarning("browser: no roster dispatch to import with");
+                qCWarning(lcUi, "browser: no roster dispatch to import with");
         }
     } catch (const std::exception& e) {
-        qWarning("browser: import after saving failed: %s", e.what());
+        qCWarning(lcUi, "browser: import after saving failed: %s", e.what());
     }
     if (self)
         documentDone();

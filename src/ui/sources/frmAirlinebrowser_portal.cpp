@@ -1,5 +1,7 @@
 #include "ui/sources/frmAirlinebrowser_portal.h"
 
+#include "platform/log/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -75,7 +77,7 @@ PageFetch::PageFetch(QWebEnginePage* page, const QUrl& url, const QString& targe
     timeLimit_.setSingleShot(true);
     timeLimit_.setInterval(timeLimitMs);
     connect(&timeLimit_, &QTimer::timeout, this, [this] {
-        qWarning("portal: no answer for %s in time", qPrintable(url_.toDisplayString()));
+        qCWarning(lcUi, "portal: no answer for %s in time", qPrintable(url_.toDisplayString()));
         finish(false);
     });
 }
@@ -89,7 +91,7 @@ PageFetch::~PageFetch()
 void PageFetch::start()
 {
     if (!page_ || !workDir_.isValid()) {
-        qWarning("portal: cannot fetch %s", qPrintable(url_.toDisplayString()));
+        qCWarning(lcUi, "portal: cannot fetch %s", qPrintable(url_.toDisplayString()));
         QTimer::singleShot(0, this, [this] { finish(false); });
         return;
     }
@@ -125,12 +127,12 @@ void PageFetch::onStateChanged()
         const bool ok = fetched.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
                         out.write(fetched.readAll()) == fetched.size() && out.commit();
         if (!ok)
-            qWarning("portal: cannot write %s", qPrintable(target_));
+            qCWarning(lcUi, "portal: cannot write %s", qPrintable(target_));
         return finish(ok);
     }
     case QWebEngineDownloadRequest::DownloadCancelled:
     case QWebEngineDownloadRequest::DownloadInterrupted:
-        qWarning("portal: fetching %s failed: %s", qPrintable(url_.toDisplayString()),
+        qCWarning(lcUi, "portal: fetching %s failed: %s", qPrintable(url_.toDisplayString()),
                  qPrintable(download_->interruptReasonString()));
         return finish(false);
     default:

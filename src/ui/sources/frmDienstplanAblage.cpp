@@ -1,9 +1,9 @@
 #include "ui/sources/frmDienstplanAblage.h"
 
-#include "shared/modSprache.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "sources/RosterArchive.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"

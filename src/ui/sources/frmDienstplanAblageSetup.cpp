@@ -2,10 +2,11 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "shared/modSprache.h"
 #include "platform/files/FileSystem.h"
+#include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "sources/RosterArchive.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Relabel.h"
@@ -94,7 +95,7 @@ void frmDienstplanAblageSetup::Command1_Click()
     if (ui().MsgBox(modSprache::Text(311) + u' ' + name, mb::vbYesNo | mb::vbQuestion) != mb::vbYes)
         return;
     if (!sources::DeleteRoster(Label3->text(), name))
-        qWarning("Roster %s not (completely) deleted", qPrintable(name));
+        qCWarning(lcUi, "Roster %s not (completely) deleted", qPrintable(name));
     unload();
 }
 

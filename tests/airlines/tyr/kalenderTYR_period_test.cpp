@@ -1,8 +1,8 @@
 // The Tyrolean period export: its period rows query and the period rules on a
 // Tyrolean roster. The dialog, the delete step and the failures are tested
 // once, on the engine.
-#include "platform/dialogs/FormNames.h"
 #include "airlines/tyr/kalenderTYR.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"

@@ -1,12 +1,12 @@
 // ReadTyrRoster as the roster dispatch reaches it: through the airline
 // contract, with the converter, the setting txttlc and the work files, on to
 // the calendar export.
-#include "airlines/tyr/TyrHarness.h"
 #include "airlines/Airlines.h"
-#include "platform/dialogs/FormNames.h"
+#include "airlines/tyr/TyrHarness.h"
 #include "platform/basic/DateTime.h"
-#include "shared/SharedState.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/SharedState.h"
 #include "support/FakeConverter.h"
 #include "support/MinimalPdf.h"
 #include "support/TestFiles.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "readers/common/RosterRow.h"
 #include "platform/basic/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "readers/common/RosterRow.h"
 #include "support/TestEnvironment.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "platform/pim/MailStore.h"
 #include "platform/dialogs/FormNames.h"
+#include "platform/pim/MailStore.h"
 
 #include "MailTestMaildir.h"
 #include "platform/registry/Registry.h"

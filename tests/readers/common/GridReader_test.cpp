@@ -1,4 +1,3 @@
-#include "shared/AirlineTable.h"
 #include "app/modStart.h"
 #include "platform/basic/Basic.h"
 #include "platform/db/Connection.h"
@@ -6,6 +5,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/GridText.h"
+#include "shared/AirlineTable.h"
 #include "support/FakeConverter.h"
 #include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"

@@ -1,12 +1,12 @@
-#include "shared/Version.h"
-#include "ui/app/frmSplash.h"
-#include "ui/app/frmaboutquillfare.h"
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
+#include "shared/Version.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/frmaboutquillfare.h"
+#include "ui/app/frmSplash.h"
 #include "ui/kit/FormRegistry.h"
-#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QFile>

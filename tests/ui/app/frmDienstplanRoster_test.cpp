@@ -1,16 +1,16 @@
-#include "shared/AirlineTable.h"
-#include "shared/SharedState.h"
-#include "ui/app/frmDienstplanRoster.h"
 #include "airlines/Airlines.h"
 #include "app/modDispatch.h"
-#include "shared/modSprache.h"
-#include "settings/SettingsStore.h"
+#include "platform/dialogs/FormNames.h"
 #include "RosterFolderSetting.h"
+#include "settings/SettingsStore.h"
+#include "shared/AirlineTable.h"
+#include "shared/modSprache.h"
+#include "shared/SharedState.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/frmDienstplanRoster.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
 #include "ui/RosterImportForms.h"
-#include "platform/dialogs/FormNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>

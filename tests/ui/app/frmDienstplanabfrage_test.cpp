@@ -1,13 +1,13 @@
-#include "shared/SharedState.h"
-#include "ui/app/frmDienstplanabfrage.h"
 #include "app/modDispatch.h"
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "RosterFolderSetting.h"
+#include "shared/modSprache.h"
+#include "shared/SharedState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/frmDienstplanabfrage.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
-#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

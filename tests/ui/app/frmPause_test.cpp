@@ -1,10 +1,10 @@
-#include "ui/app/frmPause.h"
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/frmPause.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
-#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,13 +1,13 @@
-#include "shared/Version.h"
-#include "ui/app/frmMDI.h"
-#include "ui/app/frmSplash.h"
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
+#include "shared/Version.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/frmMDI.h"
+#include "ui/app/frmSplash.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/Twips.h"
-#include "platform/dialogs/FormNames.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
-#include "ui/menus/MenuMessages.h"
 #include "ui/menus/cSuperClass.h"
 #include "ui/menus/iSuperClass.h"
+#include "ui/menus/MenuMessages.h"
 #include "ui/menus/modMain.h"
 #include "ui/menus/modPicMenu.h"
 

@@ -1,9 +1,9 @@
 #include "ui/sources/frmAirlinebrowser.h"
 
 #include "platform/registry/Registry.h"
-#include "ui/sources/PortalServer.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
+#include "ui/sources/PortalServer.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

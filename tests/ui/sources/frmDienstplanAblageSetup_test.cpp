@@ -1,14 +1,14 @@
 #include "ArchiveTestSupport.h"
 
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "sources/RosterArchive.h"
-#include "ui/sources/frmDienstplanAblageSetup.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/ArchiveAndPeriodForms.h"
 #include "ui/kit/FormRegistry.h"
-#include "platform/dialogs/FormNames.h"
+#include "ui/sources/frmDienstplanAblageSetup.h"
 
 #include <QDirIterator>
 #include <QLabel>

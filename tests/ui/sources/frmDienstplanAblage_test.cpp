@@ -1,15 +1,15 @@
 #include "ArchiveTestSupport.h"
 
-#include "shared/modSprache.h"
+#include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
 #include "sources/RosterArchive.h"
-#include "ui/sources/frmDienstplanAblage.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/ArchiveAndPeriodForms.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
-#include "platform/dialogs/FormNames.h"
+#include "ui/sources/frmDienstplanAblage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
