@@ -52,7 +52,7 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
         {QStringLiteral("13"), [&] { return Col(L, 1, 11) == QLatin1String("Flight time"); },
          run([this] {
              s_.LegendDays = LegendDayMode::Legend;
-             s_.Month = MonthState::Start;
+             s_.Months.Restart();
          })},
         {QStringLiteral("14"), {}, run([this, &io] { HotelLegend(io); })},
         {QStringLiteral("15"), [this, &L] { return IsLegendDayLine(L); }, run([this, &io] { LegendDayLine(io); })},

@@ -27,30 +27,6 @@ void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16
     }
 }
 
-Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous,
-                   std::optional<Date> weekdayLineCurrent)
-{
-    const int startYear = basic::Year(start), startMonth = basic::Month(start);
-    const int endYear = basic::Year(end), endMonth = basic::Month(end);
-    // Three months: the end lies in the second calendar month after the start.
-    const bool threeMonths = (endMonth - startMonth + 12) % 12 == 2;
-    const Date inEndMonth = basic::DateSerial(endYear, endMonth, day);
-    const Date inMiddleMonth = basic::DateSerial(endYear, endMonth - 1, day);
-
-    if (state == MonthState::Start) {
-        const Date inStartMonth = basic::DateSerial(startYear, startMonth, day);
-        if (day >= basic::Day(start) && (!weekdayLineCurrent || *weekdayLineCurrent <= inStartMonth))
-            return inStartMonth;
-        state = threeMonths ? MonthState::Middle : MonthState::End;
-        return threeMonths ? inMiddleMonth : inEndMonth;
-    }
-    // In the middle month until the day number stops rising: then the month has turned.
-    if (state == MonthState::Middle && threeMonths && basic::Day(inMiddleMonth) > basic::Day(previous))
-        return inMiddleMonth;
-    state = MonthState::End;
-    return inEndMonth;
-}
-
 void TyrReader::PeriodLine(GridImport& io)
 {
     if (s_.PeriodLineSeen)
@@ -76,12 +52,9 @@ void TyrReader::SetDateFromDayNumber(const QString& line, bool weekdayLine)
     const QString field = Col(line, 4, 2);
     if (Numeric(field)) {
         basic::ResumeNext([&] {
-            MonthState monthState = s_.Month;
-            const Date date = MonthRuleDate(basic::CInt(Variant(field)), s_.RosterPeriodStart, s_.RosterPeriodEnd,
-                                            monthState, s_.PreviousRosterDate,
-                                            weekdayLine ? s_.CurrentRosterDate : std::nullopt);
-            s_.Month = monthState;
-            s_.CurrentRosterDate = date;
+            s_.CurrentRosterDate = s_.Months.Next(basic::CInt(Variant(field)), s_.RosterPeriodStart,
+                                                  s_.RosterPeriodEnd, s_.PreviousRosterDate,
+                                                  weekdayLine ? s_.CurrentRosterDate : std::nullopt);
         });
     }
     s_.PreviousRosterDate = s_.CurrentRosterDate.value_or(Date());
@@ -109,7 +82,7 @@ void TyrReader::DateHLine()
     if (!s_.SecondPeriodSeen) {
         s_.DateLines = DateLineMode::AfterDateH;
         s_.CurrentRosterDate = s_.RosterPeriodStart;
-        s_.Month = MonthState::Start;
+        s_.Months.Restart();
     }
 }
 

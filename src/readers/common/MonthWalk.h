@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/basic/Date.h"
+
+#include <optional>
+
+// The month rule of the weekday-grid readers. Their printouts name a roster
+// day only by weekday and day number ("Fri01"); the month follows from the
+// roster period of the "Period" line and from the order of the date lines.
+// The date lines are read in walks through the period (the day headers of
+// the duty grid, the weekday lines after "date H", the legend's day lines
+// after "Flight time"); each walk begins again in the period's first month.
+namespace quillfare::readers::grid {
+
+// Which month of the period a walk is in; within a walk it only moves
+// forward. The values are the printouts' own state texts "0", "1" and "2".
+enum class MonthState { Start = 0, Middle = 1, End = 2 };
+
+// The month rule for one date line: the date of day number `day` within the
+// period `start`..`end`; `state` moves on as the walk turns months. A period
+// is of three months when its end lies in the second calendar month after
+// its start, counted across the year end (November to January).
+// `previous` is the date of the last date line: the middle month of a
+// three-month period holds while the day number rises above it.
+// `listCurrent`, given for a line of a list (the weekday lines after
+// "date H"), keeps the walk in the start month only while the date does not
+// go back behind it.
+basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, MonthState& state, basic::Date previous,
+                          std::optional<basic::Date> listCurrent = std::nullopt);
+
+// One walk of date lines: the month rule, and the header it dated last. A
+// header is never dated before the previous header of its walk: where the
+// rule would go back (in a period that begins on the 1st every day number is
+// at least the start day), the walk moves on to the next month of the period.
+// In the end month no month is left, and the rule's date stands.
+class MonthWalk {
+public:
+    // A new walk from the start month ("date H", "Flight time"): no header yet.
+    void Restart();
+
+    MonthState State() const { return state_; }
+
+    // The date of a header with day number `day` (arguments as for
+    // MonthRuleDate); the walk moves on to it.
+    basic::Date Next(int day, basic::Date start, basic::Date end, basic::Date previous,
+                     std::optional<basic::Date> listCurrent = std::nullopt);
+
+private:
+    MonthState state_ = MonthState::Start;
+    std::optional<basic::Date> lastHeader_;
+};
+
+} // namespace quillfare::readers::grid
