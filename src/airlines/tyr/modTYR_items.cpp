@@ -81,6 +81,7 @@ void TyrReader::DayLineItems(GridImport& io)
         io.SetTime(col::On, TimeAt(c, 19));
         io.SaveRow();
     } else if (At(line, I, QStringLiteral("DH"))) {
+        io.LineTakenAsItem = true;
         io.NewRow(s_.CurrentRosterDate);
         io.Set(col::Typeac, Variant("DH"));
         io.Set(col::Crew, s_.OwnCrewCode);
@@ -104,6 +105,7 @@ void TyrReader::GroundDuties(GridImport& io)
     for (const QString& code : codes) {
         if (!StartsWith(Trimmed(Col(io.RosterLine, 6, 30)), code))
             continue;
+        io.LineTakenAsItem = true;
         io.RosterLine = Compacted(Trimmed(io.RosterLine));
         const QString& c = io.RosterLine;
         const int p = basic::InStr(1, c, code, basic::vbTextCompare);
@@ -124,6 +126,7 @@ void TyrReader::DayLineFlight(GridImport& io)
     const int c = s_.ItemColumn;
     if (!At(line, c, QStringLiteral("OS")))
         return;
+    io.LineTakenAsItem = true;
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Crew, s_.OwnCrewCode);
     io.Set(col::Al, Variant(Col(line, c, 2)));
@@ -148,6 +151,7 @@ bool TyrReader::IsCodeLine(const QString& line) const
 
 void TyrReader::CodeLine(GridImport& io)
 {
+    io.LineTakenAsItem = true;
     const QString L = io.RosterLine;
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Typeac, Variant(Trimmed(Col(L, 1, 9))));
@@ -191,6 +195,7 @@ bool TyrReader::IsPositioningLine(const QString& line) const
 
 void TyrReader::PositioningLine(GridImport& io)
 {
+    io.LineTakenAsItem = true;
     const QString L = io.RosterLine;
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Typeac, Variant("DH"));
@@ -205,9 +210,14 @@ void TyrReader::PositioningLine(GridImport& io)
 void TyrReader::ItemColumnTests(GridImport& io)
 {
     int I = SkipBlanks(io.RosterLine, 6);
+    // A carrier line carries a leg like the lines the steps before took as
+    // items: what stands at its item column is a station ("OS 12 KRK ..." is
+    // no sickness).
+    const bool legOnLine = io.LineTakenAsItem || StartsWith(io.RosterLine, QStringLiteral("OS"));
 
-    // Day codes at the item column; a longer word that begins with a code
-    // counts as that code, but the dash must end the line.
+    // Day codes at the item column of a line without a leg; a longer word
+    // that begins with a code counts as that code, but the dash must end the
+    // line.
     struct DayCode {
         const char* code;
         int compared;
@@ -221,7 +231,7 @@ void TyrReader::ItemColumnTests(GridImport& io)
         {"UUR", 3, "UUR", false},   {"URB", 3, "URB", false},    {"OFM", 3, "OFM", false},
     };
     for (const DayCode& d : dayCodes) {
-        if (Col(io.RosterLine, I, d.compared) != QLatin1String(d.code))
+        if (legOnLine || Col(io.RosterLine, I, d.compared) != QLatin1String(d.code))
             continue;
         io.NewRow(s_.CurrentRosterDate);
         io.Set(col::Typeac, Variant(d.typeac));

@@ -132,6 +132,7 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
         }
         io.RosterLine = stream.ReadLine();
         io.LineNumberAfterRead = stream.Line();
+        io.LineTakenAsItem = false;
 
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const LineStep& step = steps[i];

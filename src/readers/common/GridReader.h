@@ -60,6 +60,11 @@ public:
     QString RosterLine;
     // The stream's line number after reading RosterLine (that of the next line).
     int LineNumberAfterRead = 0;
+    // Set by a step that took the line as a flight, a positioning or ground
+    // transport leg, a code line or a ground duty; the frame clears it before
+    // each line. A later step of the same line reads no day code on it: what
+    // stands at its item column is a route or a station.
+    bool LineTakenAsItem = false;
 
     db::Connection ReaderConnection;
     db::Recordset RosterRowSet;

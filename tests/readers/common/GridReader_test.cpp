@@ -25,9 +25,10 @@ using namespace quillfare::readers;
 namespace {
 
 // A made-up airline: "ROW <code>" opens a row with that code and leaves it
-// open; "JUMP" jumps over the logging step to "last"; "END" ends the line;
-// "FAIL" runs a handler that raises a Basic error. Every line that reaches
-// them is logged by "log" and "last".
+// open; "ITEM" takes the line as an item; "JUMP" jumps over the logging step
+// to "last"; "END" ends the line; "FAIL" runs a handler that raises a Basic
+// error. Every line that reaches them is logged by "log" and "last", and by
+// "taken" when a step took it as an item.
 class TestRules final : public GridRules {
 public:
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
@@ -40,6 +41,11 @@ public:
              [&] {
                  io.NewRow();
                  io.Set("Typeac", basic::Variant(grid::From(L, 5)));
+                 return Flow::next();
+             }},
+            {"item", [&] { return L == "ITEM"; },
+             [&] {
+                 io.LineTakenAsItem = true;
                  return Flow::next();
              }},
             {"fail", [&] { return L == "FAIL"; },
@@ -65,6 +71,10 @@ public:
              }},
             {"last", {}, [&] {
                  log << "last:" + L + "@" + QString::number(io.LineNumberAfterRead);
+                 return Flow::next();
+             }},
+            {"taken", [&] { return io.LineTakenAsItem; }, [&] {
+                 log << "taken:" + L;
                  return Flow::next();
              }},
         };
@@ -148,6 +158,17 @@ TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
 
     EXPECT_TRUE(workFilesGone());
     EXPECT_TRUE(ui.asked().empty());
+}
+
+TEST_F(GridReaderTest, ALineTakenAsAnItemIsMarkedForThatLineOnly)
+{
+    writeText("ITEM\n"
+              "ROW A\n"
+              "ITEM\n"
+              "ROW B\n");
+    TestRules rules;
+    ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+    EXPECT_EQ(rules.log.filter("taken:"), (QStringList{"taken:ITEM", "taken:ITEM"}));
 }
 
 // The reader groups its saves into transactions, but never keeps one open
