@@ -1,5 +1,6 @@
 #include "calendar/CalendarExport.h"
 
+#include "calendar/CalendarErrorText.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -60,7 +61,7 @@ private:
 
     void count();
     void closeProgress();
-    void fail(const QString& what, const QString& consequence);
+    void fail(const QString& what, const QString& consequence, const pim::CalendarError* cause = nullptr);
     QString writtenReport() const;
 
     const ExportProfile& profile_;
@@ -88,11 +89,18 @@ void ExportRun::closeProgress()
     ui().progressSetText(QString());
 }
 
-void ExportRun::fail(const QString& what, const QString& consequence)
+// `what` names the failure in the user's language; another program's own
+// words about its `cause` come last, on a line of their own.
+void ExportRun::fail(const QString& what, const QString& consequence, const pim::CalendarError* cause)
 {
     qCWarning(lcCalendar, "%s: %s", qPrintable(profile_.procedure), qPrintable(what));
+    if (cause)
+        qCWarning(lcCalendar, "%s: %s", qPrintable(profile_.procedure), qPrintable(cause->message()));
     closeProgress();
-    ui().MsgBox(what + kCrLf + consequence, mb::vbCritical | mb::vbOKOnly);
+    QString text = what + kCrLf + consequence;
+    if (cause && !CalendarErrorQuote(*cause).isEmpty())
+        text += kCrLf + CalendarErrorQuote(*cause);
+    ui().MsgBox(text, mb::vbCritical | mb::vbOKOnly);
     outcome_.end = ExportEnd::Failed;
 }
 
@@ -103,7 +111,7 @@ bool ExportRun::openCalendar()
                      : pim::CalendarResult<pim::CalendarFolder>(ns.error());
     if (!folder) {
         // The file is left as it is: nothing has been read from it or written to it.
-        fail(Text(460) + QLatin1Char(' ') + folder.error().message(), Text(461));
+        fail(Text(460) + QLatin1Char(' ') + CalendarErrorText(folder.error()), Text(461), &folder.error());
         return false;
     }
     items_ = folder->Items();
@@ -123,10 +131,10 @@ bool ExportRun::deleteStep()
         return true;
     // What was removed so far goes to the file with the release; the new items
     // are not written, so the old ones that stay are not doubled.
-    const QString what = Text(462) + QLatin1Char(' ') + result.error->message();
+    const QString what = Text(462) + QLatin1Char(' ') + CalendarErrorText(*result.error);
     if (!release())
         return false;
-    fail(what, Text(463).arg(result.deleted));
+    fail(what, Text(463).arg(result.deleted), &*result.error);
     return false;
 }
 
@@ -142,7 +150,8 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
             qCWarning(lcCalendar, "%s: a row without a date is not written", qPrintable(profile_.procedure));
             if (!saveError_)
                 saveError_ = pim::CalendarError{pim::CalendarErrorCode::InvalidItem, {},
-                                                QStringLiteral("a roster row without a date")};
+                                                QStringLiteral("a roster row without a date"),
+                                                pim::CalendarReason::NoDate};
             continue;
         }
         auto item = app_.CreateItem(pim::olAppointmentItem);
@@ -167,7 +176,7 @@ bool ExportRun::release()
         return true;
     outcome_.written = 0;
     outcome_.deleted = 0;
-    fail(Text(465) + QLatin1Char(' ') + status.error().message(), Text(461));
+    fail(Text(465) + QLatin1Char(' ') + CalendarErrorText(status.error()), Text(461), &status.error());
     return false;
 }
 
@@ -182,7 +191,7 @@ ExportOutcome ExportRun::finishExport()
     if (!release())
         return outcome_;
     if (saveError_) {
-        fail(writtenReport() + QLatin1Char(' ') + saveError_->message(), Text(136));
+        fail(writtenReport() + QLatin1Char(' ') + CalendarErrorText(*saveError_), Text(136), &*saveError_);
         return outcome_;
     }
     ui().MsgBox(periodText(134, PeriodStart, PeriodEnd, 135) + kCrLf + Text(136) + kCrLf + Text(137) + kCrLf

@@ -16,6 +16,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -279,12 +280,64 @@ TEST_F(CalendarExport, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)
     EXPECT_EQ(outcome.end, ExportEnd::Failed);
     EXPECT_EQ(outcome.written, 0);
     ASSERT_EQ(ui.asked().size(), 1u) << "no question before the calendar is open";
-    EXPECT_TRUE(ui.asked().at(0).text.contains(env.calendarFile()));
-    EXPECT_TRUE(ui.asked().at(0).text.contains(kNothingRemoved));
+    // Every word in the chosen language, the calendar's reason included.
+    EXPECT_EQ(ui.asked().at(0).text,
+              QStringLiteral("Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei ist beschädigt und wurde "
+                             "nicht verändert (%1): die Datei endet innerhalb von VEVENT\r\n")
+                      .arg(env.calendarFile()) +
+                  kNothingRemoved);
     EXPECT_EQ(ui.asked().at(0).icon(), mb::vbCritical);
     EXPECT_TRUE(ui.shownForms().empty()) << "no archive dialog";
     EXPECT_FALSE(ui.progress().visible);
     EXPECT_EQ(readFile(env.calendarFile()), damaged);
+}
+
+TEST_F(CalendarExport, ACalendarFailureIsToldInTheChosenLanguageWithOtherProgramsWordsMarked)
+{
+    fill(marchRows());
+    struct Case {
+        const char* what;
+        QByteArray file; // the calendar file's content; empty: a folder in its place
+        int offset;
+        QString text;
+    } cases[] = {
+        {"damaged, in English", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\n", 1000,
+         "The calendar could not be opened: The calendar file is damaged and was left as it is (%1): the file ends "
+         "inside VEVENT\r\nNothing has been removed from or exported to Outlook."},
+        {"not a calendar", "Dienstplan\r\n", 0,
+         "Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei ist beschädigt und wurde nicht verändert (%1): "
+         "die Datei ist nicht wie ein Kalender im iCalendar-Format aufgebaut\r\n" + kNothingRemoved},
+        {"libical's own words on a line of their own", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:7\r\n"
+         "DTSTART:2008xx01\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", 0,
+         "Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei ist beschädigt und wurde nicht verändert (%1): "
+         "ein Eintrag (VEVENT 7) kann nicht gelesen werden\r\n" + kNothingRemoved + "\r\nOriginalmeldung (libical): "},
+        {"a folder in the file's place", "", 0,
+         "Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei kann nicht gelesen werden (%1): es ist ein "
+         "Ordner\r\n" + kNothingRemoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(env.calendarFile());
+        QDir().rmdir(env.calendarFile());
+        if (c.file.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(env.calendarFile()));
+        } else {
+            test::writeFile(env.calendarFile(), c.file);
+        }
+        modSprache::setLanguageOffset(c.offset);
+        test::ScriptedUserInterface ui;
+        ui.expectMessage();
+        EXPECT_EQ(run().end, ExportEnd::Failed);
+        modSprache::setLanguageOffset(0);
+        ASSERT_EQ(ui.asked().size(), 1u);
+        const QString expected = c.text.arg(env.calendarFile());
+        if (expected.endsWith(QLatin1String(": "))) {
+            EXPECT_TRUE(ui.asked().at(0).text.startsWith(expected)) << ui.asked().at(0).text.toStdString();
+        } else {
+            EXPECT_EQ(ui.asked().at(0).text, expected);
+        }
+    }
+    QDir().rmdir(env.calendarFile());
 }
 
 TEST_F(CalendarExport, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)

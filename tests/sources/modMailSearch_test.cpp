@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "shared/modSprache.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,6 +339,15 @@ TEST_F(MailSearchTest, AnExistingRosterMailFolderIsKept)
     EXPECT_TRUE(questionShown());
 }
 
+TEST_F(MailSearchTest, TheRosterMailFolderIsSubscribedOnceUnderItsImapName)
+{
+    const QString subscriptions = box.path() + QStringLiteral("/subscriptions");
+    test::writeFile(subscriptions, "INBOX\nSent\n");
+    CreateRosterMailFolder();
+    CreateRosterMailFolder();
+    EXPECT_EQ(fileBytes(subscriptions), QByteArray("INBOX\nSent\nTYR-Dienstpl&AOQ-ne\n"));
+}
+
 TEST_F(MailSearchTest, UnusableFoldersLeaveEveryMailInTheInbox)
 {
     const struct {
@@ -376,9 +386,10 @@ TEST_F(MailSearchTest, UnusableFoldersLeaveEveryMailInTheInbox)
         if (c.message == 441) {
             EXPECT_TRUE(told.asked().front().text.contains(QString::fromUtf8(c.txtfolder)));
         }
-        // Only the empty roster mail folder is new.
+        // Only the empty roster mail folder, subscribed, is new.
         QStringList after = fresh.files();
         after.removeAll(QStringLiteral(".TYR-Dienstpl&AOQ-ne/maildirfolder"));
+        after.removeAll(QStringLiteral("subscriptions"));
         EXPECT_EQ(after, before);
         EXPECT_TRUE(QDir(fresh.env.rosterFolder()).isEmpty());
         EXPECT_FALSE(told.progress().visible);

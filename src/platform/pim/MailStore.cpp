@@ -52,12 +52,9 @@ bool isDirectory(const QString& path)
 // Writes `bytes` to a new file `path` (never an existing one) and flushes it
 // to disk; `mtime`, when given, becomes its modification time. A failure
 // leaves no file behind.
-bool writeNewFile(const QString& path, const QByteArray& bytes, const struct timespec* mtime = nullptr)
+// Writes every byte to `fd` and flushes it to disk.
+bool writeAllAndSync(int fd, const QByteArray& bytes)
 {
-    const QByteArray name = native(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
     bool ok = true;
     for (qsizetype done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -66,7 +63,16 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, const struct tim
         ok = n > 0;
         done += n > 0 ? n : 0;
     }
-    ok = ok && ::fsync(fd) == 0;
+    return ok && ::fsync(fd) == 0;
+}
+
+bool writeNewFile(const QString& path, const QByteArray& bytes, const struct timespec* mtime = nullptr)
+{
+    const QByteArray name = native(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = writeAllAndSync(fd, bytes);
     if (ok && mtime) {
         const struct timespec times[2] = { { 0, UTIME_NOW }, *mtime };
         ok = ::futimens(fd, times) == 0;
@@ -169,6 +175,61 @@ bool makeMaildirFolder(const QString& dir)
         QDir(dir).removeRecursively();
     }
     return ok;
+}
+
+// Subscribes the folder whose directory names below the inbox are `raw`:
+// mail programs that read the Maildir through an IMAP server show only the
+// folders listed in the Maildir's file "subscriptions", one IMAP name a line
+// (Dovecot's form; after its header "V<tab>2" the levels of a name are
+// separated by tabs instead of dots). A name listed already is not added
+// again, and the other lines stay byte for byte. The new file is written
+// under Dovecot's own lock name, "subscriptions.lock", and renamed over the
+// old one: a server updating the file at the same time is never overwritten,
+// and a crash leaves the old file whole.
+bool subscribe(const QString& root, const QList<QByteArray>& raw)
+{
+    const QString path = root + QStringLiteral("/subscriptions");
+    const QByteArray lock = native(path + QStringLiteral(".lock"));
+    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qCWarning(lcPlatform, "Subscriptions of %s are locked; folder %s not subscribed", qPrintable(root),
+            raw.join('.').constData());
+        return false;
+    }
+    // Ends without a change: the lock goes, the file stays as it was.
+    auto unchanged = [&](bool result) {
+        ::close(fd);
+        ::unlink(lock.constData());
+        return result;
+    };
+    QByteArray content;
+    struct stat old { };
+    const bool exists = ::stat(native(path).constData(), &old) == 0;
+    if (exists) {
+        const std::optional<QByteArray> read = readAll(path);
+        if (!read)
+            return unchanged(false);
+        content = *read;
+    }
+    const QByteArray version2 = "V\t2\n\n";
+    const bool tabbed = content.startsWith(version2);
+    const QByteArray name = raw.join(tabbed ? '\t' : '.');
+    for (QByteArray line : content.mid(tabbed ? version2.size() : 0).split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line == name)
+            return unchanged(true);
+    }
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        content += '\n';
+    content += name + '\n';
+    if (!writeAllAndSync(fd, content) || (exists && ::fchmod(fd, old.st_mode & 07777) != 0))
+        return unchanged(false);
+    if (::close(fd) != 0 || ::rename(lock.constData(), native(path).constData()) != 0) {
+        ::unlink(lock.constData());
+        return false;
+    }
+    return true;
 }
 
 FolderPickRequest* currentPick = nullptr;
@@ -445,6 +506,8 @@ std::optional<MailFolder> MailFolders::Add(const QString& name)
         parent_->raw_ + QList<QByteArray> { EncodeMailboxName(name) });
     if (!makeMaildirFolder(folder.Directory()))
         return std::nullopt;
+    if (!subscribe(root_, folder.raw_))
+        qCWarning(lcPlatform, "Mail folder %s was created but could not be subscribed", qPrintable(folder.Directory()));
     return folder;
 }
 

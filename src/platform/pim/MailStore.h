@@ -109,9 +109,11 @@ public:
     std::optional<MailFolder> Item(int index) const;
     // The subfolder of exactly this name.
     std::optional<MailFolder> Item(const QString& name) const;
-    // Creates a subfolder. Refused (nothing) when one of that name exists,
-    // when the name is empty or holds ".", "/", "\" or control characters, or
-    // below the store's top folder (a Maildir has one inbox).
+    // Creates a subfolder and subscribes it (the Maildir's "subscriptions"
+    // file), so that mail programs reading the Maildir through an IMAP server
+    // show it. Refused (nothing) when one of that name exists, when the name
+    // is empty or holds ".", "/", "\" or control characters, or below the
+    // store's top folder (a Maildir has one inbox).
     std::optional<MailFolder> Add(const QString& name);
 
 private:

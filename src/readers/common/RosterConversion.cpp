@@ -28,9 +28,18 @@ converter::Result ConvertRosterPdf(const QString& option)
 
 void ReportConverterFailure(const converter::Result& result)
 {
+    // What the program knows in the chosen language; the converter's own
+    // words (its error output) only as a second, marked line.
+    using converter::Failure;
     QString prompt = modSprache::Text(401);
-    if (!result.detail.isEmpty())
-        prompt += QLatin1Char('\n') + result.detail;
+    const int known = result.failure == Failure::ProgramMissing ? 525
+                      : result.failure == Failure::TimedOut     ? 526
+                      : result.failure == Failure::NoOutput     ? 527
+                                                                : 0;
+    if (known)
+        prompt += QLatin1Char('\n') + modSprache::Text(known);
+    else if (!result.detail.isEmpty())
+        prompt += QLatin1Char('\n') + modSprache::QuotedWords(QStringLiteral("pdftotext"), result.detail);
     ui().MsgBox(prompt, mb::vbCritical);
 }
 

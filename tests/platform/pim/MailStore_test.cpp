@@ -6,7 +6,9 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimeZone>
 
@@ -134,6 +136,52 @@ TEST_F(MailStoreTest, AddedFolderIsAModifiedUtf7MaildirPlusPlusFolder)
     EXPECT_EQ(sub->Parent(), added);
     EXPECT_EQ(added->Folders().Count(), 1);
     EXPECT_EQ(inbox().Folders().Count(), 1);
+}
+
+TEST_F(MailStoreTest, AddedFoldersAreSubscribedOnceKeepingTheOtherLines)
+{
+    const QString name = QStringLiteral("TYR-Dienstpl\u00e4ne");
+    const QString file = box.path() + QStringLiteral("/subscriptions");
+    const QString lock = file + QStringLiteral(".lock");
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> before; // nothing: no file yet
+        QByteArray after;                 // with the folder and one below it added
+        bool locked = false;              // a server holds the file's lock
+    } cases[] = {
+        { "a new file", std::nullopt, "TYR-Dienstpl&AOQ-ne\nTYR-Dienstpl&AOQ-ne.2007\n" },
+        { "other lines stay as they are, the last one ended", "INBOX\r\nSent\n\nDrafts",
+            "INBOX\r\nSent\n\nDrafts\nTYR-Dienstpl&AOQ-ne\nTYR-Dienstpl&AOQ-ne.2007\n" },
+        { "a name listed already is not listed again", "TYR-Dienstpl&AOQ-ne.2007\r\nTYR-Dienstpl&AOQ-ne\n",
+            "TYR-Dienstpl&AOQ-ne.2007\r\nTYR-Dienstpl&AOQ-ne\n" },
+        { "Dovecot's tabbed form", QByteArray("V\t2\n\nINBOX\n"),
+            "V\t2\n\nINBOX\nTYR-Dienstpl&AOQ-ne\nTYR-Dienstpl&AOQ-ne\t2007\n" },
+        { "locked by a server: left alone", QByteArray("INBOX\n"), "INBOX\n", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(box.path() + QStringLiteral("/.TYR-Dienstpl&AOQ-ne")).removeRecursively();
+        QDir(box.path() + QStringLiteral("/.TYR-Dienstpl&AOQ-ne.2007")).removeRecursively();
+        QFile::remove(file);
+        QFile::remove(lock);
+        if (c.before) {
+            test::writeFile(file, *c.before);
+            ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        if (c.locked)
+            test::writeFile(lock, "dovecot");
+
+        std::optional<MailFolder> added = inbox().Folders().Add(name);
+        ASSERT_TRUE(added) << "the folder is made whatever the subscriptions";
+        ASSERT_TRUE(added->Folders().Add(QStringLiteral("2007")));
+
+        EXPECT_EQ(test::readFile(file), c.after);
+        EXPECT_EQ(QFile::exists(lock), c.locked) << "only the server's own lock stays";
+        if (c.before) {
+            EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteGroup),
+                QFile::ReadGroup) << "the file keeps its mode";
+        }
+    }
 }
 
 TEST_F(MailStoreTest, NamesAMaildirCannotHoldAreRefused)
@@ -300,7 +348,7 @@ TEST_F(MailStoreTest, MovedMailLiesInTheTargetCurAndNowhereElse)
     const QString unique = QFileInfo(delivered).fileName();
     EXPECT_EQ(listed,
         (QStringList { QStringLiteral("./.TYR-Dienstpl&AOQ-ne/cur/") + unique + QStringLiteral(":2,"),
-            QStringLiteral("./.TYR-Dienstpl&AOQ-ne/maildirfolder") }));
+            QStringLiteral("./.TYR-Dienstpl&AOQ-ne/maildirfolder"), QStringLiteral("./subscriptions") }));
 }
 
 TEST_F(MailStoreTest, CopyIsANewMailInTheSameFolderWithTheSameTime)

@@ -103,11 +103,14 @@ TEST_F(RosterConversion, AFailedConversionIsReportedAndLeavesNoWorkFiles)
         const char* what;
         QByteArray pdf;
         QString program; // empty: the real converter
-        const char* detail;
+        QString detail;  // the second line begins so
+        bool quotesMore; // the converter's own words follow
     };
     const Case cases[] = {
-        {"converter missing", test::minimalPdf({"x"}), QStringLiteral("/nonexistent/pdftotext"), "not found"},
-        {"corrupt PDF", QByteArray("%PDF-1.4\nthis is no roster\n"), QString(), ""},
+        {"converter missing", test::minimalPdf({"x"}), QStringLiteral("/nonexistent/pdftotext"),
+         QStringLiteral("\nDas Programm pdftotext wurde nicht gefunden."), false},
+        {"corrupt PDF", QByteArray("%PDF-1.4\nthis is no roster\n"), QString(),
+         QStringLiteral("\nOriginalmeldung (pdftotext): "), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,25 +127,46 @@ TEST_F(RosterConversion, AFailedConversionIsReportedAndLeavesNoWorkFiles)
         ASSERT_EQ(script.asked().size(), before + 3) << "picker, notice, message";
         const test::Asked& message = script.asked().back();
         EXPECT_EQ(message.icon(), mb::vbCritical);
-        EXPECT_TRUE(message.text.contains(QString::fromLatin1(c.detail))) << message.text.toStdString();
-        EXPECT_GT(message.text.size(), modSprache::Text(401).size()) << "the converter's own words follow";
+        EXPECT_TRUE(message.text.startsWith(modSprache::Text(401) + c.detail)) << message.text.toStdString();
+        EXPECT_EQ(message.text.size() > (modSprache::Text(401) + c.detail).size(), c.quotesMore);
         EXPECT_FALSE(workFileLeft("Dienstplan.pdf"));
         EXPECT_FALSE(workFileLeft("Dienstplan.txt"));
     }
 }
 
-TEST(ReportConverterFailure, EnglishTextAndDetailOnTheirOwnLines)
+TEST(ReportConverterFailure, WhatTheProgramKnowsInTheLanguageTheConvertersWordsMarked)
 {
     test::TestEnvironment env;
-    test::ScriptedUserInterface script;
-    modSprache::setLanguageOffset(1000);
-    script.expectMessage();
-    ReportConverterFailure({converter::Failure::TimedOut, QStringLiteral("pdftotext did not finish in time")});
-    modSprache::setLanguageOffset(0);
-    ASSERT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(script.asked()[0].text,
-              QStringLiteral("The roster could not be read: the PDF file could not be converted to text. Your previous "
-                             "roster has been kept.\npdftotext did not finish in time"));
+    const QString kept = QStringLiteral("The roster could not be read: the PDF file could not be converted to text. "
+                                        "Your previous roster has been kept.\n");
+    const QString erhalten = QStringLiteral("Der Dienstplan konnte nicht gelesen werden: die PDF-Datei ließ sich nicht "
+                                            "in Text umwandeln. Der bisherige Dienstplan bleibt erhalten.\n");
+    struct Case {
+        int offset;
+        converter::Result result;
+        QString shown;
+    } cases[] = {
+        {1000, {converter::Failure::TimedOut, QStringLiteral("pdftotext did not finish in time")},
+         kept + QStringLiteral("pdftotext did not finish in time.")},
+        {0, {converter::Failure::TimedOut, QStringLiteral("pdftotext did not finish in time")},
+         erhalten + QStringLiteral("pdftotext ist nicht rechtzeitig fertig geworden.")},
+        {0, {converter::Failure::NoOutput, QStringLiteral("no text file was written")},
+         erhalten + QStringLiteral("pdftotext hat keine Textdatei geschrieben.")},
+        {0, {converter::Failure::ExitStatus, QStringLiteral("Syntax Error: Couldn't find trailer dictionary")},
+         erhalten + QStringLiteral("Originalmeldung (pdftotext): Syntax Error: Couldn't find trailer dictionary")},
+        {1000, {converter::Failure::ExitStatus, QStringLiteral("Syntax Error: Couldn't find trailer dictionary")},
+         kept + QStringLiteral("Original message (pdftotext): Syntax Error: Couldn't find trailer dictionary")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        test::ScriptedUserInterface script;
+        modSprache::setLanguageOffset(c.offset);
+        script.expectMessage();
+        ReportConverterFailure(c.result);
+        modSprache::setLanguageOffset(0);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].text, c.shown);
+    }
 }
 
 TEST(ConvertRosterPdf, ShowsTheNoticeAndReadsOnlyItsOwnOutput)
