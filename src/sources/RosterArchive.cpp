@@ -151,7 +151,6 @@ MoveOutcome MoveRosterToArchive(const QString& folder, const QString& name, bool
             return outcome;
         }
     }
-    outcome.archivedAs = archived;
 
     if (!files::DeleteFile(source))
         outcome.left << source;

@@ -38,7 +38,6 @@ enum class MoveResult {
 
 struct MoveOutcome {
     MoveResult result = MoveResult::NotCopied;
-    QString archivedAs; // the name in the archive, once copied
     QStringList left;   // NotRemoved: the paths still in the roster folder
 };
 

@@ -40,7 +40,7 @@ struct Attachment {
 std::optional<QList<Attachment>> Attachments(const QByteArray& message);
 
 // The decoded content (transfer encoding removed) of attachment `index`
-// (0-based, in the order of AttachmentNames); nothing when it cannot be had.
+// (0-based, in the order of Attachments); nothing when it cannot be had.
 std::optional<QByteArray> AttachmentContent(const QByteArray& message, int index);
 
 } // namespace quillfare::pim::mailmime
