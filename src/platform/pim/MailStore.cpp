@@ -326,11 +326,7 @@ std::optional<MailAttachment> MailAttachments::Item(int index) const
 {
     if (index < 1 || index > Count())
         return std::nullopt;
-    MailAttachment a;
-    a.message_ = message_;
-    a.index_ = index - 1;
-    a.name_ = names_.at(index - 1);
-    return a;
+    return items_.at(index - 1);
 }
 
 bool MailAttachment::SaveAsNewFile(const QString& path) const
@@ -556,15 +552,31 @@ std::optional<MailItem> MailItems::Item(int index) const
     return items.at(index - 1);
 }
 
+namespace {
+bool hasSubject(const MailItem& item, const QString& subject)
+{
+    const std::optional<mailmime::Headers> headers = mailmime::ReadHeaders(readHeaderBytes(item.FilePath()));
+    return headers && headers->subject == subject;
+}
+} // namespace
+
 std::optional<MailItem> MailItems::Find(const QString& subject) const
 {
     for (const MailItem& item : list()) {
-        const std::optional<mailmime::Headers> headers
-            = mailmime::ReadHeaders(readHeaderBytes(item.FilePath()));
-        if (headers && headers->subject == subject)
+        if (hasSubject(item, subject))
             return item;
     }
     return std::nullopt;
+}
+
+QList<MailItem> MailItems::FindAll(const QString& subject) const
+{
+    QList<MailItem> found;
+    for (const MailItem& item : list()) {
+        if (hasSubject(item, subject))
+            found.append(item);
+    }
+    return found;
 }
 
 QString MailItem::Subject() const
@@ -590,11 +602,19 @@ MailAttachments MailItem::Attachments() const
     std::optional<QByteArray> bytes = readAll(path_);
     if (!bytes)
         return result;
-    const std::optional<QList<QString>> names = mailmime::AttachmentNames(*bytes);
-    if (!names)
+    const std::optional<QList<mailmime::Attachment>> parts = mailmime::Attachments(*bytes);
+    if (!parts)
         return result;
-    result.message_ = std::make_shared<const QByteArray>(std::move(*bytes));
-    result.names_ = *names;
+    const auto message = std::make_shared<const QByteArray>(std::move(*bytes));
+    for (qsizetype i = 0; i < parts->size(); ++i) {
+        MailAttachment a;
+        a.message_ = message;
+        a.index_ = int(i);
+        a.name_ = parts->at(i).name;
+        a.mimeType_ = parts->at(i).mimeType;
+        a.damaged_ = parts->at(i).damaged;
+        result.items_.append(std::move(a));
+    }
     return result;
 }
 

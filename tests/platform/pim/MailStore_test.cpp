@@ -240,6 +240,18 @@ TEST_F(MailStoreTest, FindMatchesTheDecodedSubjectExactly)
     EXPECT_FALSE(items.Find(QStringLiteral("[Subject] = 'Dienstplan f\u00fcr M\u00e4rz'")));
 }
 
+TEST_F(MailStoreTest, FindAllListsEveryMatchOldestFirst)
+{
+    box.deliver(test::plainMail("late@x", "Roster"), vienna(2007, 3, 6, 9, 0));
+    box.deliver(test::plainMail("other@x", "Other"), vienna(2007, 3, 5, 9, 0));
+    box.deliver(test::plainMail("early@x", "Roster"), vienna(2007, 3, 5, 8, 0));
+    const QList<MailItem> found = inbox().Items().FindAll(QStringLiteral("Roster"));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_TRUE(test::readFile(found[0].FilePath()).contains("<early@x>"));
+    EXPECT_TRUE(test::readFile(found[1].FilePath()).contains("<late@x>"));
+    EXPECT_TRUE(inbox().Items().FindAll(QStringLiteral("Nothing")).isEmpty());
+}
+
 TEST_F(MailStoreTest, FindReturnsTheEarliestReceivedMatch)
 {
     // Delivered in this order into new/ and cur/, received the other way.
@@ -289,6 +301,53 @@ TEST_F(MailStoreTest, AttachmentsCarryDecodedNamesAndBytes)
         EXPECT_EQ(test::readFile(path), test::samplePdf(tags[i - 1])) << i;
     }
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3); // no stray temporary files
+}
+
+// What the MIME layer can tell of a part that did not arrive whole: base64
+// text that stops inside a group, and a message that ends before its closing
+// boundary, which can have cut only its last part.
+TEST_F(MailStoreTest, AttachmentsReportTheirTypeAndWhetherTheyAreWhole)
+{
+    const QByteArray whole = test::base64Lines(test::samplePdf('W'));
+    const QByteArray cut = test::samplePdf('W').toBase64().left(101) + "\r\n";
+    const auto part = [](const QByteArray& type, const QByteArray& name, const QByteArray& body) {
+        QByteArray p = "--b\r\nContent-Type: " + type + "\r\n";
+        if (!name.isEmpty())
+            p += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n";
+        if (type != "text/plain")
+            p += "Content-Transfer-Encoding: base64\r\n";
+        return p + "\r\n" + body;
+    };
+    const QByteArray head = "From: a@example.org\r\nSubject: Plan\r\nMIME-Version: 1.0\r\n"
+                            "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n";
+    const QByteArray text = part("text/plain", {}, "Ihr Dienstplan\r\n");
+    const QByteArray end = "--b--\r\n";
+    const struct {
+        const char* what;
+        QByteArray message;
+        QList<bool> damaged;
+    } cases[] = {
+        { "whole", head + text + part("application/pdf", "a.pdf", whole) + end, { false } },
+        { "base64 cut short", head + part("application/pdf", "a.pdf", cut) + part("APPLICATION/PDF", {}, whole) + end,
+            { true, false } },
+        { "no closing boundary after the second PDF",
+            head + part("application/pdf", "a.pdf", whole) + part("application/pdf", "b.pdf", whole),
+            { false, true } },
+        { "no closing boundary after the text", head + part("application/pdf", "a.pdf", whole) + text,
+            { false } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MailTestMaildir fresh;
+        fresh.deliver(c.message, vienna(2007, 3, 5, 9, 4));
+        const MailAttachments attachments
+            = MailNamespace(fresh.path()).GetDefaultFolder(olFolderInbox)->Items().Item(1)->Attachments();
+        ASSERT_EQ(attachments.Count(), c.damaged.size());
+        for (int i = 1; i <= attachments.Count(); ++i) {
+            EXPECT_EQ(attachments.Item(i)->IsDamaged(), c.damaged.at(i - 1)) << i;
+            EXPECT_EQ(attachments.Item(i)->MimeType(), QStringLiteral("application/pdf")) << i;
+        }
+    }
 }
 
 TEST_F(MailStoreTest, SaveAsFileReplacesWhileSaveAsNewFileNeverOverwrites)
