@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSaveFile>
+#include <QFile>
 #include <QTimer>
 
 #include <exception>
@@ -95,9 +95,16 @@ Result Conversion::Finish(int deadlineMs)
     if (!text.result.ok())
         return text.result;
 
-    QSaveFile out(d->txt);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.bytes) != text.bytes.size() || !out.commit())
-        return {Failure::WriteFailed, out.errorString()};
+    // A work file, read at once and deleted: written plainly, as pdftotext
+    // wrote it (no sync to disk).
+    QFile out(d->txt);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.bytes) != text.bytes.size() ||
+        !out.flush()) {
+        const QString why = out.errorString();
+        out.close();
+        QFile::remove(d->txt); // never half a roster
+        return {Failure::WriteFailed, why};
+    }
     return {};
 }
 
