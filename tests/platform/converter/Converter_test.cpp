@@ -103,7 +103,6 @@ const QList<QByteArray> kSingleBlankLines = {
 
 TEST_F(ConverterTest, MonospacedPagesKeepTheirColumns)
 {
-    PdfPage beside{.lines = {"Mon03 OS 123 INN", "Tue04  SBY"}, .beside = {"Wed05 OFF", "Thu06    SICK"}, .besideColumn = 30};
     PdfPage turned{.lines = kColumnLines};
     struct Case {
         const char* what;
@@ -115,9 +114,6 @@ TEST_F(ConverterTest, MonospacedPagesKeepTheirColumns)
         {"drawn a word at a time at its column",
          courier({{.lines = kColumnLines}}, PdfDrawing::WordsAtColumns),
          pagesText({kColumnLines})},
-        {"two blocks side by side, one line each",
-         courier({beside}),
-         pagesText({{"Mon03 OS 123 INN              Wed05 OFF", "Tue04  SBY                    Thu06    SICK"}})},
         {"two pages and an empty one between",
          courier({{.lines = {"Mon03  OS 123", "   OS 124"}}, {}, {.lines = {"Tue04 SBY", "  0500"}}}),
          pagesText({{"Mon03  OS 123", "   OS 124"}, {}, {"Tue04 SBY", "  0500"}})},
@@ -134,6 +130,23 @@ TEST_F(ConverterTest, MonospacedPagesKeepTheirColumns)
     }
 }
 
+// Two day blocks printed beside each other, each its own text flow: their
+// lines are read across both blocks, also with the 7-bit option.
+TEST_F(ConverterTest, TwoBlocksSideBySideShareTheirLines)
+{
+    const PdfPage page{
+        .lines = {"Mon03 OS 123 INN", "Tue04  SBY"}, .beside = {"Wed05 OFF", "Thu06    SICK"}, .besideColumn = 30};
+    for (const char* option : {"-raw", "-ascii7"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(read(test::writePdf(courier({page})), option).bytes,
+                  pagesText({{"Mon03 OS 123 INN              Wed05 OFF", "Tue04  SBY                    Thu06    SICK"}}));
+        EXPECT_EQ(read(test::writePdf(courier({page}, PdfDrawing::WordsAtColumns)), option).bytes,
+                  pagesText({{"Mon03 OS 123 INN              Wed05 OFF", "Tue04  SBY                    Thu06    SICK"}}));
+        EXPECT_EQ(read(test::writePdf({.pages = {page}}), option).bytes,
+                  pagesText({{"Mon03 OS 123 INN Wed05 OFF", "Tue04 SBY Thu06 SICK"}}));
+    }
+}
+
 TEST_F(ConverterTest, ProportionalPagesReadAsPdftotextRawReadsThem)
 {
     QByteArray every; // every character of code page 1252 above ASCII, a word each
@@ -145,6 +158,8 @@ TEST_F(ConverterTest, ProportionalPagesReadAsPdftotextRawReadsThem)
     };
     const Case cases[] = {
         {"single blanks", test::minimalPdf(kSingleBlankLines)},
+        {"drawn a word at a time", test::writePdf({.pages = {{.lines = kSingleBlankLines}},
+                                                   .drawing = PdfDrawing::WordsAtColumns})},
         {"two pages and an empty one between",
          test::writePdf({.pages = {{.lines = kSingleBlankLines.mid(0, 3)}, {}, {.lines = kSingleBlankLines.mid(3)}}})},
         {"non-ASCII names", test::minimalPdf({QString::fromUtf8("Name: Jürgen Núñez-Østergård").toLatin1(),
