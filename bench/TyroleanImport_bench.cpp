@@ -1,16 +1,17 @@
 // The whole Tyrolean import of one month, from the roster PDF in the roster
 // folder to the calendar file: the dispatch (picker answer, work files, copy),
-// pdftotext, the reader, table Dienstplan and the calendar export replacing
-// the month of the previous import. Its floor is pdftotext alone on the same
-// PDF; the import should cost at most twice that.
+// the conversion, the reader, table Dienstplan and the calendar export
+// replacing the month of the previous import. Its floor is the conversion
+// itself; the yardstick is pdftotext -raw alone on the same PDF (the program
+// the conversion once ran): the whole import should cost no more than it.
 //
 // The answers come from a stand-in user interface: the picker is "answered"
 // at once, and the converter notice, which only waits for its own 2000 ms
 // timer, returns at once, so that the time is the work alone.
 //
-// Output: BM_PdftotextAlone and BM_TyroleanImport with their mean times; the
-// import's counter "x_converter" is its time over the converter's (when both
-// ran in the same run, the converter first).
+// Output: BM_PdftotextAlone, BM_ConversionAlone and BM_TyroleanImport with
+// their mean times; "x_pdftotext" is a run's time over pdftotext's (when
+// pdftotext ran first in the same run).
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "app/modDispatch.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -60,9 +62,9 @@ QCoreApplication& application()
     return app;
 }
 
-// March 2008 as pdftotext -raw gives it back (single blanks): a duty list
-// with a flight duty each day, the "date H" part with four legs each day, and
-// the legend with the crew of each day.
+// March 2008 in single blanks (a Helvetica PDF): a duty list with a flight
+// duty each day, the "date H" part with four legs each day, and the legend
+// with the crew of each day.
 QList<QByteArray> monthRoster()
 {
     QList<QByteArray> lines = {"Tyrolean Airways - Crew Roster", "Period: 01Mar08 - 31Mar08",
@@ -184,15 +186,45 @@ void skip(benchmark::State& state, const QString& why)
     state.SkipWithError(text.c_str());
 }
 
-// The mean time of the converter alone, for the import's ratio.
-std::optional<double> converterMeanNs;
+// The mean time of pdftotext alone, for the ratios.
+std::optional<double> pdftotextMeanNs;
+
+void setRatio(benchmark::State& state, double meanNs)
+{
+    if (pdftotextMeanNs)
+        state.counters["x_pdftotext"] = meanNs / *pdftotextMeanNs;
+}
 
 void BM_PdftotextAlone(benchmark::State& state)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (program.isEmpty()) {
         state.SkipWithError("pdftotext is not installed");
         return;
     }
+    World world;
+    const QStringList arguments = {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), world.pdf,
+                                   world.path("program/alone.txt")};
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess p;
+        p.start(program, arguments);
+        const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        totalNs += timer.nsecsElapsed();
+        if (!ok) {
+            state.SkipWithError("pdftotext failed");
+            return;
+        }
+    }
+    pdftotextMeanNs = double(totalNs) / double(state.iterations());
+    state.counters["pdf_bytes"] = double(QFile(world.pdf).size());
+}
+
+// The in-process conversion of the same PDF into the text work file.
+void BM_ConversionAlone(benchmark::State& state)
+{
     World world;
     const QString txt = world.path("program/alone.txt");
     qint64 totalNs = 0;
@@ -202,20 +234,15 @@ void BM_PdftotextAlone(benchmark::State& state)
         const converter::Result result = converter::Convert(QStringLiteral("-raw"), world.pdf, txt);
         totalNs += timer.nsecsElapsed();
         if (!result.ok()) {
-            state.SkipWithError("pdftotext failed");
+            skip(state, "the conversion failed: " + result.detail);
             return;
         }
     }
-    converterMeanNs = double(totalNs) / double(state.iterations());
-    state.counters["pdf_bytes"] = double(QFile(world.pdf).size());
+    setRatio(state, double(totalNs) / double(state.iterations()));
 }
 
 void BM_TyroleanImport(benchmark::State& state)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        state.SkipWithError("pdftotext is not installed");
-        return;
-    }
     World world;
     // A first import, so that every timed one replaces the month it left.
     modDispatch::Dienstplan_wählen();
@@ -238,13 +265,12 @@ void BM_TyroleanImport(benchmark::State& state)
         skip(state, "an import did not end as expected: " + a.lastFault);
         return;
     }
-    const double meanNs = double(totalNs) / double(state.iterations());
     state.counters["items"] = kItems;
-    if (converterMeanNs)
-        state.counters["x_converter"] = meanNs / *converterMeanNs;
+    setRatio(state, double(totalNs) / double(state.iterations()));
 }
 
 } // namespace
 
 BENCHMARK(BM_PdftotextAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConversionAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TyroleanImport)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // The Tyrolean import as the user runs it: the program wired as at its start,
 // the main window's roster button, the roster picker on the roster folder,
-// the dispatch, the real pdftotext on a real PDF, table Dienstplan, the
+// the dispatch, the real conversion of a real PDF, table Dienstplan, the
 // Tyrolean calendar export and the calendar file. Only the answers are
 // scripted; the picker is the real form, and the progress calls also drive
 // the real progress window.
@@ -37,7 +37,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -47,11 +46,12 @@ using namespace quillfare;
 
 namespace {
 
-// The roster as pdftotext -raw gives it back: words separated by single
-// blanks. March 2008: a duty list with a flight duty and a standby, the
-// "date H" part with three legs on the 3rd, a short standby, a ground duty, a
-// simulator check, day codes, and a late flight on the last day; the legend
-// gives the crew of the 3rd.
+// The roster as the printout shows it, drawn in Courier: words separated by
+// single blanks, except the limousine's code line, whose station stands at
+// column 10 after a run of blanks. March 2008: a duty list with a flight duty
+// and a standby, the "date H" part with three legs and a limousine on the
+// 3rd, a short standby, a ground duty, a simulator check, day codes, and a
+// late flight on the last day; the legend gives the crew of the 3rd.
 const char* const kRoster = R"(Tyrolean Airways - Crew Roster
 Period: 01Mar08 - 31Mar08
 Roster CREW ABC Max Muster
@@ -67,6 +67,7 @@ date H
 Mon03 OS 123 INN 0545 0650 VIE F70
 OS 124 VIE 0730 0835 INN F70
 DH OS 12 INN 1000 1100 VIE
+LIMO     VIE 1130 1230 LNZ
 Tue04 SBS INN 0500 1300
 Wed05 PV INN 0800 1600
 Thu06 SIM A CK INN 1300 1700 A320
@@ -92,6 +93,7 @@ Datum      | Typeac        | Al | No  | Dep | Dest | Off   | On    | Crew
 2008-03-03 | F70           | OS | 123 | INN | VIE  | 05:45 | 06:50 | ABC, DEF, GHI, Anna Berta
 2008-03-03 | F70           | OS | 124 | VIE | INN  | 07:30 | 08:35 | ABC, DEF, GHI, Anna Berta
 2008-03-03 | DH            | OS | 012 | INN | VIE  | 10:00 | 11:00 | ABC, DEF, GHI, Anna Berta
+2008-03-03 | LIMO          | -  | -   | VIE | LNZ  | 11:30 | 12:30 | ABC, DEF, GHI, Anna Berta
 2008-03-05 | PV            | -  | -   | ""  | ""   | 08:00 | 16:00 | -
 2008-03-06 | A320 SIM A CK | -  | -   | INN | -    | 13:00 | 17:00 | ABC
 2008-03-07 | MED           | -  | -   | -   | -    | -     | -     | ABC
@@ -110,6 +112,7 @@ const std::vector<QString> kCalendarShiftOff = {
     "F70 INN VIE OS 123 | 2008-03-03 05:45 | 2008-03-03 06:50 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "F70 VIE INN OS 124 | 2008-03-03 07:30 | 2008-03-03 08:35 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "DH INN VIE OS 012 | 2008-03-03 10:00 | 2008-03-03 11:00 | timed | DeadHead | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
+    "LIMO VIE LNZ | 2008-03-03 11:30 | 2008-03-03 12:30 | timed | Limousine | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "SBS | 2008-03-04 05:00 | 2008-03-04 13:00 | timed | Stbyshort | TYR | ABC | 2008-03-04",
     "PV | 2008-03-05 08:00 | 2008-03-05 16:00 | timed | Büro | TYR |  | 2008-03-05",
     "A320 SIM A CK INN | 2008-03-06 13:00 | 2008-03-06 17:00 | timed | Simulator | TYR | ABC | 2008-03-06",
@@ -128,6 +131,7 @@ const std::vector<QString> kCalendarShiftOn = {
     "F70 INN VIE OS 123 | 2008-03-03 06:45 | 2008-03-03 07:50 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "F70 VIE INN OS 124 | 2008-03-03 08:30 | 2008-03-03 09:35 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "DH INN VIE OS 012 | 2008-03-03 11:00 | 2008-03-03 12:00 | timed | DeadHead | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
+    "LIMO VIE LNZ | 2008-03-03 12:30 | 2008-03-03 13:30 | timed | Limousine | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "SBS | 2008-03-04 06:00 | 2008-03-04 14:00 | timed | Stbyshort | TYR | ABC | 2008-03-04",
     "PV | 2008-03-05 09:00 | 2008-03-05 17:00 | timed | Büro | TYR |  | 2008-03-05",
     "A320 SIM A CK INN | 2008-03-06 14:00 | 2008-03-06 18:00 | timed | Simulator | TYR | ABC | 2008-03-06",
@@ -205,8 +209,6 @@ class TyroleanImport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
         env.setTimeZone("Europe/Vienna");
         env.setToday(QDate(2008, 2, 28));
         basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
@@ -236,7 +238,7 @@ protected:
             lines << line.toLatin1(); // the PDF's text is code page 1252
         QFile pdf(QDir(env.rosterFolder()).filePath(kRosterFile));
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write(test::minimalPdf(lines));
+        pdf.write(test::monospacedPdf(lines));
         pdf.close();
 
         // The program's start, as main() runs it.
