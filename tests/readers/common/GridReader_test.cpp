@@ -227,7 +227,7 @@ TEST_F(GridReaderTest, TheWholeFrameReadsWhatTheConverterWrote)
     ASSERT_EQ(RunGridImport(rules), ImportOutcome::Imported);
     const test::Rows rows = test::dienstplanRows();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][1], "   spaced   text"); // column-exact, as the fake converter keeps it
+    EXPECT_EQ(rows[0][1], "\"   spaced   text\""); // column-exact, as the fake converter keeps it
     EXPECT_TRUE(workFilesGone());
 }
 
