@@ -115,6 +115,7 @@ std::vector<LineStep> GwiReader::Steps(GridImport& io)
          run([this, &io] { ReadHotelLine(io); })},
         {"B9 flight", [&] { return IsFollowOnFlightLine(L); }, run([this, &io] { ReadFollowOnFlightLine(io); })},
 
+        // C1 and C2: either line begins a new walk of the legend's days.
         {"C1", [&] { return StartsWithAny(L, {"Block time", "Flight time"}); },
          run([this] {
              s_.BlockTimeSeen = true;
