@@ -1,5 +1,7 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/gwi/kalender4U.h"
+#include "airlines/gwi/modGWI.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -15,6 +17,8 @@ std::vector<AirlineContract> makeContracts()
     return {
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},
+        {QStringLiteral("4U"), QStringLiteral("ReadGwiRoster"), &gwi::ReadGwiRoster, QStringLiteral("kalender4U"),
+         &gwi::Kalender4UProfile},
     };
 }
 

@@ -112,7 +112,9 @@ QString DurationSubject(const CalendarRow& row, const QString& unit)
 QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportPath path)
 {
     const QString code = Trim(row.Typeac);
-    if (profile.durationCodes.contains(code)) {
+    const QStringList& durationCodes =
+        path == ExportPath::Whole ? profile.wholeDurationCodes : profile.periodDurationCodes;
+    if (durationCodes.contains(code)) {
         if (profile.dutyPeriodCode.isEmpty() || code != profile.dutyPeriodCode)
             return DurationSubject(row, profile.durationUnit);
         // A duty-period row holds its length in Dep. A length stored with its

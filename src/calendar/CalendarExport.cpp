@@ -15,6 +15,8 @@
 #include "shared/SharedState.h"
 
 
+#include <QFile>
+
 #include <limits>
 
 namespace quillfare::calendar {
@@ -42,6 +44,31 @@ QString periodText(int before, const QDate& first, const QDate& last, int after)
            + dateText(last) + QLatin1Char(' ') + Text(after);
 }
 
+// A profile's trace file: emptied when the export begins, then written a line
+// at a time, so that whatever happens later the lines written stay.
+class TraceFile {
+public:
+    void open(const QString& name)
+    {
+        if (name.isEmpty())
+            return;
+        file_.setFileName(files::ProgramFile(name));
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            qCWarning(lcCalendar, "The trace file %s could not be written: %s", qPrintable(file_.fileName()),
+                      qPrintable(file_.errorString()));
+    }
+    void line(const QString& text)
+    {
+        if (!file_.isOpen())
+            return;
+        file_.write((text + QLatin1Char('\n')).toUtf8());
+        file_.flush();
+    }
+
+private:
+    QFile file_;
+};
+
 class ExportRun {
 public:
     ExportRun(const ExportProfile& profile, db::Connection& connection, const QString& calendarPath)
@@ -53,7 +80,7 @@ public:
 
 private:
     ExportOutcome periodExport();
-    bool openCalendar();
+    std::optional<pim::CalendarError> openCalendar();
     bool deleteStep();
     void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
     ExportOutcome finishExport();
@@ -71,6 +98,8 @@ private:
     int maximum_ = 0;
     ExportOutcome outcome_;
     std::optional<pim::CalendarError> saveError_;
+    TraceFile trace_;
+    QString lastFailure_; // what the trace file reports
 };
 
 void ExportRun::count()
@@ -104,18 +133,16 @@ void ExportRun::fail(const QString& what, const QString& consequence, const pim:
     outcome_.end = ExportEnd::Failed;
 }
 
-bool ExportRun::openCalendar()
+// Opens the default calendar; what went wrong when it cannot be opened.
+std::optional<pim::CalendarError> ExportRun::openCalendar()
 {
     auto ns = app_.GetNamespace(QStringLiteral("MAPI"));
     auto folder = ns ? ns->GetDefaultFolder(pim::olFolderCalendar)
                      : pim::CalendarResult<pim::CalendarFolder>(ns.error());
-    if (!folder) {
-        // The file is left as it is: nothing has been read from it or written to it.
-        fail(Text(460) + QLatin1Char(' ') + CalendarErrorText(folder.error()), Text(461), &folder.error());
-        return false;
-    }
+    if (!folder)
+        return folder.error();
     items_ = folder->Items();
-    return true;
+    return std::nullopt;
 }
 
 // Removes the airline's appointments of PeriodStart..PeriodEnd. False when a
@@ -207,7 +234,9 @@ ExportOutcome ExportRun::finishExport()
 
 ExportOutcome ExportRun::whole()
 {
-    const auto rows = LoadRows(connection_, profile_.rowsQuery);
+    trace_.open(profile_.traceFile);
+    trace_.line(QStringLiteral("1") + lastFailure_);
+    const auto rows = LoadRows(connection_, profile_.rowsQuery, &lastFailure_);
     if (rows)
         maximum_ = int(rows->size());
     ui().progressSetMaximum(maximum_);
@@ -220,6 +249,15 @@ ExportOutcome ExportRun::whole()
                     first = row.Datum;
                 last = row.Datum;
             }
+    // The calendar is opened only when there is something to write into it.
+    std::optional<pim::CalendarError> calendarFailure;
+    if (first.isValid()) {
+        calendarFailure = openCalendar();
+        if (calendarFailure)
+            lastFailure_ = calendarFailure->message();
+    }
+    trace_.line(QStringLiteral("2") + lastFailure_);
+
     if (!first.isValid()) {
         ui().MsgBox(Text(127), mb::vbCritical | mb::vbOKOnly);
         ui().progressHide();
@@ -229,9 +267,11 @@ ExportOutcome ExportRun::whole()
     }
     PeriodStart = first;
     PeriodEnd = last;
-
-    if (!openCalendar())
+    if (calendarFailure) {
+        // The file is left as it is: nothing has been read from it or written to it.
+        fail(Text(460) + QLatin1Char(' ') + CalendarErrorText(*calendarFailure), Text(461), &*calendarFailure);
         return outcome_;
+    }
 
     const int answer = ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 130),
                                    mb::vbYesNo | mb::vbQuestion, QStringLiteral("Outlook"));
@@ -333,11 +373,13 @@ DeleteResult DeleteRosterItems(pim::CalendarItems& items, const QDate& first, co
     return result;
 }
 
-std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql)
+std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql, QString* failure)
 {
     db::Recordset rows;
     if (db::Status opened = rows.Open(connection, sql); !opened) {
         qCWarning(lcCalendar, "Calendar export: the rows query failed: %s", qPrintable(opened.error()));
+        if (failure)
+            *failure = opened.error();
         return std::nullopt;
     }
     std::vector<CalendarRow> out;

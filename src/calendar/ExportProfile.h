@@ -86,7 +86,9 @@ struct ExportProfile {
     // written mm-dd-yyyy.
     QString periodRowsQuery;
 
-    QStringList durationCodes; // Typeac values whose subject is code + duty length + unit
+    // Typeac values whose subject is code + duty length + unit, in each path.
+    QStringList wholeDurationCodes;
+    QStringList periodDurationCodes;
     QString durationUnit;      // " Std."
     QString dutyPeriodCode;    // its subject is the code and Dep; empty: none
 
@@ -99,6 +101,12 @@ struct ExportProfile {
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
     bool closesWithArchiveDialog = true;
+
+    // A trace file in the program folder that the whole export empties and
+    // writes two lines into: "1" once it has begun, "2" once the calendar and
+    // the rows have been opened, each followed by the text of the last
+    // failure so far (nothing when there was none). Empty: no trace file.
+    QString traceFile;
 };
 
 // Which of the two item loops writes the appointment.

@@ -94,7 +94,8 @@ ExportProfile profile(SubjectForm form = SubjectForm::Joined)
 {
     ExportProfile p;
     p.location = QStringLiteral("XYZ");
-    p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.wholeDurationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.periodDurationCodes = p.wholeDurationCodes;
     p.durationUnit = QStringLiteral(" Std.");
     p.dutyPeriodCode = QStringLiteral("FDZ");
     p.subjectForm = form;
@@ -145,6 +146,21 @@ TEST(AppointmentSubjects, DurationDutyPeriodAndJoinedSubjects)
     off.Dep = QStringLiteral("TXL");
     off.Dest = QStringLiteral("PMI");
     EXPECT_EQ(SubjectFor(profile(SubjectForm::CodeThenDetails), off, ExportPath::Whole), QStringLiteral("A320 TXL PMI"));
+}
+
+TEST(AppointmentSubjects, EachPathHasItsOwnDurationCodes)
+{
+    // A duration code of the whole export only: the period export joins its
+    // fields like any other row's.
+    ExportProfile p = profile();
+    p.wholeDurationCodes = {QStringLiteral("FLD")};
+    p.periodDurationCodes = {};
+    CalendarRow r = row(QDate(2008, 3, 1), "22:00", "02:30");
+    r.Typeac = QStringLiteral("FLD");
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Whole), QStringLiteral("FLD 04:30 Std."));
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Period), QStringLiteral("FLD"));
+    r.Dep = QStringLiteral("CGN");
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Period), QStringLiteral("FLD CGN"));
 }
 
 TEST(CategoryEngine, TestsOrderExclusionsAndEffects)

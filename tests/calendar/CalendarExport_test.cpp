@@ -47,7 +47,8 @@ calendar::ExportProfile zzzProfile()
         "SELECT * FROM Dienstplan WHERE Typeac IS NOT NULL AND Typeac <> 'MEMO' ORDER BY Datum, Off");
     p.periodRowsQuery = QStringLiteral(
         "SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2# AND Typeac IS NOT NULL ORDER BY Datum, Off");
-    p.durationCodes = {QStringLiteral("SIM")};
+    p.wholeDurationCodes = {QStringLiteral("SIM")};
+    p.periodDurationCodes = {QStringLiteral("SIM")};
     p.durationUnit = QStringLiteral(" h");
     const std::vector dayOff{CategoryStep::Category, CategoryStep::AllDay};
     p.wholeCategories = {{{Prefix("FLT")}, "Flight"}, {{Prefix("OFF")}, "Off", dayOff}};
@@ -338,6 +339,43 @@ TEST_F(CalendarExport, ACalendarFailureIsToldInTheChosenLanguageWithOtherProgram
         }
     }
     QDir().rmdir(env.calendarFile());
+}
+
+TEST_F(CalendarExport, TheTraceFileHoldsTheLastFailureBeforeEachOfItsTwoLines)
+{
+    const QString trace = env.programFile(QStringLiteral("Trace.txt"));
+    fill(marchRows());
+
+    // Without the hook there is no trace file.
+    exportAnsweringYes();
+    EXPECT_FALSE(QFile::exists(trace));
+
+    profile.traceFile = QStringLiteral("Trace.txt");
+    test::writeFile(trace, "left from an earlier run\n");
+    exportAnsweringYes();
+    EXPECT_EQ(readFile(trace), "1\n2\n") << "a clean run: emptied, then the two lines alone";
+
+    {
+        SCOPED_TRACE("the rows query fails");
+        profile.rowsQuery = QStringLiteral("SELECT * FROM NoSuchTable");
+        test::ScriptedUserInterface ui;
+        ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten!"));
+        EXPECT_EQ(run().end, ExportEnd::NothingToExport);
+        const QList<QByteArray> lines = readFile(trace).split('\n');
+        ASSERT_EQ(lines.size(), 3) << readFile(trace).toStdString();
+        EXPECT_EQ(lines[0], "1");
+        EXPECT_TRUE(lines[1].startsWith("2") && lines[1].contains("NoSuchTable")) << lines[1].toStdString();
+        profile.rowsQuery = zzzProfile().rowsQuery;
+    }
+    {
+        SCOPED_TRACE("the calendar cannot be opened");
+        test::writeFile(env.calendarFile(), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMM");
+        test::ScriptedUserInterface ui;
+        ui.expectMessage(QStringLiteral("Der Kalender konnte nicht geöffnet werden:"));
+        EXPECT_EQ(run().end, ExportEnd::Failed);
+        const QByteArray text = readFile(trace);
+        EXPECT_TRUE(text.startsWith("1\n2") && text.contains(env.calendarFile().toUtf8())) << text.toStdString();
+    }
 }
 
 TEST_F(CalendarExport, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)

@@ -19,8 +19,11 @@ QString cell(const basic::Variant& v, bool isDay, bool isTime)
 {
     if (v.isNull())
         return QStringLiteral("-");
-    if (v.isText())
-        return v.text().isEmpty() ? QStringLiteral("\"\"") : v.text();
+    if (v.isText()) {
+        const QString& t = v.text();
+        // Blanks at either end would be lost between the cell separators.
+        return t.isEmpty() || t != t.trimmed() ? QLatin1Char('"') + t + QLatin1Char('"') : t;
+    }
     if (v.isDate() || v.isNumber()) {
         const basic::Date d = v.isDate() ? v.date() : basic::Date(v.number());
         if (isDay && d.serial == std::floor(d.serial))

@@ -68,7 +68,8 @@ calendar::ExportProfile makeProfile()
                                  "(Typeac <> '' or Dest <> '')) and Typeac NOT LIKE 'H%' ORDER BY Datum, Off");
     p.periodRowsQuery = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2#  AND "
                                        "(Typeac IS NOT NULL or Dest IS NOT NULL)ORDER BY Datum, Off");
-    p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.wholeDurationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.periodDurationCodes = p.wholeDurationCodes;
     p.durationUnit = QStringLiteral(" Std.");
     p.dutyPeriodCode = QStringLiteral("FDZ");
     p.subjectForm = calendar::SubjectForm::Joined;

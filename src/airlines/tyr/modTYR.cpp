@@ -86,12 +86,9 @@ void TyrReader::SetLeg(GridImport& io, const QString& number, const readers::gri
 {
     io.Set(col::No, basic::Variant(number));
     SetRouteToken(io, route.token);
-    io.Set(col::Dep, basic::Variant(route.dep));
-    io.Set(col::Dest, basic::Variant(route.dest));
+    io.SetLeg(route.dep, route.dest, route.off, route.on);
     if (takeType)
         io.Set(col::Typeac, basic::Variant(route.type));
-    io.SetTime(col::Off, route.off);
-    io.SetTime(col::On, route.on);
 }
 
 void ReadTyrRoster()

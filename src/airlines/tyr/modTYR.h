@@ -16,12 +16,6 @@
 // month follows from the "Period" line and the month state.
 namespace quillfare::airlines::tyr {
 
-// Reads the month names of a "Period" line: removes every blank from
-// `RosterLine` in place, then sets `StartMonth` from columns 10-12 and
-// `EndMonth` from columns 18-20 of the blank-free line ("Jan" to "Dec", exact
-// case). A month text that is none of the twelve leaves its month unchanged.
-void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16_t& EndMonth);
-
 // The date lines are dated by the weekday-grid toolkit's month rule.
 using readers::grid::MonthRuleDate;
 using readers::grid::MonthState;
@@ -40,10 +34,7 @@ enum class ListTimeState { Clean, Dirty };
 // The reader's state for one import; every value starts afresh with each
 // import (nothing carries over from the previous roster).
 struct TyrState {
-    std::int16_t StartMonth = 0;
-    std::int16_t EndMonth = 0;
-    basic::Date RosterPeriodStart;
-    basic::Date RosterPeriodEnd;
+    readers::grid::RosterPeriod Period;
     std::optional<basic::Date> CurrentRosterDate; // nothing until a Period or date line
     basic::Date PreviousRosterDate;
     // The walk of date lines and its MonthState; "date H" and "Flight time"

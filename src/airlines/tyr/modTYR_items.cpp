@@ -30,14 +30,6 @@ const QStringList& secondSimCodes()
     return codes;
 }
 
-
-// The carrier field from `col`: as many characters as the three columns hold
-// once trimmed (two for a two-letter carrier followed by a blank).
-QString carrierField(const QString& line, int col)
-{
-    return Col(line, col, int(Trimmed(Col(line, col, 3)).size()));
-}
-
 } // namespace
 
 void TyrReader::DayLineItems(GridImport& io)
@@ -85,7 +77,7 @@ void TyrReader::DayLineItems(GridImport& io)
         io.NewRow(s_.CurrentRosterDate);
         io.Set(col::Typeac, Variant("DH"));
         io.Set(col::Crew, s_.OwnCrewCode);
-        io.Set(col::Al, Variant(carrierField(line, I + 3)));
+        io.Set(col::Al, Variant(CarrierField(line, I + 3)));
         if (const auto number = ReadFlightNumber(line, I + 6, dayLinePositioning)) {
             SetLeg(io, number->number, ReadRoute(line, number->routeSearch, /*allowMarked=*/false), false);
         }
@@ -200,7 +192,7 @@ void TyrReader::PositioningLine(GridImport& io)
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Typeac, Variant("DH"));
     io.Set(col::Crew, s_.OwnCrewCode);
-    io.Set(col::Al, Variant(carrierField(L, 4)));
+    io.Set(col::Al, Variant(CarrierField(L, 4)));
     if (const auto number = ReadFlightNumber(L, 7, positioningLine)) {
         SetLeg(io, number->number, ReadRoute(L, number->routeSearch), false);
     }

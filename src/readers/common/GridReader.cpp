@@ -72,6 +72,15 @@ void GridImport::SetTime(const QString& field, const std::optional<basic::Date>&
         Set(field, Variant(*time));
 }
 
+void GridImport::SetLeg(const QString& dep, const QString& dest, const std::optional<basic::Date>& off,
+                        const std::optional<basic::Date>& on)
+{
+    Set(roster::col::Dep, Variant(dep));
+    Set(roster::col::Dest, Variant(dest));
+    SetTime(roster::col::Off, off);
+    SetTime(roster::col::On, on);
+}
+
 Variant GridImport::Get(const QString& field) const
 {
     return RosterRowSet.Field(field);

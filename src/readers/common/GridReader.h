@@ -74,6 +74,9 @@ public:
     void Set(const QString& field, const basic::Variant& value);
     // Sets a time; an unreadable time (nothing) leaves the field as it is.
     void SetTime(const QString& field, const std::optional<basic::Date>& time);
+    // A leg's stations and times (read from a route or in place).
+    void SetLeg(const QString& dep, const QString& dest, const std::optional<basic::Date>& off,
+                const std::optional<basic::Date>& on);
     basic::Variant Get(const QString& field) const;
     void SaveRow();
 

@@ -1,6 +1,8 @@
 #include "readers/common/MonthWalk.h"
 
+#include "platform/basic/Basic.h"
 #include "platform/basic/DateTime.h"
+#include "readers/common/GridText.h"
 
 namespace quillfare::readers::grid {
 
@@ -30,6 +32,36 @@ Date DateInMonth(MonthState state, int day, Date start, Date end)
 }
 
 } // namespace
+
+void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth)
+{
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QString blankFree = Compacted(line);
+    const QString start = Col(blankFree, 10, 3);
+    const QString end = Col(blankFree, 18, 3);
+    for (int i = 0; i < 12; ++i) {
+        if (start == QLatin1String(months[i]))
+            StartMonth = std::int16_t(i + 1);
+        if (end == QLatin1String(months[i]))
+            EndMonth = std::int16_t(i + 1);
+    }
+}
+
+void ReadPeriodLine(const QString& line, RosterPeriod& period)
+{
+    ParsePeriodMonths(line, period.StartMonth, period.EndMonth);
+    const QString l = Compacted(line);
+    // Each date on its own: a field that is no number leaves that date as it was.
+    basic::ResumeNext([&] {
+        period.RosterPeriodStart = basic::DateSerial(basic::CInt(basic::Variant(Col(l, 13, 2))), period.StartMonth,
+                                                     basic::CInt(basic::Variant(Col(l, 8, 2))));
+    });
+    basic::ResumeNext([&] {
+        period.RosterPeriodEnd = basic::DateSerial(basic::CInt(basic::Variant(Col(l, 21, 2))), period.EndMonth,
+                                                   basic::CInt(basic::Variant(Col(l, 16, 2))));
+    });
+}
 
 Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous, std::optional<Date> listCurrent)
 {
@@ -68,6 +100,11 @@ Date MonthWalk::Next(int day, Date start, Date end, Date previous, std::optional
     state_ = state;
     lastHeader_ = date;
     return date;
+}
+
+Date MonthWalk::Next(int day, const RosterPeriod& period)
+{
+    return Next(day, period.RosterPeriodStart, period.RosterPeriodEnd, lastHeader_.value_or(Date()));
 }
 
 } // namespace quillfare::readers::grid

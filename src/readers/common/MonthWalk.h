@@ -2,6 +2,9 @@
 
 #include "platform/basic/Date.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <optional>
 
 // The month rule of the weekday-grid readers. Their printouts name a roster
@@ -11,6 +14,25 @@
 // the duty grid, the weekday lines after "date H", the legend's day lines
 // after "Flight time"); each walk begins again in the period's first month.
 namespace quillfare::readers::grid {
+
+// The roster period a "Period" line prints ("Period: 26Feb08 - 25Mar08").
+struct RosterPeriod {
+    std::int16_t StartMonth = 0; // 1 to 12
+    std::int16_t EndMonth = 0;
+    basic::Date RosterPeriodStart; // the first and the last day
+    basic::Date RosterPeriodEnd;
+};
+
+// The months of a "Period" line, read from the line without blanks: the start
+// month at columns 10-12, the end month at columns 18-20 ("Jan" to "Dec",
+// exact case). A month text that is none of the twelve leaves its month as it
+// was. The line itself is not changed.
+void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth);
+
+// The whole period from the line without blanks: the months as above, the
+// days at columns 8-9 and 16-17 and the two-digit years at 13-14 and 21-22
+// (20yy). A day or year that is no number leaves that date as it was.
+void ReadPeriodLine(const QString& line, RosterPeriod& period);
 
 // Which month of the period a walk is in; within a walk it only moves
 // forward. The values are the printouts' own state texts "0", "1" and "2".
@@ -44,6 +66,9 @@ public:
     // MonthRuleDate); the walk moves on to it.
     basic::Date Next(int day, basic::Date start, basic::Date end, basic::Date previous,
                      std::optional<basic::Date> listCurrent = std::nullopt);
+    // The same, the middle month of a three-month period holding while the
+    // day number rises above that of the walk's own last header.
+    basic::Date Next(int day, const RosterPeriod& period);
 
 private:
     MonthState state_ = MonthState::Start;

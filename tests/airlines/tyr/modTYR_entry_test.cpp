@@ -22,15 +22,7 @@ protected:
     void SetUp() override
     {
         TyrReaderTest::SetUp();
-        savedCode = settings::Setup().txttlc;
-        settings::Setup().txttlc = QStringLiteral("ABC");
-    }
-    void TearDown() override { settings::Setup().txttlc = savedCode; }
-
-    bool workFilesGone() const
-    {
-        return !QFileInfo::exists(env.programFile("Dienstplan.pdf")) &&
-               !QFileInfo::exists(env.programFile("Dienstplan.txt"));
+        setOwnCode(QStringLiteral("ABC"));
     }
 
     // The export the reader ends in: its question answered "No", then the
@@ -40,8 +32,6 @@ protected:
         ui.answerMsgBox(mb::vbNo, QStringLiteral("Outlook"));
         ui.answerForm(forms::frmDienstplanzeitraum, 0, [] { DialogResultFlag = period::Cancelled; });
     }
-
-    QString savedCode;
 };
 
 } // namespace

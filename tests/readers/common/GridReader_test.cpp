@@ -219,7 +219,7 @@ TEST_F(GridReaderTest, TheWholeFrameReadsTheRosterPdfColumnExact)
     ASSERT_EQ(RunGridImport(rules), ImportOutcome::Imported);
     const test::Rows rows = test::dienstplanRows();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][1], "   spaced   text"); // the blank runs of the page kept
+    EXPECT_EQ(rows[0][1], "\"   spaced   text\""); // the blank runs of the page kept
     EXPECT_TRUE(workFilesGone());
 }
 

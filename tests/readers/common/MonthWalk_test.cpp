@@ -88,3 +88,34 @@ TEST(MonthWalk, AListLineKeepsTheStartMonthOnlyGoingForward)
     EXPECT_EQ(basic::ToQDate(d), QDate(2008, 4, 5));
     EXPECT_EQ(months.State(), MonthState::End);
 }
+
+TEST(PeriodLine, ReadsMonthsDaysAndYearsOfTheBlankFreeLine)
+{
+    struct Case {
+        const char* line;
+        int startMonth, endMonth; // before the call: 7 and 8
+        QDate start, end;         // before the call: 1 Jul 2031 and 31 Aug 2031
+    };
+    const QDate keptStart(2031, 7, 1), keptEnd(2031, 8, 31);
+    const Case cases[] = {
+        {"Period: 01Mar08 - 30Apr08", 3, 4, {2008, 3, 1}, {2008, 4, 30}},
+        {"Period : 2 6 Feb 08 - 25 Mar 08", 2, 3, {2008, 2, 26}, {2008, 3, 25}}, // blanks anywhere
+        {"Period: 01MAR08 - 30APR08", 7, 8, {2008, 7, 1}, {2008, 8, 30}},       // capitals match no month
+        {"Period: 01Mär08 - 30Dec08", 7, 12, {2008, 7, 1}, {2008, 12, 30}},     // one side only
+        {"Period: 31Dec99 - 02Jan00", 12, 1, {2099, 12, 31}, {2000, 1, 2}},     // every year 20yy
+        {"Period: xxDec08 - 02Jan0y", 12, 1, keptStart, keptEnd},               // no number: the date stays
+        {"Period 1 Jan", 7, 8, keptStart, keptEnd},                             // shorter than the fields
+        {"", 7, 8, keptStart, keptEnd},
+        {"Period:\t01Jan08-31Jan08", 7, 8, keptStart, keptEnd},                 // a tab is no blank
+    };
+    for (const Case& c : cases) {
+        RosterPeriod period{7, 8, basic::ToDate(keptStart), basic::ToDate(keptEnd)};
+        const QString line = QString::fromUtf8(c.line);
+        ReadPeriodLine(line, period);
+        EXPECT_EQ(line, QString::fromUtf8(c.line)) << "the line stays as printed";
+        EXPECT_EQ(period.StartMonth, c.startMonth) << c.line;
+        EXPECT_EQ(period.EndMonth, c.endMonth) << c.line;
+        EXPECT_EQ(basic::ToQDate(period.RosterPeriodStart), c.start) << c.line;
+        EXPECT_EQ(basic::ToQDate(period.RosterPeriodEnd), c.end) << c.line;
+    }
+}
