@@ -59,7 +59,7 @@ TEST_F(GwiEntryTest, AnotherAirlinesRosterLeavesNothingToExport)
                             "02/03/2008 SUN OFF\n"
                             "03/03/2008 MON SBY STN 0500 1300\n");
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
-    FakeConverter converter(env.root(), source);
+    FakeConverter converter(source);
     ui.answerForm(forms::frmPause, 0);
     ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten! Überprüfen Sie die Einstellungen im Setup!"));
 
