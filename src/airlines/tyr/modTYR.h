@@ -50,9 +50,6 @@ struct TyrState {
     ListTimeState ListTime = ListTimeState::Clean;
     QString LastCrewText;
     int ItemColumn = 0;
-    // An item read before on this line left its route token in RosterLine:
-    // its stations are no duty codes at the start of a printed line.
-    bool RouteTokenInLine = false;
 };
 
 // The Tyrolean rules for one import.
@@ -92,9 +89,10 @@ private:
     void DayLineItems(readers::GridImport& io);
     void GroundDuties(readers::GridImport& io);
     void DayLineFlight(readers::GridImport& io);
-    bool IsCodeLine(const QString& line) const;
+    // A line an item before rewrote to its route token is no code line.
+    bool IsCodeLine(const readers::GridImport& io) const;
     void CodeLine(readers::GridImport& io);
-    bool IsPositioningLine(const QString& line) const;
+    bool IsPositioningLine(const readers::GridImport& io) const;
     void PositioningLine(readers::GridImport& io);
     void ItemColumnTests(readers::GridImport& io);
 

@@ -128,8 +128,9 @@ void TyrReader::DayLineFlight(GridImport& io)
     io.SaveRow();
 }
 
-bool TyrReader::IsCodeLine(const QString& line) const
+bool TyrReader::IsCodeLine(const GridImport& io) const
 {
+    const QString& line = io.RosterLine;
     static const QStringList codes{
         QStringLiteral("EM"),   QStringLiteral("PV"),   QStringLiteral("TK"),   QStringLiteral("BUS"),
         QStringLiteral("SIM"),  QStringLiteral("DGR"),  QStringLiteral("CBT"),  QStringLiteral("OFC"),
@@ -138,7 +139,7 @@ bool TyrReader::IsCodeLine(const QString& line) const
         QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),  QStringLiteral("E57"),
         QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("LIMO"), QStringLiteral("BEFU"),
         QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
-    return !s_.RouteTokenInLine && !CodeAt(line, 1, codes).isEmpty();
+    return !io.RosterLineRewritten() && !CodeAt(line, 1, codes).isEmpty();
 }
 
 void TyrReader::CodeLine(GridImport& io)
@@ -180,9 +181,10 @@ void TyrReader::CodeLine(GridImport& io)
     io.SaveRow();
 }
 
-bool TyrReader::IsPositioningLine(const QString& line) const
+bool TyrReader::IsPositioningLine(const GridImport& io) const
 {
-    return !s_.RouteTokenInLine && StartsWith(line, QStringLiteral("DH"));
+    const QString& line = io.RosterLine;
+    return !io.RosterLineRewritten() && StartsWith(line, QStringLiteral("DH"));
 }
 
 void TyrReader::PositioningLine(GridImport& io)

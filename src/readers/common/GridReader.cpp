@@ -140,6 +140,7 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
             sinceTurn.restart();
         }
         io.RosterLine = stream.ReadLine();
+        io.LineAsRead = io.RosterLine;
         io.LineNumberAfterRead = stream.Line();
         io.LineTakenAsItem = false;
 

@@ -58,6 +58,11 @@ public:
     // The line being handled. Steps may replace it; every later step of the
     // same line sees the replaced text.
     QString RosterLine;
+    // The line as it was read, whatever the steps made of RosterLine since.
+    // A step that finds RosterLine changed knows that an earlier one rewrote it
+    // (a route token left by an item).
+    QString LineAsRead;
+    bool RosterLineRewritten() const { return RosterLine != LineAsRead; }
     // The stream's line number after reading RosterLine (that of the next line).
     int LineNumberAfterRead = 0;
     // Set by a step that took the line as a flight, a positioning or ground
