@@ -90,7 +90,9 @@ struct ExportProfile {
     QString durationUnit;      // " Std."
     QString dutyPeriodCode;    // its subject is the code and Dep; empty: none
 
-    SubjectForm subjectForm = SubjectForm::Joined;
+    // How each path makes the subject of a row that is no duration code.
+    SubjectForm wholeSubject = SubjectForm::Joined;
+    SubjectForm periodSubject = SubjectForm::Joined;
     ShiftForm shiftForm = ShiftForm::TimeOfDayWrapping;
 
     CategoryTable wholeCategories;

@@ -71,7 +71,8 @@ calendar::ExportProfile makeProfile()
     p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
     p.durationUnit = QStringLiteral(" Std.");
     p.dutyPeriodCode = QStringLiteral("FDZ");
-    p.subjectForm = calendar::SubjectForm::Joined;
+    p.wholeSubject = calendar::SubjectForm::Joined;
+    p.periodSubject = calendar::SubjectForm::Joined;
     p.shiftForm = calendar::ShiftForm::TimeOfDayWrapping;
     p.wholeCategories = categories(false);
     p.periodCategories = categories(true);
