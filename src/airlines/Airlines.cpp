@@ -1,5 +1,7 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/ber/kalenderAIB.h"
+#include "airlines/ber/modAB.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -15,6 +17,8 @@ std::vector<AirlineContract> makeContracts()
     return {
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},
+        {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
+         &ber::KalenderAibProfile},
     };
 }
 

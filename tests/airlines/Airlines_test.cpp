@@ -13,7 +13,7 @@ namespace {
 // Codes whose reader or export the airline table names but the program does
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
-    "HLF", "GMI", "BER", "BHP", "EZY", "GFA", "ETD", "BEE", "NLY", "BCS", "WZZ", "LTU", "DBA", "DLH",
+    "HLF", "GMI", "BHP", "EZY", "GFA", "ETD", "BEE", "NLY", "BCS", "WZZ", "LTU", "DBA", "DLH",
     "LCA", "CFG", "CLH", "EWG", "AUB", "4U",  "KIS", "CIB", "RUS", "LUX", "HDA", "RYR", "PIA", "BWG",
 };
 

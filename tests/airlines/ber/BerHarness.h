@@ -1,0 +1,89 @@
+#pragma once
+
+#include "airlines/ber/modAB.h"
+#include "platform/basic/Basic.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/ProgramFolder.h"
+#include "settings/SettingsStore.h"
+#include "support/PortalPageBuilder.h"
+#include "support/PortalReaderHarness.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quillfare::test {
+
+// Air Berlin pages through the real frame into a real database, with a user
+// whose aircraft type 1 is "A320", type 2 "A319", simulator station "MUC"
+// and the default check-in and check-out minutes.
+class BerReaderTest : public PortalReaderHarness<airlines::ber::BerReader> {
+protected:
+    void SetUp() override
+    {
+        PortalReaderHarness::SetUp();
+        settings::Store& s = settings::Setup();
+        s.Text18 = "A320";
+        s.Text19 = "A319";
+        s.Text5 = "MUC";
+        s.txtcia = s.txtcip = s.txtciof = s.txtcisim = "60";
+        s.txtcoa = s.txtcosim = "30";
+        s.txtcop = s.txtcoof = "10";
+    }
+    void TearDown() override { settings::Setup() = saved; }
+
+    // A page of March 2013 from the 1st whose day columns read `columns`
+    // (the first list the 1st's cells from top to bottom, and so on); each
+    // cell stands in a grid row of its own.
+    static PortalPage page(const std::vector<QStringList>& columns, const QStringList& crewLines = {})
+    {
+        PortalPage p;
+        p.first = QDate(2013, 3, 1);
+        p.days = int(columns.size());
+        qsizetype rows = 0;
+        for (const QStringList& c : columns)
+            rows = std::max(rows, c.size());
+        for (qsizetype r = 0; r < rows; ++r) {
+            PortalPage::Row row;
+            row.label = QStringLiteral("R%1").arg(r);
+            for (const QStringList& c : columns)
+                row.cells << (r < c.size() ? c[r] : QString());
+            p.rows.push_back(row);
+        }
+        p.crewLines = crewLines;
+        return p;
+    }
+
+    // The rows the day parser wrote: no day rows, no duty-period rows.
+    Rows items(const std::vector<QStringList>& columns)
+    {
+        Rows out;
+        for (const QStringList& r : readWith(page(columns).bytes(), std::make_unique<airlines::ber::BerReader>())) {
+            const bool dayRow = r.mid(1).count(QStringLiteral("-")) == r.size() - 1;
+            if (!dayRow && r[1] != QLatin1String("FDZ"))
+                out.push_back(r);
+        }
+        return out;
+    }
+
+    // The offbl column of every row the parser wrote, "-" for Null.
+    QStringList offbl()
+    {
+        QStringList out;
+        db::Connection c;
+        db::Recordset rs;
+        if (!c.Open(files::RosterDatabasePath())
+            || !rs.Open(c, "SELECT offbl FROM Dienstplan WHERE Typeac IS NOT NULL AND Typeac <> 'FDZ'"))
+            return {"?"};
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const basic::Variant v = rs.Field("offbl");
+            out << (v.isNull() ? QStringLiteral("-") : basic::ToQTime(basic::CDate(v)).toString("HH:mm"));
+        }
+        return out;
+    }
+
+    settings::Store saved = settings::Setup();
+};
+
+} // namespace quillfare::test
