@@ -4,44 +4,23 @@
 // Tyrolean calendar export and the calendar file. Only the answers are
 // scripted; the picker is the real form, and the progress calls also drive
 // the real progress window.
-#include "app/ImportGuard.h"
-#include "app/MainWindowLinks.h"
-#include "app/modDispatch.h"
-#include "app/modStart.h"
 #include "platform/basic/DateTime.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
-#include "platform/pim/CalendarDateText.h"
-#include "platform/pim/OutlookCalendar.h"
-#include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
-#include "shared/modSprache.h"
 #include "shared/SharedState.h"
-#include "support/AppointmentLine.h"
 #include "support/MinimalPdf.h"
 #include "support/RosterTable.h"
-#include "support/ScriptedUserInterface.h"
-#include "support/TestEnvironment.h"
-#include "ui/app/frmDienstplanRoster.h"
-#include "ui/app/frmMDI.h"
+#include "support/ui/ProgramWorld.h"
 #include "ui/kit/FormRegistry.h"
-#include "ui/kit/QtUserInterface.h"
-#include "ui/ProgramWiring.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
 #include <QLocale>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace quillfare;
 
@@ -144,64 +123,7 @@ const QString kQuestion =
 const QString kClosing =
     QStringLiteral("Ihr Dienstplan wurde erfolgreich vom 03.03.2008 bis 31.03.2008 nach Outlook übertragen!");
 
-// The scripted answers; the progress calls go to the real progress window as
-// well, so that a test sees the window the user would see.
-class ScriptWithProgressWindow final : public UserInterface {
-public:
-    explicit ScriptWithProgressWindow(test::ScriptedUserInterface& script) : script_(script)
-    {
-        setUserInterface(this);
-    }
-    ~ScriptWithProgressWindow() override { setUserInterface(&script_); }
-
-    int MsgBox(const QString& prompt, int buttons, const QString& title) override
-    {
-        return script_.MsgBox(prompt, buttons, title);
-    }
-    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override
-    {
-        return script_.InputBox(prompt, title, defaultText);
-    }
-    int showForm(const QString& name, bool modal) override { return script_.showForm(name, modal); }
-    void hideForm(const QString& name) override { script_.hideForm(name); }
-    void progressShow(const QString& code) override
-    {
-        script_.progressShow(code);
-        real_.progressShow(code);
-    }
-    void progressSetMaximum(int maximum) override
-    {
-        script_.progressSetMaximum(maximum);
-        real_.progressSetMaximum(maximum);
-    }
-    void progressSetValue(int value) override
-    {
-        script_.progressSetValue(value);
-        real_.progressSetValue(value);
-    }
-    void progressSetText(const QString& text) override
-    {
-        script_.progressSetText(text);
-        real_.progressSetText(text);
-    }
-    void progressHide() override
-    {
-        script_.progressHide();
-        real_.progressHide();
-    }
-
-private:
-    test::ScriptedUserInterface& script_;
-    QtUserInterface real_;
-};
-
-void store(const char* key, const QString& value)
-{
-    ASSERT_TRUE(registry::SaveSetting(QString::fromLatin1(settings::AppName),
-                                      QString::fromLatin1(settings::SectionName), QString::fromLatin1(key), value));
-}
-
-class TyroleanImport : public ::testing::Test {
+class TyroleanImport : public test::ProgramWorld {
 protected:
     void SetUp() override
     {
@@ -210,26 +132,6 @@ protected:
         env.setTimeZone("Europe/Vienna");
         env.setToday(QDate(2008, 2, 28));
         basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
-        settings::Setup() = settings::Store{};
-        settings::hooks() = settings::Hooks{};
-        mainwindow::links() = mainwindow::Links{};
-        modSprache::setLanguageOffset(0);
-        DialogResultFlag = picker::Cancelled;
-        picker::PickerSelection() = {};
-        PeriodStart = PeriodEnd = QDate();
-        DeleteOnlyFlag = false;
-
-        // A returning Tyrolean user: nothing is asked at the start.
-        ASSERT_TRUE(env.installDatabase());
-        store("txttlc.Text", QStringLiteral("ABC"));
-        store("txtname.Text", QStringLiteral("Anna"));
-        store("txtsurname.Text", QStringLiteral("Berger"));
-        store("Combo1.text", QStringLiteral("TYR"));
-        store("optdeu", QStringLiteral("True"));
-        store("opteng", QStringLiteral("False"));
-        store("chklcl.value", QStringLiteral("0"));
-        ASSERT_TRUE(registry::RegSetValueEx(registry::HKEY_CURRENT_USER, QString::fromLatin1(registry::RosterFolderKey),
-                                            QStringLiteral("Path"), registry::StringValue(env.rosterFolder())));
 
         QList<QByteArray> lines;
         for (const QString& line : QString::fromUtf8(kRoster).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -239,111 +141,28 @@ protected:
         pdf.write(test::minimalPdf(lines));
         pdf.close();
 
-        // The program's start, as main() runs it.
-        WireProgram();
-        modStart::Main();
-        ASSERT_EQ(script.shownForms(), std::vector<QString>{forms::frmMDI});
-        auto* w = static_cast<frmMDI*>(forms::form(forms::frmMDI));
-        ASSERT_NE(w, nullptr);
-        w->show();
-        mainWindow = w;
-        ASSERT_EQ(script.asked().size(), 0u) << "a returning user is asked nothing at the start";
-    }
-
-    void TearDown() override
-    {
-        forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        modSprache::setRelabelHook(nullptr);
-        mainwindow::links() = mainwindow::Links{};
-        settings::hooks() = settings::Hooks{};
-        settings::Setup() = settings::Store{};
-        modSprache::setLanguageOffset(0);
-        picker::PickerSelection() = {};
-        basic::resetShortDateLocale();
-    }
-
-    // The user picks the roster in the real picker and clicks "Wählen".
-    void pickRoster()
-    {
-        script.answerForm(forms::frmDienstplanRoster, 0, [this] {
-            auto* picker = static_cast<frmDienstplanRoster*>(forms::form(forms::frmDienstplanRoster));
-            ASSERT_NE(picker, nullptr);
-            picker->show();
-            EXPECT_EQ(picker->Label3->text(), env.rosterFolder());
-            const QList<QListWidgetItem*> found = picker->File1->findItems(kRosterFile, Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1) << "the picker lists the roster folder";
-            picker->File1->setCurrentItem(found.front());
-            picker->Command1->click();
-            EXPECT_FALSE(picker->isVisible());
-        });
+        // A returning Tyrolean user: nothing is asked at the start.
+        startProgram(QStringLiteral("TYR"));
     }
 
     // One import from the roster button: picker, converter notice, the
     // question answered "Ja", the closing message.
     void importFromRosterButton()
     {
-        const std::size_t before = script.asked().size();
-        pickRoster();
-        script.answerForm(forms::frmPause, 0);
-        script.answerMsgBox(mb::vbYes, kQuestion);
-        script.expectMessage(kClosing);
-        QAction* rosterButton = mainWindow->button(QStringLiteral("mnuoutlook"));
-        ASSERT_NE(rosterButton, nullptr);
-        rosterButton->trigger();
-
-        EXPECT_EQ(script.pendingAnswers(), 0u);
-        const std::vector<test::Asked> asked(script.asked().begin() + long(before), script.asked().end());
+        const std::vector<test::Asked> asked = ProgramWorld::importFromRosterButton(kRosterFile, [this] {
+            script.answerForm(forms::frmPause, 0);
+            script.answerMsgBox(mb::vbYes, kQuestion);
+            script.expectMessage(kClosing);
+        });
         ASSERT_EQ(asked.size(), 4u);
         EXPECT_EQ(asked[2].title, QStringLiteral("Outlook"));
         EXPECT_EQ(asked[2].buttons, mb::vbYesNo | mb::vbQuestion);
         EXPECT_EQ(asked[3].icon(), mb::vbExclamation);
-        EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblage) << "the archive dialog is offered";
-
-        // Nothing of the import is left over.
-        EXPECT_FALSE(script.progress().visible);
-        ASSERT_TRUE(forms::isLoaded(forms::frmOutlookimport)) << "the import showed its progress";
-        EXPECT_FALSE(forms::form(forms::frmOutlookimport)->isVisible()) << "the progress window is closed";
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.pdf"))));
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.txt"))));
-        EXPECT_FALSE(ImportGuard::Busy());
         EXPECT_TRUE(QFileInfo::exists(QDir(env.rosterFolder()).filePath(kRosterFile))) << "the roster stays";
     }
-
-    // Every appointment of the calendar file in the form of the tables above.
-    std::vector<QString> calendarLines() const
-    {
-        pim::Application app;
-        auto ns = app.GetNamespace(QStringLiteral("MAPI"));
-        auto folder = ns->GetDefaultFolder(pim::olFolderCalendar);
-        EXPECT_TRUE(folder.ok());
-        if (!folder.ok())
-            return {};
-        pim::CalendarItems items = folder->Items();
-        std::vector<pim::AppointmentItem> all;
-        auto found = items.Find(QStringLiteral("[Start] >= '%1'").arg(pim::ShortDateText(QDate(1990, 1, 1))));
-        while (found.ok() && found.value()) {
-            all.push_back(found.value());
-            found = items.FindNext();
-        }
-        EXPECT_TRUE(found.ok());
-        std::stable_sort(all.begin(), all.end(), [](const pim::AppointmentItem& a, const pim::AppointmentItem& b) {
-            return a.Start() < b.Start();
-        });
-        std::vector<QString> lines;
-        for (const pim::AppointmentItem& i : all)
-            lines.push_back(test::appointmentLine(i));
-        return lines;
-    }
-
-    test::TestEnvironment env;
-    test::ScriptedUserInterface script;
-    ScriptWithProgressWindow ui{script};
-    frmMDI* mainWindow = nullptr;
 };
-
-#define EXPECT_LINES(actual, expected)                                                                  \
-    EXPECT_EQ(actual, expected) << "got:\n" << QStringList(actual.begin(), actual.end()).join(QLatin1Char('\n')).toStdString()
 
 } // namespace
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/dialogs/UserInterface.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestEnvironment.h"
+#include "ui/kit/QtUserInterface.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace quillfare {
+class frmMDI;
+}
+
+namespace quillfare::test {
+
+// The scripted answers; the progress calls go to the real progress window as
+// well, so that a test sees the window the user would see.
+class ScriptWithProgressWindow final : public UserInterface {
+public:
+    explicit ScriptWithProgressWindow(ScriptedUserInterface& script);
+    ~ScriptWithProgressWindow() override;
+
+    int MsgBox(const QString& prompt, int buttons, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    int showForm(const QString& name, bool modal) override;
+    void hideForm(const QString& name) override;
+    void progressShow(const QString& code) override;
+    void progressSetMaximum(int maximum) override;
+    void progressSetValue(int value) override;
+    void progressSetText(const QString& text) override;
+    void progressHide() override;
+
+private:
+    ScriptedUserInterface& script_;
+    QtUserInterface real_;
+};
+
+// The program as the user runs it, for the end-to-end tests: a returning
+// user of an airline, the roster folder set up, the program wired and started
+// as main() does, its main window shown. Only the answers are scripted; the
+// roster picker is the real form.
+class ProgramWorld : public ::testing::Test {
+protected:
+    // Stores the returning user's settings (crew code ABC, the airline, German,
+    // the local-time shift off, and `more`), the roster folder, and starts the
+    // program. Nothing is asked at the start.
+    void startProgram(const QString& airline, const std::vector<std::pair<const char*, QString>>& more = {});
+    void TearDown() override;
+
+    // One import from the main window's roster button: the user picks `file`
+    // in the real picker; `answers` scripts what the import asks then. Returns
+    // what the import asked, the picker included; checks that it ended with
+    // the archive dialog, its progress window closed and no import running.
+    std::vector<Asked> importFromRosterButton(const QString& file, const std::function<void()>& answers);
+
+    // Every appointment of the calendar file, one readable line each, by start.
+    std::vector<QString> calendarLines() const;
+
+    TestEnvironment env;
+    ScriptedUserInterface script;
+    ScriptWithProgressWindow ui{script};
+    frmMDI* mainWindow = nullptr;
+};
+
+} // namespace quillfare::test
+
+#define EXPECT_LINES(actual, expected)                                                                  \
+    EXPECT_EQ(actual, expected) << "got:\n" << QStringList(actual.begin(), actual.end()).join(QLatin1Char('\n')).toStdString()
