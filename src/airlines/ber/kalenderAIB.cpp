@@ -118,13 +118,11 @@ calendar::ExportProfile makeProfile()
     p.airline = QStringLiteral("BER");
     p.location = QStringLiteral("BER");
     p.rowsQuery = QStringLiteral("SELECT * FROM Dienstplan WHERE (Typeac IS NOT NULL or Dest IS NOT NULL) ORDER BY Datum, Off");
-    p.periodRowsQuery = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2#  AND "
-                                       "(Typeac IS NOT NULL or Dest IS NOT NULL)ORDER BY Datum, Off");
-    // The duty-period row "FDZ" takes its length from its times, as "SIM"
-    // and "TSP" do: the reader keeps it in Dep as well, but the subject does
-    // not read it from there.
-    p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
-    p.durationUnit = QStringLiteral(" Std.");
+    // The engine's period query and duration codes. The duty-period row
+    // "FDZ" takes its length from its times, as "SIM" and "TSP" do (no
+    // dutyPeriodCode): the reader keeps it in Dep as well, but the subject
+    // does not read it from there.
+    //
     // The whole export keeps the code apart from the details ("OFF " for a
     // code alone); the period export trims the joined text once.
     p.wholeSubject = calendar::SubjectForm::CodeThenDetails;
