@@ -14,15 +14,6 @@ using portal::Find;
 
 namespace {
 
-std::optional<int> wholeNumber(const QString& text)
-{
-    if (!portal::Numeric(text))
-        return std::nullopt;
-    std::optional<int> value;
-    basic::ResumeNext([&] { value = basic::CInt(Variant(text)); });
-    return value;
-}
-
 std::optional<basic::Date> dateOf(int year, int month, int day)
 {
     std::optional<basic::Date> date;
@@ -50,18 +41,18 @@ int monthOf(const QString& name)
 
 std::optional<PeriodHeader> ReadPeriodHeader(const QString& line)
 {
-    const QString trimmed = basic::Trim(line);
-    if (!Contains(trimmed, QStringLiteral("SCHEDULE"))
-        || !(Contains(trimmed, QStringLiteral("top:15px;")) || Contains(trimmed, QStringLiteral("top:30px;"))))
+    const portal::SearchLine search(line);
+    if (!search.contains(QStringLiteral("SCHEDULE"))
+        || !(search.contains(QStringLiteral("top:15px;")) || search.contains(QStringLiteral("top:30px;"))))
         return std::nullopt;
     QString h = line;
     h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     h = basic::Trim(h);
     const int p = Find(h, QStringLiteral("SCHEDULE"));
     PeriodHeader header;
-    const std::optional<int> year = wholeNumber(Cut(h, p + 20, 4));
-    const std::optional<int> month = wholeNumber(Cut(h, p + 17, 2));
-    const std::optional<int> day = wholeNumber(Cut(h, p + 14, 2));
+    const std::optional<int> year = portal::WholeNumber(Cut(h, p + 20, 4));
+    const std::optional<int> month = portal::WholeNumber(Cut(h, p + 17, 2));
+    const std::optional<int> day = portal::WholeNumber(Cut(h, p + 14, 2));
     header.startYear = year;
     if (year && month && day)
         header.periodStart = dateOf(*year, *month, *day);
@@ -74,7 +65,7 @@ std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition
     const int month = monthOf(Cut(line, markerPosition + 1, 3));
     if (month == 0)
         return std::nullopt;
-    const std::optional<int> day = wholeNumber(Cut(line, markerPosition + 4, 2));
+    const std::optional<int> day = portal::WholeNumber(Cut(line, markerPosition + 4, 2));
     if (!day)
         return std::nullopt;
     std::optional<basic::Date> date = dateOf(periodStartYear, month, *day);

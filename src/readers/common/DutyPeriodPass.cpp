@@ -1,8 +1,11 @@
 #include "readers/common/DutyPeriodPass.h"
 
 #include "platform/basic/Basic.h"
+#include "readers/common/PortalPage.h"
 #include "readers/common/RosterRow.h"
 #include "settings/SettingsStore.h"
+
+#include <set>
 
 namespace quillfare::readers {
 
@@ -15,27 +18,23 @@ namespace {
 constexpr qint64 kMinute = 60;
 constexpr qint64 kDay = 24 * 60 * kMinute;
 
-std::optional<int> minutesOf(const QString& setting)
-{
-    if (!basic::IsNumeric(Variant(setting)))
-        return std::nullopt;
-    std::optional<int> minutes;
-    basic::ResumeNext([&] { minutes = basic::CInt(Variant(setting)); });
-    return minutes;
-}
+// The check-in and the check-out box of the pair a duty row's kind chooses.
+struct MinutePair {
+    QString settings::Store::*checkIn;
+    QString settings::Store::*checkOut;
+};
 
-enum class Kind { TaxiTrain, FlightTransport, Simulator, Airline };
-
-Kind kindOf(const QString& typeac)
+MinutePair pairOf(const QString& typeac)
 {
+    using S = settings::Store;
     if (typeac == QLatin1String("DH"))
-        return Kind::TaxiTrain;
+        return {&S::txtcip, &S::txtcop}; // TaxiTrainCheckMinutes
     if (typeac == QLatin1String("IT") || typeac == QLatin1String("BUS") || typeac == QLatin1String("TX")
         || typeac == QLatin1String("DB"))
-        return Kind::FlightTransport;
+        return {&S::txtciof, &S::txtcoof}; // FlightTransportCheckMinutes
     if (typeac == QLatin1String("SIM"))
-        return Kind::Simulator;
-    return Kind::Airline;
+        return {&S::txtcisim, &S::txtcosim}; // SimulatorCheckMinutes
+    return {&S::txtcia, &S::txtcoa}; // AirlineCheckMinutes
 }
 
 std::optional<Date> dateOf(const Variant& v)
@@ -78,56 +77,85 @@ QString durationText(std::optional<Date> off, std::optional<Date> on, const QStr
            + unit;
 }
 
-struct DayBounds {
-    std::optional<Date> first, last;
-};
-
-DayBounds rosterDays(db::Connection& connection)
-{
-    DayBounds bounds;
-    db::Recordset days;
-    if (const db::Status s = days.Open(
-            connection, QStringLiteral("SELECT DISTINCT Datum FROM Dienstplan WHERE Datum IS NOT NULL ORDER BY Datum"));
-        !s) {
-        WarnIfFailed(s, "the roster days");
-        return bounds;
-    }
-    if (days.Eof())
-        return bounds;
-    bounds.first = dateOf(days.Field(col::Datum));
-    days.MoveLast();
-    bounds.last = dateOf(days.Field(col::Datum));
-    return bounds;
-}
-
 // The first and the last duty row of a day: where the duty starts, where it
 // ends before check-out, and their kinds.
 struct DutyDay {
+    Date day;
     std::optional<Date> firstOff, firstOffbl, lastOn;
     QString firstKind, lastKind;
 };
 
-std::optional<DutyDay> dutyDay(db::Connection& connection, const DutyRows& duties)
+// The selection of the duty rows, of one day or (without one) of every day
+// ordered by day and Off.
+DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFirst)
 {
-    db::Recordset rows;
-    if (const db::Status s = rows.Open(connection, duties.sql, duties.values); !s) {
-        WarnIfFailed(s, "the day's duty rows");
-        return std::nullopt;
+    const settings::Store& s = settings::Setup();
+    const QString types[] = {s.Text18, s.Text19, s.Text20, s.Text25, s.Text28, s.Text2};
+    DutyRows rows;
+    if (day)
+        rows.values.emplace_back(*day);
+    QStringList tests;
+    for (int i = 0; i < aircraftTypes && i < 6; ++i) {
+        tests << QStringLiteral("Typeac = ?");
+        rows.values.emplace_back(types[i]);
     }
-    if (rows.Eof())
-        return std::nullopt;
-    DutyDay day;
-    auto text = [&](const char* field) {
-        const Variant v = rows.Field(QLatin1String(field));
+    tests << QStringLiteral("Typeac = 'DH'") << QStringLiteral("Typeac = 'DB'") << QStringLiteral("Typeac = 'TX'")
+          << QStringLiteral("Typeac = 'IT'") << QStringLiteral("Typeac LIKE '%SIM'") << QStringLiteral("Al = 'X3'");
+    rows.sql = QStringLiteral("SELECT * FROM Dienstplan WHERE ")
+               + (day ? QStringLiteral("Datum = ?") : QStringLiteral("Datum IS NOT NULL"))
+               + QStringLiteral(" AND Typeac IS NOT NULL AND (") + tests.join(QStringLiteral(" OR "))
+               + (day ? QStringLiteral(") ORDER BY Off") : QStringLiteral(") ORDER BY Datum, Off"))
+               + (latestFirst ? QStringLiteral(" DESC") : QString());
+    return rows;
+}
+
+// Every day's first and last duty row, in the order of the days: one look-up
+// for the whole roster instead of one a day.
+std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes)
+{
+    std::vector<DutyDay> days;
+    const DutyRows all = dutySelection(std::nullopt, aircraftTypes, false);
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection, all.sql, all.values); !s) {
+        WarnIfFailed(s, "the duty rows");
+        return days;
+    }
+    auto text = [&](const QString& field) {
+        const Variant v = rows.Field(field);
         return v.isText() ? v.text() : QString();
     };
-    day.firstOff = dateOf(rows.Field(col::Off));
-    day.firstOffbl = dateOf(rows.Field(col::offbl));
-    day.firstKind = text("Typeac");
-    rows.MoveLast();
-    day.lastOn = dateOf(rows.Field(col::On));
-    day.lastKind = text("Typeac");
-    return day;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const std::optional<Date> day = dateOf(rows.Field(col::Datum));
+        if (!day)
+            continue;
+        if (days.empty() || days.back().day != *day) {
+            DutyDay first;
+            first.day = *day;
+            first.firstOff = dateOf(rows.Field(col::Off));
+            first.firstOffbl = dateOf(rows.Field(col::offbl));
+            first.firstKind = text(col::Typeac);
+            days.push_back(first);
+        }
+        days.back().lastOn = dateOf(rows.Field(col::On));
+        days.back().lastKind = text(col::Typeac);
+    }
+    return days;
+}
+
+// The days some row of which has a crew.
+std::set<double> crewDays(db::Connection& connection)
+{
+    std::set<double> days;
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection, QStringLiteral("SELECT DISTINCT Datum FROM Dienstplan WHERE Crew IS NOT NULL"));
+        !s) {
+        WarnIfFailed(s, "the days with a crew");
+        return days;
+    }
+    for (; !rows.Eof(); rows.MoveNext())
+        if (const std::optional<Date> day = dateOf(rows.Field(col::Datum)))
+            days.insert(day->serial);
+    return days;
 }
 
 } // namespace
@@ -152,21 +180,7 @@ long FillDefaultAircraftType(db::Connection& connection, const QString& type, co
 
 DutyRows DutyRowsOf(Date day, int aircraftTypes, bool latestFirst)
 {
-    const settings::Store& s = settings::Setup();
-    const QString types[] = {s.Text18, s.Text19, s.Text20, s.Text25, s.Text28, s.Text2};
-    DutyRows rows;
-    rows.values.emplace_back(day);
-    QStringList tests;
-    for (int i = 0; i < aircraftTypes && i < 6; ++i) {
-        tests << QStringLiteral("Typeac = ?");
-        rows.values.emplace_back(types[i]);
-    }
-    tests << QStringLiteral("Typeac = 'DH'") << QStringLiteral("Typeac = 'DB'") << QStringLiteral("Typeac = 'TX'")
-          << QStringLiteral("Typeac = 'IT'") << QStringLiteral("Typeac LIKE '%SIM'") << QStringLiteral("Al = 'X3'");
-    rows.sql = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac IS NOT NULL AND (")
-               + tests.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY Off")
-               + (latestFirst ? QStringLiteral(" DESC") : QString());
-    return rows;
+    return dutySelection(day, aircraftTypes, latestFirst);
 }
 
 int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int limit)
@@ -186,50 +200,24 @@ int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int li
 
 std::optional<int> CheckInMinutes(const QString& typeac)
 {
-    const settings::Store& s = settings::Setup();
-    switch (kindOf(typeac)) {
-    case Kind::TaxiTrain:
-        return minutesOf(s.txtcip);
-    case Kind::FlightTransport:
-        return minutesOf(s.txtciof);
-    case Kind::Simulator:
-        return minutesOf(s.txtcisim);
-    case Kind::Airline:
-        break;
-    }
-    return minutesOf(s.txtcia);
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkIn);
 }
 
 std::optional<int> CheckOutMinutes(const QString& typeac)
 {
-    const settings::Store& s = settings::Setup();
-    switch (kindOf(typeac)) {
-    case Kind::TaxiTrain:
-        return minutesOf(s.txtcop);
-    case Kind::FlightTransport:
-        return minutesOf(s.txtcoof);
-    case Kind::Simulator:
-        return minutesOf(s.txtcosim);
-    case Kind::Airline:
-        break;
-    }
-    return minutesOf(s.txtcoa);
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkOut);
 }
 
 void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
 {
-    const DayBounds bounds = rosterDays(io.ReaderConnection);
-    if (!bounds.first || !bounds.last)
-        return;
-    for (qint64 n = 0; basic::ToSeconds(*bounds.first) + n * kDay <= basic::ToSeconds(*bounds.last); ++n) {
-        const Date day = basic::FromSeconds(basic::ToSeconds(*bounds.first) + n * kDay);
-        const DutyRows duties = DutyRowsOf(day, form.aircraftTypes);
-        const std::optional<DutyDay> duty = dutyDay(io.ReaderConnection, duties);
-        if (!duty)
-            continue;
-        if (form.copyDayCrew)
-            CopyDayCrewToDuties(io, day,
-                                form.crewCopyLatestFirst ? DutyRowsOf(day, form.aircraftTypes, true) : duties,
+    // Days without duty rows write nothing; the crew of a day is copied
+    // before its rows are added, so the look-ups taken first stay true.
+    const std::set<double> withCrew = form.copyDayCrew ? crewDays(io.ReaderConnection) : std::set<double>();
+    for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes)) {
+        const Date day = d.day;
+        const DutyDay* duty = &d;
+        if (withCrew.count(day.serial))
+            CopyDayCrewToDuties(io, day, DutyRowsOf(day, form.aircraftTypes, form.crewCopyLatestFirst),
                                 form.crewCopyLimit);
 
         std::optional<Date> start;

@@ -110,7 +110,7 @@ QString matchedCode(const portal::Cell& c, const CodeRule& rule)
     for (const QString& code : rule.codes) {
         switch (rule.text) {
         case CodeText::Prefix:
-            if (c.first(int(code.size())) == code)
+            if (c.begins(code))
                 return code;
             break;
         case CodeText::WholeAfterTag:
@@ -159,7 +159,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
          [&io, &s, f] {
              const portal::Cell c = io.cell();
              for (const QString& code : f->transports + f->clearingTransports) {
-                 if (c.first(int(code.size())) != code)
+                 if (!c.begins(code))
                      continue;
                  io.NewRow(io.CurrentRosterDate);
                  s.TransportRowOpen = true;
@@ -332,8 +332,9 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          }},
         {QStringLiteral("aircraft hints"), {},
          [&io, f] {
+             const QString code = io.cell().chars(2, 4);
              for (const TypeHint& hint : f->hints)
-                 if (portal::Contains(io.Line, hint.marker) && io.cell().chars(2, 4) == hint.code) {
+                 if (code == hint.code && portal::Contains(io.Line, hint.marker)) {
                      io.Set(col::Typeac, Variant(hint.type));
                      io.SaveRow();
                  }

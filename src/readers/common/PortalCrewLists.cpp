@@ -16,26 +16,17 @@ using portal::Find;
 
 namespace {
 
-bool passes(const QString& line, const MarkTest& test)
+bool passes(const portal::SearchLine& line, const MarkTest& test)
 {
-    return std::all_of(test.begin(), test.end(), [&](const QStringList& group) { return portal::ContainsAny(line, group); });
-}
-
-std::optional<int> wholeNumber(const QString& text)
-{
-    if (!portal::Numeric(text))
-        return std::nullopt;
-    std::optional<int> value;
-    basic::ResumeNext([&] { value = basic::CInt(Variant(text)); });
-    return value;
+    return std::all_of(test.begin(), test.end(), [&](const QStringList& group) { return line.containsAny(group); });
 }
 
 // The date dd/mm/yyyy around the first "/" at `slash`.
 std::optional<basic::Date> crewDate(const QString& line, int slash)
 {
-    const auto day = wholeNumber(Cut(line, slash - 2, 2));
-    const auto month = wholeNumber(Cut(line, slash + 1, 2));
-    const auto year = wholeNumber(Cut(line, slash + 4, 4));
+    const auto day = portal::WholeNumber(Cut(line, slash - 2, 2));
+    const auto month = portal::WholeNumber(Cut(line, slash + 1, 2));
+    const auto year = portal::WholeNumber(Cut(line, slash + 4, 4));
     if (slash == 0 || !day || !month || !year)
         return std::nullopt;
     std::optional<basic::Date> date;
@@ -109,8 +100,9 @@ void ReadPortalCrewLists(ReaderRows& io, const std::vector<QString>& page, int l
     int counter = 0;
     for (const QString& asRead : page) {
         const QString line = basic::Trim(asRead);
+        const portal::SearchLine search(line);
         const bool crewLine =
-            std::any_of(form.lineTests.begin(), form.lineTests.end(), [&](const MarkTest& t) { return passes(line, t); });
+            std::any_of(form.lineTests.begin(), form.lineTests.end(), [&](const MarkTest& t) { return passes(search, t); });
         if (crewLine)
             Guarded([&] { return applyCrewLine(io, line, form); }, false);
         counter = counter < 32767 ? counter + 1 : counter;

@@ -2,15 +2,60 @@
 
 #include "platform/basic/Basic.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace quillfare::readers::portal {
 
-int Find(const QString& line, const QString& mark, int from)
+namespace {
+
+// A character as a case-blind comparison sees it: ASCII letters by their
+// small form, anything else by its Unicode case folding (where that is one
+// character of the same width).
+char16_t folded(char16_t c)
+{
+    if (c < 128)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    const char32_t f = QChar::toCaseFolded(char32_t(c));
+    return f <= 0xFFFF ? char16_t(f) : c;
+}
+
+void fold(const QString& text, char16_t* to)
+{
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        to[i] = folded(from[i]);
+}
+
+} // namespace
+
+SearchLine::SearchLine(const QString& line) : text_(line), folded_(line.size(), Qt::Uninitialized)
+{
+    fold(line, reinterpret_cast<char16_t*>(folded_.data()));
+}
+
+int SearchLine::find(const QString& mark, int from) const
 {
     if (from < 1)
         from = 1;
-    if (mark.isEmpty() || from > line.size())
+    if (mark.isEmpty() || from > folded_.size())
         return 0;
-    return int(line.indexOf(mark, from - 1, Qt::CaseInsensitive)) + 1;
+    QVarLengthArray<char16_t, 64> want(mark.size());
+    fold(mark, want.data());
+    return int(QStringView(folded_).indexOf(QStringView(want.data(), want.size()), from - 1)) + 1;
+}
+
+bool SearchLine::containsAny(const QStringList& marks) const
+{
+    return std::any_of(marks.begin(), marks.end(), [this](const QString& mark) { return contains(mark); });
+}
+
+// The readers search lines for dozens of marks: the line's folded copy and a
+// plain search cost a fraction of Qt's Unicode case-blind search.
+int Find(const QString& line, const QString& mark, int from)
+{
+    return SearchLine(line).find(mark, from);
 }
 
 bool Contains(const QString& line, const QString& mark)
@@ -20,10 +65,7 @@ bool Contains(const QString& line, const QString& mark)
 
 bool ContainsAny(const QString& line, const QStringList& marks)
 {
-    for (const QString& mark : marks)
-        if (Contains(line, mark))
-            return true;
-    return false;
+    return SearchLine(line).containsAny(marks);
 }
 
 QString Cut(const QString& line, int start, int length)
@@ -38,28 +80,32 @@ bool Numeric(const QString& text)
     return basic::IsNumeric(basic::Variant(text));
 }
 
-bool IsCellLine(const QString& line, const QStringList& hints)
+std::optional<int> WholeNumber(const QString& text)
 {
-    const bool s8 = Contains(line, QStringLiteral("S8"));
-    const bool s9 = Contains(line, QStringLiteral("S9"));
-    const bool classMark = Contains(line, QStringLiteral("Class="));
-    const bool div = Contains(line, QStringLiteral("<DIV"));
-    return Contains(line, QStringLiteral("<DIV class=S8 style=")) || Contains(line, QStringLiteral("<DIV class=S9 style="))
-           || ((s8 || s9) && classMark && !div) || ((s8 || s9) && Contains(line, QStringLiteral("<DIV STYLE=")))
-           || ContainsAny(line, hints);
+    if (!Numeric(text))
+        return std::nullopt;
+    std::optional<int> value;
+    basic::ResumeNext([&] { value = basic::CInt(basic::Variant(text)); });
+    return value;
 }
 
-std::optional<int> CellTagEnd(const QString& line)
+bool IsCellLine(const SearchLine& line, const QStringList& hints)
 {
-    const int classAt = Find(line, QStringLiteral("Class="));
+    const bool s8 = line.contains(QStringLiteral("S8"));
+    const bool s9 = line.contains(QStringLiteral("S9"));
+    const bool classMark = line.contains(QStringLiteral("Class="));
+    const bool div = line.contains(QStringLiteral("<DIV"));
+    return line.contains(QStringLiteral("<DIV class=S8 style=")) || line.contains(QStringLiteral("<DIV class=S9 style="))
+           || ((s8 || s9) && classMark && !div) || ((s8 || s9) && line.contains(QStringLiteral("<DIV STYLE=")))
+           || line.containsAny(hints);
+}
+
+std::optional<int> CellTagEnd(const SearchLine& line)
+{
+    const int classAt = line.find(QStringLiteral("Class="));
     if (classAt == 0)
         return std::nullopt;
-    return Find(line, QStringLiteral(">"), classAt);
-}
-
-int DivEnd(const QString& line)
-{
-    return Find(line, QStringLiteral("</DIV"), 6);
+    return line.find(QStringLiteral(">"), classAt);
 }
 
 QString Cell::chars(int from, int to) const
@@ -75,9 +121,15 @@ std::optional<QString> Cell::text() const
     return Cut(line_, tagEnd_ + 1, length);
 }
 
+bool Cell::begins(const QString& code) const
+{
+    return tagEnd_ >= 0 && QStringView(line_).mid(tagEnd_).startsWith(code);
+}
+
 bool Cell::whole(const QString& code) const
 {
-    return first(int(code.size())) == code && at(int(code.size()) + 1) == QLatin1String("<");
+    const qsizetype end = tagEnd_ + code.size();
+    return begins(code) && end < line_.size() && line_.at(end) == QLatin1Char('<');
 }
 
 bool Cell::tagEndIsBracket() const
@@ -85,18 +137,13 @@ bool Cell::tagEndIsBracket() const
     return Cut(line_, tagEnd_, 1) == QLatin1String(">");
 }
 
-std::optional<int> LeftValue(const QString& line)
+std::optional<int> LeftValue(const SearchLine& line)
 {
-    const int left = Find(line, QStringLiteral("left:"));
-    const int px = left ? Find(line, QStringLiteral("px"), left) : 0;
+    const int left = line.find(QStringLiteral("left:"));
+    const int px = left ? line.find(QStringLiteral("px"), left) : 0;
     if (left == 0 || px == 0)
         return std::nullopt;
-    const QString number = Cut(line, left + 5, px - (left + 5));
-    if (!Numeric(number))
-        return std::nullopt;
-    std::optional<int> value;
-    basic::ResumeNext([&] { value = basic::CInt(basic::Variant(number)); });
-    return value;
+    return WholeNumber(Cut(line.text(), left + 5, px - (left + 5)));
 }
 
 } // namespace quillfare::readers::portal

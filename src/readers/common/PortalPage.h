@@ -19,6 +19,21 @@ int Find(const QString& line, const QString& mark, int from = 1);
 bool Contains(const QString& line, const QString& mark);
 bool ContainsAny(const QString& line, const QStringList& marks);
 
+// A line prepared for many searches: its case-folded copy is made once, and
+// every search of it is a plain one. Positions as Find gives them.
+class SearchLine {
+public:
+    explicit SearchLine(const QString& line);
+    const QString& text() const { return text_; }
+    int find(const QString& mark, int from = 1) const;
+    bool contains(const QString& mark) const { return find(mark) != 0; }
+    bool containsAny(const QStringList& marks) const;
+
+private:
+    QString text_;
+    QString folded_;
+};
+
 // `length` characters from position `start`, fewer where the line ends;
 // nothing for a start below 1 or a length below 1.
 QString Cut(const QString& line, int start, int length);
@@ -27,18 +42,37 @@ QString Cut(const QString& line, int start, int length);
 // point, an exponent; the empty text is not numeric.
 bool Numeric(const QString& text);
 
+// The text as a 16-bit whole number (a fraction rounded half to even);
+// nothing when it is no number or lies outside 16 bits.
+std::optional<int> WholeNumber(const QString& text);
+
 // Whether the line is a grid cell: it holds "<DIV class=S8 style=" or
 // "<DIV class=S9 style="; or "S8" or "S9" with "Class=" and no "<DIV"; or
 // "<DIV STYLE=" with "S8" or "S9"; or one of the airline's `hints`.
-bool IsCellLine(const QString& line, const QStringList& hints = {});
+bool IsCellLine(const SearchLine& line, const QStringList& hints = {});
+inline bool IsCellLine(const QString& line, const QStringList& hints = {})
+{
+    return IsCellLine(SearchLine(line), hints);
+}
 
 // Where the cell's text begins: the first ">" at or after "Class=" (0 when
 // none follows it); nothing when the line holds no "Class=" (the walk then
 // keeps the position of the previous cell line).
-std::optional<int> CellTagEnd(const QString& line);
+std::optional<int> CellTagEnd(const SearchLine& line);
+inline std::optional<int> CellTagEnd(const QString& line)
+{
+    return CellTagEnd(SearchLine(line));
+}
 
 // The position of "</DIV", searched from position 6.
-int DivEnd(const QString& line);
+inline int DivEnd(const SearchLine& line)
+{
+    return line.find(QStringLiteral("</DIV"), 6);
+}
+inline int DivEnd(const QString& line)
+{
+    return DivEnd(SearchLine(line));
+}
 
 // A cell of a line: its text begins after the ">" at `tagEnd` and ends before
 // the "</DIV" at `divEnd`.
@@ -51,6 +85,8 @@ public:
     // 3 of a two-character cell is "<"), and are fewer where the line ends.
     QString chars(int from, int to) const;
     QString first(int n) const { return chars(1, n); }
+    // The first characters equal `code` (compared in place).
+    bool begins(const QString& code) const;
     QString at(int n) const { return chars(n, n); }
     // The cell text; nothing when no "</DIV" follows the ">".
     std::optional<QString> text() const;
@@ -68,6 +104,10 @@ private:
 // The number between the first "left:" and the "px" after it: blanks around
 // it allowed, a fraction rounded half to even; nothing when there is no such
 // number or it lies outside 16 bits.
-std::optional<int> LeftValue(const QString& line);
+std::optional<int> LeftValue(const SearchLine& line);
+inline std::optional<int> LeftValue(const QString& line)
+{
+    return LeftValue(SearchLine(line));
+}
 
 } // namespace quillfare::readers::portal

@@ -58,17 +58,17 @@ int nextCount(int count)
 
 // Pass 2: one day row for the first hit of each marker in each line, in
 // marker order; a marker whose date cannot be read adds none.
-void writeDayRows(PortalImport& io, PortalRules& rules)
+void writeDayRows(PortalImport& io, PortalRules& rules, EventTurns& turns)
 {
     const QStringList markers = rules.DayMarkers();
-    EventTurns turns(io.ReaderConnection);
     int counter = 0;
     for (const QString& asRead : io.Page) {
         ui().progressSetValue(counter);
         turns.tick();
         const QString line = basic::Trim(asRead);
+        const portal::SearchLine search(line);
         for (const QString& marker : markers) {
-            const int at = Find(line, marker);
+            const int at = search.find(marker);
             if (at == 0)
                 continue;
             const std::optional<basic::Date> day = Guarded([&] { return rules.HeaderDate(line, at); },
@@ -101,7 +101,7 @@ std::vector<basic::Date> rosterDays(db::Connection& connection)
 
 // The day loop: every calendar day from the first to the last day-row date
 // is parsed once.
-void parseDays(PortalImport& io, PortalRules& rules)
+void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
 {
     io.RosterDays = rosterDays(io.ReaderConnection);
     if (io.RosterDays.empty())
@@ -112,7 +112,6 @@ void parseDays(PortalImport& io, PortalRules& rules)
     const qint64 first = basic::ToSeconds(io.RosterDays.front()) / kDay;
     const qint64 last = basic::ToSeconds(io.RosterDays.back()) / kDay;
     ui().progressSetMaximum(int(std::min<qint64>(last - first, 32767)));
-    EventTurns turns(io.ReaderConnection);
     for (qint64 day = first; day <= last; ++day) {
         io.CurrentRosterDate = basic::FromSeconds(day * kDay);
         ui().progressSetValue(int(std::min<qint64>(day - first, 32767)));
@@ -137,21 +136,22 @@ std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const WalkFo
         w.asRead = asRead;
         w.line = basic::Trim(asRead);
         const QString& l = w.line;
-        w.personal = Contains(l, QStringLiteral("PERSONAL"));
-        w.divEndPos = portal::DivEnd(l);
-        w.cell = form.cellTest ? form.cellTest(l) : portal::IsCellLine(l, form.cellHints);
+        const portal::SearchLine search(l);
+        w.personal = search.contains(QStringLiteral("PERSONAL"));
+        w.divEndPos = portal::DivEnd(search);
+        w.cell = form.cellTest ? form.cellTest(l) : portal::IsCellLine(search, form.cellHints);
         if (w.cell)
-            cellPos = portal::CellTagEnd(l).value_or(cellPos);
+            cellPos = portal::CellTagEnd(search).value_or(cellPos);
         w.cellPos = cellPos;
         if (form.advance == WalkForm::Advance::PerCell) {
             w.advances = w.cell;
-        } else if (const std::optional<int> v = portal::LeftValue(l)) {
+        } else if (const std::optional<int> v = portal::LeftValue(search)) {
             const bool widthMark =
-                Contains(l, QStringLiteral("width:43px;")) || Contains(l, QStringLiteral("width:31px;"));
+                search.contains(QStringLiteral("width:43px;")) || search.contains(QStringLiteral("width:31px;"));
             w.advances = widthMark && (form.advanceAt.contains(*v) || *v > form.advanceAbove);
         }
-        w.rowStart = portal::ContainsAny(l, form.rowStarts)
-                     && (Find(l, QStringLiteral("S1"), 6) != 0 || Contains(l, QStringLiteral("style=")));
+        w.rowStart = search.containsAny(form.rowStarts)
+                     && (search.find(QStringLiteral("S1"), 6) != 0 || search.contains(QStringLiteral("style=")));
         lines.push_back(std::move(w));
     }
     return lines;
@@ -165,15 +165,16 @@ void WalkDay(PortalImport& io, const std::vector<WalkLine>& page, const std::vec
         turns.tick();
         if (w.personal && form.endAtPersonal > 0 && ++personal == form.endAtPersonal)
             break;
-        io.RosterLine = w.asRead;
-        io.Line = w.line;
-        io.DivEndPos = w.divEndPos;
         if (w.cell) {
             io.GridStarted = true;
-            io.CellPos = w.cellPos;
             // Every cell step acts only on a cell of the day being parsed.
-            if (io.DayMatches())
+            if (io.DayMatches()) {
+                io.RosterLine = w.asRead;
+                io.Line = w.line;
+                io.CellPos = w.cellPos;
+                io.DivEndPos = w.divEndPos;
                 RunSteps(steps);
+            }
         }
         if (!io.GridStarted)
             continue;
@@ -207,30 +208,30 @@ ImportOutcome RunPortalImport(PortalRules& rules)
     if (!rules.HasPeriod())
         return refuse(ImportOutcome::NoPeriod, modSprache::Text(491), "the page names no roster period");
 
-    WarnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
-    WarnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
-                 "opening the roster rows");
-    QCoreApplication::processEvents();
-
     ui().progressShow(rules.AirlineCode());
     ui().progressSetMaximum(io.LineCount);
     ui().progressSetText(modSprache::Text(142));
-    writeDayRows(io, rules);
-    parseDays(io, rules);
-    ui().progressSetValue(0);
-    ui().progressSetText(QString());
+    {
+        // The saves between two turns of the event loop share one
+        // transaction; the passes after the day loop do not yield.
+        EventTurns turns(io.ReaderConnection);
+        WarnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
+        WarnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
+                     "opening the roster rows");
+        writeDayRows(io, rules, turns);
+        parseDays(io, rules, turns);
+        ui().progressSetValue(0);
+        ui().progressSetText(QString());
 
-    // The passes do not yield: their saves share one transaction.
-    WarnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
-    Guarded([&] { rules.PostPasses(io); return true; }, false);
-    io.SaveRow();
-    if (const std::optional<CrewListForm> form = rules.CrewLists())
-        ReadPortalCrewLists(io, io.Page, io.LineCount, *form);
-    else
-        Guarded([&] { rules.OwnCrewPass(io); return true; }, false);
-    Guarded([&] { rules.AfterCrewPass(io); return true; }, false);
-    io.SaveRow();
-    WarnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
+        Guarded([&] { rules.PostPasses(io); return true; }, false);
+        io.SaveRow();
+        if (const std::optional<CrewListForm> form = rules.CrewLists())
+            ReadPortalCrewLists(io, io.Page, io.LineCount, *form);
+        else
+            Guarded([&] { rules.OwnCrewPass(io); return true; }, false);
+        Guarded([&] { rules.AfterCrewPass(io); return true; }, false);
+        io.SaveRow();
+    }
     io.RosterRowSet.Close();
     io.ReaderConnection.Close();
 

@@ -10,6 +10,10 @@ TEST(PortalPage, SearchesIgnoreCaseCutsAreExact)
     EXPECT_EQ(Find("abcabc", "C", 4), 6);
     EXPECT_EQ(Find("abc", "x"), 0);
     EXPECT_EQ(Find("abc", "a", 9), 0);
+    EXPECT_EQ(Find("ÜbER", "ber"), 2) << "letters beside non-ASCII ones";
+    EXPECT_EQ(Find(QString::fromUtf8("x\u212Ay"), "K"), 2) << "the Kelvin sign folds to k, as Qt folds it";
+    EXPECT_EQ(Find("straße", "SS"), 0);
+    EXPECT_EQ(Find("ab", "abc"), 0);
     EXPECT_EQ(Cut("abcdef", 2, 3), "bcd");
     EXPECT_EQ(Cut("abcdef", 5, 9), "ef");
     EXPECT_EQ(Cut("abcdef", 0, 2), "");
