@@ -28,18 +28,9 @@ namespace {
 // the crew of the 4th below the grid.
 QByteArray twoDayPage()
 {
-    test::PortalPage page;
-    page.first = QDate(2013, 3, 4);
-    page.days = 2;
-    const std::vector<QStringList> columns{{"AB", "8130", "TXL", "06:00", "PMI", "08:45", "(320)"},
-                                           {"8131", "TXL", "22:40", "PMI", "01:15", "(738)"}};
-    for (int r = 0; r < 7; ++r) {
-        test::PortalPage::Row row;
-        row.label = QStringLiteral("&nbsp;");
-        for (const QStringList& c : columns)
-            row.cells << c.value(r);
-        page.rows.push_back(row);
-    }
+    test::PortalPage page = test::PortalPage::fromColumns(
+        QDate(2013, 3, 4), {{"AB", "8130", "TXL", "06:00", "PMI", "08:45", "(320)"},
+                            {"8131", "TXL", "22:40", "PMI", "01:15", "(738)"}});
     page.crewLines << test::CrewLine(page.first, "All&nbsp;", "CP>MAYER Hans, FO>SCHULZ Eva");
     return page.bytes();
 }
@@ -100,16 +91,9 @@ protected:
     // "Ja", the closing message.
     void importFromRosterButton()
     {
-        const std::vector<test::Asked> asked = ProgramWorld::importFromRosterButton(kRosterFile, [this] {
-            script.answerMsgBox(mb::vbYes, kQuestion);
-            script.expectMessage(kClosing);
-        });
-        ASSERT_EQ(asked.size(), 3u);
-        EXPECT_EQ(asked[1].title, QStringLiteral("Outlook"));
-        EXPECT_EQ(asked[1].buttons, mb::vbYesNo | mb::vbQuestion);
-        EXPECT_EQ(asked[2].icon(), mb::vbExclamation);
+        const std::vector<test::Asked> asked = ProgramWorld::importFromRosterButton(kRosterFile, kQuestion, kClosing);
+        EXPECT_EQ(asked.size(), 3u);
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.htm"))));
-        EXPECT_TRUE(QFileInfo::exists(QDir(env.rosterFolder()).filePath(kRosterFile))) << "the roster stays";
     }
 };
 
@@ -129,14 +113,5 @@ TEST_F(AirBerlinImport, FromTheRosterButtonIntoTheCalendar)
 
 TEST_F(AirBerlinImport, ImportingTheSamePageAgainLeavesTheSameItems)
 {
-    for (int shift : {0, 1}) {
-        SCOPED_TRACE(shift ? "local-time shift on" : "local-time shift off");
-        settings::Setup().chklcl = shift; // as the settings dialog leaves it
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE(run);
-            importFromRosterButton();
-            const std::vector<QString> lines = calendarLines();
-            EXPECT_LINES(lines, shift ? kCalendarShiftOn : kCalendarShiftOff);
-        }
-    }
+    expectTheSameItemsOnEveryImport([this] { importFromRosterButton(); }, kCalendarShiftOff, kCalendarShiftOn);
 }

@@ -149,18 +149,11 @@ protected:
     // question answered "Ja", the closing message.
     void importFromRosterButton()
     {
-        const std::vector<test::Asked> asked = ProgramWorld::importFromRosterButton(kRosterFile, [this] {
-            script.answerForm(forms::frmPause, 0);
-            script.answerMsgBox(mb::vbYes, kQuestion);
-            script.expectMessage(kClosing);
-        });
-        ASSERT_EQ(asked.size(), 4u);
-        EXPECT_EQ(asked[2].title, QStringLiteral("Outlook"));
-        EXPECT_EQ(asked[2].buttons, mb::vbYesNo | mb::vbQuestion);
-        EXPECT_EQ(asked[3].icon(), mb::vbExclamation);
+        const std::vector<test::Asked> asked = ProgramWorld::importFromRosterButton(
+            kRosterFile, kQuestion, kClosing, [this] { script.answerForm(forms::frmPause, 0); });
+        EXPECT_EQ(asked.size(), 4u);
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.pdf"))));
         EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.txt"))));
-        EXPECT_TRUE(QFileInfo::exists(QDir(env.rosterFolder()).filePath(kRosterFile))) << "the roster stays";
     }
 };
 
@@ -191,14 +184,5 @@ TEST_F(TyroleanImport, FromTheRosterButtonIntoTheCalendar)
 
 TEST_F(TyroleanImport, ImportingTheSameRosterAgainLeavesTheSameItems)
 {
-    for (int shift : {0, 1}) {
-        SCOPED_TRACE(shift ? "local-time shift on" : "local-time shift off");
-        settings::Setup().chklcl = shift; // as the settings dialog leaves it
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE(run);
-            importFromRosterButton();
-            const std::vector<QString> lines = calendarLines();
-            EXPECT_LINES(lines, shift ? kCalendarShiftOn : kCalendarShiftOff);
-        }
-    }
+    expectTheSameItemsOnEveryImport([this] { importFromRosterButton(); }, kCalendarShiftOff, kCalendarShiftOn);
 }

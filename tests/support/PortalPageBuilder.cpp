@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace quillfare::test {
 
 QString ScheduleHeader(const QDate& first, const QDate& last, int top)
@@ -42,6 +44,24 @@ QString CrewLine(const QDate& day, const QString& scope, const QString& names)
 {
     return QStringLiteral("<DIV Class=S5 style=\"position:absolute;top:900px;left:15px;\">%1&nbsp;%2%3</DIV>")
         .arg(day.toString(QStringLiteral("dd/MM/yyyy")), scope, names);
+}
+
+PortalPage PortalPage::fromColumns(const QDate& first, const std::vector<QStringList>& columns)
+{
+    PortalPage page;
+    page.first = first;
+    page.days = int(columns.size());
+    qsizetype rows = 0;
+    for (const QStringList& c : columns)
+        rows = std::max(rows, c.size());
+    for (qsizetype r = 0; r < rows; ++r) {
+        Row row;
+        row.label = QStringLiteral("&nbsp;");
+        for (const QStringList& c : columns)
+            row.cells << c.value(r);
+        page.rows.push_back(row);
+    }
+    return page;
 }
 
 QString PortalPage::text() const

@@ -30,6 +30,11 @@ struct PortalPage {
 
     QString text() const;
     QByteArray bytes() const { return text().toUtf8(); }
+
+    // A page of `columns.size()` days from `first` whose day columns read
+    // `columns` from top to bottom (a column that ends early goes on with
+    // empty cells); each cell of a column stands in a grid row of its own.
+    static PortalPage fromColumns(const QDate& first, const std::vector<QStringList>& columns);
 };
 
 // The header line of a period, as the portal writes it.

@@ -8,10 +8,9 @@
 #include "settings/SettingsStore.h"
 #include "support/PortalPageBuilder.h"
 #include "support/PortalReaderHarness.h"
+#include "support/SettingsWorld.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace quillfare::test {
 
@@ -27,32 +26,14 @@ protected:
         s.Text18 = "A320";
         s.Text19 = "A319";
         s.Text5 = "MUC";
-        s.txtcia = s.txtcip = s.txtciof = s.txtcisim = "60";
-        s.txtcoa = s.txtcosim = "30";
-        s.txtcop = s.txtcoof = "10";
+        test::UseDefaultCheckMinutes(s);
     }
     void TearDown() override { settings::Setup() = saved; }
 
-    // A page of March 2013 from the 1st whose day columns read `columns`
-    // (the first list the 1st's cells from top to bottom, and so on); each
-    // cell stands in a grid row of its own.
-    static PortalPage page(const std::vector<QStringList>& columns, const QStringList& crewLines = {})
+    // A page of March 2013 from the 1st whose day columns read `columns`.
+    static PortalPage page(const std::vector<QStringList>& columns)
     {
-        PortalPage p;
-        p.first = QDate(2013, 3, 1);
-        p.days = int(columns.size());
-        qsizetype rows = 0;
-        for (const QStringList& c : columns)
-            rows = std::max(rows, c.size());
-        for (qsizetype r = 0; r < rows; ++r) {
-            PortalPage::Row row;
-            row.label = QStringLiteral("R%1").arg(r);
-            for (const QStringList& c : columns)
-                row.cells << (r < c.size() ? c[r] : QString());
-            p.rows.push_back(row);
-        }
-        p.crewLines = crewLines;
-        return p;
+        return PortalPage::fromColumns(QDate(2013, 3, 1), columns);
     }
 
     // The rows the day parser wrote: no day rows, no duty-period rows.

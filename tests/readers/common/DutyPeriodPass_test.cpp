@@ -4,6 +4,7 @@
 #include "readers/common/DutyPeriodPass.h"
 #include "settings/SettingsStore.h"
 #include "support/RosterTable.h"
+#include "support/SettingsWorld.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,7 @@ protected:
         s.Text18 = "A320";
         s.Text19 = "A321";
         s.Text28 = "B737";
-        s.txtcia = s.txtcip = s.txtciof = s.txtcisim = "60";
-        s.txtcoa = s.txtcosim = "30";
-        s.txtcop = s.txtcoof = "10";
+        test::UseDefaultCheckMinutes(s);
     }
     void TearDown() override { settings::Setup() = saved; }
 

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -146,9 +148,10 @@ void ProgramWorld::TearDown()
     basic::resetShortDateLocale();
 }
 
-std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, const std::function<void()>& answers)
+std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, const QString& question,
+                                                        const QString& closing, const std::function<void()>& before)
 {
-    const std::size_t before = script.asked().size();
+    const std::size_t asked = script.asked().size();
     script.answerForm(forms::frmDienstplanRoster, 0, [this, file] {
         auto* picker = static_cast<frmDienstplanRoster*>(forms::form(forms::frmDienstplanRoster));
         ASSERT_NE(picker, nullptr);
@@ -160,13 +163,23 @@ std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, con
         picker->Command1->click();
         EXPECT_FALSE(picker->isVisible());
     });
-    answers();
+    if (before)
+        before();
+    script.answerMsgBox(mb::vbYes, question);
+    script.expectMessage(closing);
     QAction* rosterButton = mainWindow->button(QStringLiteral("mnuoutlook"));
     EXPECT_NE(rosterButton, nullptr);
     if (rosterButton)
         rosterButton->trigger();
 
     EXPECT_EQ(script.pendingAnswers(), 0u);
+    const std::vector<Asked> result(script.asked().begin() + long(asked), script.asked().end());
+    if (result.size() >= 2) {
+        const Asked& q = result[result.size() - 2];
+        EXPECT_EQ(q.title, QStringLiteral("Outlook"));
+        EXPECT_EQ(q.buttons, mb::vbYesNo | mb::vbQuestion);
+        EXPECT_EQ(result.back().icon(), mb::vbExclamation);
+    }
     EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblage) << "the archive dialog is offered";
     // Nothing of the import is left over.
     EXPECT_FALSE(script.progress().visible);
@@ -175,7 +188,23 @@ std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, con
         EXPECT_FALSE(forms::form(forms::frmOutlookimport)->isVisible()) << "the progress window is closed";
     }
     EXPECT_FALSE(ImportGuard::Busy());
-    return std::vector<Asked>(script.asked().begin() + long(before), script.asked().end());
+    EXPECT_TRUE(QFileInfo::exists(QDir(env.rosterFolder()).filePath(file))) << "the roster stays";
+    return result;
+}
+
+void ProgramWorld::expectTheSameItemsOnEveryImport(const std::function<void()>& import,
+                                                   const std::vector<QString>& off, const std::vector<QString>& on)
+{
+    for (int shift : {0, 1}) {
+        SCOPED_TRACE(shift ? "local-time shift on" : "local-time shift off");
+        settings::Setup().chklcl = shift; // as the settings dialog leaves it
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            import();
+            const std::vector<QString> lines = calendarLines();
+            EXPECT_LINES(lines, shift ? on : off);
+        }
+    }
 }
 
 std::vector<QString> ProgramWorld::calendarLines() const

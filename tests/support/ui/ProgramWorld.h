@@ -54,10 +54,19 @@ protected:
     void TearDown() override;
 
     // One import from the main window's roster button: the user picks `file`
-    // in the real picker; `answers` scripts what the import asks then. Returns
-    // what the import asked, the picker included; checks that it ended with
-    // the archive dialog, its progress window closed and no import running.
-    std::vector<Asked> importFromRosterButton(const QString& file, const std::function<void()>& answers);
+    // in the real picker, `before` scripts what the import asks before its
+    // calendar export (the converter notice), the export's `question` is
+    // answered "Ja" and its `closing` message shown. Returns what the import
+    // asked, the picker included; checks the question and the closing, that
+    // the import ended with the archive dialog, its progress window closed,
+    // no import running, and the roster still in the roster folder.
+    std::vector<Asked> importFromRosterButton(const QString& file, const QString& question, const QString& closing,
+                                              const std::function<void()>& before = {});
+
+    // Runs `import` twice with the local-time shift off and twice with it
+    // on: each time the calendar holds exactly `off` or `on`.
+    void expectTheSameItemsOnEveryImport(const std::function<void()>& import, const std::vector<QString>& off,
+                                         const std::vector<QString>& on);
 
     // Every appointment of the calendar file, one readable line each, by start.
     std::vector<QString> calendarLines() const;
