@@ -51,15 +51,6 @@ constexpr int kLegsPerDay = 4;
 // The calendar items one import writes: a duty row and the legs of each day.
 constexpr int kItems = kDays * (1 + kLegsPerDay);
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_TyroleanImport";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // March 2008 as pdftotext -raw gives it back (single blanks): a duty list
 // with a flight duty each day, the "date H" part with four legs each day, and
 // the legend with the crew of each day.
@@ -92,28 +83,10 @@ QList<QByteArray> monthRoster()
 // The user's answers: the roster picked, the converter notice gone at once,
 // "Ja" to the question, OK to the closing message. Anything else is counted
 // as a fault of the run.
-class Answers final : public bench::QuietUserInterface {
+class Answers final : public bench::ImportAnswers {
 public:
     QString rosterFolder;
-    int questions = 0;
-    int closings = 0;
-    int faults = 0;
-    QString lastFault;
 
-    int MsgBox(const QString& prompt, int buttons, const QString&) override
-    {
-        if ((buttons & mb::buttonsMask) == mb::vbYesNo) {
-            ++questions;
-            return mb::vbYes;
-        }
-        if ((buttons & mb::iconMask) == mb::vbExclamation)
-            ++closings;
-        else {
-            ++faults;
-            lastFault = prompt;
-        }
-        return mb::vbOK;
-    }
     QString InputBox(const QString& prompt, const QString&, const QString&) override
     {
         ++faults;
@@ -130,52 +103,26 @@ public:
     }
 };
 
-int eventsIn(const QString& calendarFile)
-{
-    QFile f(calendarFile);
-    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("BEGIN:VEVENT")) : -1;
-}
-
-// A private program folder, settings, data folder (the calendar) and roster
-// folder for one benchmark; a Tyrolean user with the local-time shift off.
+// A Tyrolean user with the local-time shift off, the month's roster in the
+// roster folder.
 class World {
 public:
     World()
     {
-        application();
-        for (const char* sub : {"program", "config", "data/Quillfare", "rosters"})
-            QDir().mkpath(path(sub));
-        qputenv("QUILLFARE_HOME", path("program").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
-        clock::setZoneOverride(QTimeZone("Europe/Vienna"));
-        basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
-        modSprache::setLanguageOffset(0);
         settings::Setup().Combo1 = QStringLiteral("TYR");
         settings::Setup().txttlc = QStringLiteral("ABC");
         settings::Setup().chklcl = 0;
-
-        writeFile(path("program/Roster.mdb"), {}); // an empty SQLite file
-        if (!modStart::CreateDienstplanTable())
-            std::abort();
         pdf = QDir(path("rosters")).filePath(kRosterFile);
         writeFile(pdf, test::minimalPdf(monthRoster()));
         answers.rosterFolder = path("rosters");
-        setUserInterface(&answers);
-    }
-    ~World()
-    {
-        setUserInterface(nullptr);
-        basic::resetShortDateLocale();
-        clock::setZoneOverride(QTimeZone());
     }
 
-    QString path(const char* relative) const { return QDir(dir.path()).filePath(QString::fromLatin1(relative)); }
-    QString calendarFile() const { return path("data/Quillfare/Calendar.ics"); }
+    QString path(const char* relative) const { return base.path(relative); }
+    QString calendarFile() const { return base.calendarFile(); }
 
-    QTemporaryDir dir;
-    QString pdf;
     Answers answers;
+    bench::BenchWorld base{"Europe/Vienna", answers};
+    QString pdf;
 };
 
 void skip(benchmark::State& state, const QString& why)
@@ -219,7 +166,7 @@ void BM_TyroleanImport(benchmark::State& state)
     World world;
     // A first import, so that every timed one replaces the month it left.
     modDispatch::Dienstplan_wählen();
-    if (eventsIn(world.calendarFile()) != kItems) {
+    if (bench::EventsIn(world.calendarFile()) != kItems) {
         skip(state, "the first import did not write the month: " + world.answers.lastFault);
         return;
     }
@@ -234,7 +181,7 @@ void BM_TyroleanImport(benchmark::State& state)
 
     const Answers& a = world.answers;
     const int runs = int(state.iterations()) + 1;
-    if (a.faults || a.questions != runs || a.closings != runs || eventsIn(world.calendarFile()) != kItems) {
+    if (a.faults || a.questions != runs || a.closings != runs || bench::EventsIn(world.calendarFile()) != kItems) {
         skip(state, "an import did not end as expected: " + a.lastFault);
         return;
     }
