@@ -104,6 +104,8 @@ TEST_F(CrewLists, LineFormsAndFieldRules)
          {"CP:A B, FO:C D", "CP:A B, FO:C D", "CP:A B, FO:C D", "OLD CREW", "-"}},
         {"stars and dashes before a blank go", CrewLine(day, "All&nbsp;", "CP>*A - B"),
          {"CP:A B", "CP:A B", "CP:A B", "OLD CREW", "-"}},
+        {"a crew longer than the column's 200 characters is kept whole",
+         CrewLine(day, "1234&nbsp;", "CP>" + QString(250, 'N')), {"-", "CP:" + QString(250, 'N'), "-", "OLD CREW", "-"}},
         {"all in small letters is a flight list", CrewLine(day, "all&nbsp;", "CP>N"),
          {"-", "-", "-", "OLD CREW", "-"}},
         {"a date that cannot be read: skipped", "<DIV Class=S5>xx/05/2007&nbsp;All&nbsp;CP>N</DIV>",
