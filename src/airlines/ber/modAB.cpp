@@ -7,8 +7,6 @@
 namespace quillfare::airlines::ber {
 
 using namespace readers;
-using basic::Variant;
-using portal::Contains;
 using portal::Cut;
 using portal::Find;
 

@@ -10,7 +10,6 @@
 namespace quillfare::readers {
 
 using basic::Variant;
-using portal::Contains;
 using portal::Cut;
 using portal::Find;
 

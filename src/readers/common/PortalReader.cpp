@@ -14,8 +14,6 @@
 namespace quillfare::readers {
 
 using basic::Variant;
-using portal::Contains;
-using portal::Find;
 
 namespace {
 
