@@ -156,9 +156,9 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
              return next();
          }},
         {QStringLiteral("transport"), {},
-         [&io, &s, f] {
+         [&io, &s, f, all = form.transports + form.clearingTransports] {
              const portal::Cell c = io.cell();
-             for (const QString& code : f->transports + f->clearingTransports) {
+             for (const QString& code : all) {
                  if (!c.begins(code))
                      continue;
                  io.NewRow(io.CurrentRosterDate);

@@ -90,20 +90,19 @@ QString CrewText(const QString& names)
     return basic::Trim(text);
 }
 
-void ReadPortalCrewLists(ReaderRows& io, const std::vector<QString>& page, int lineCount, const CrewListForm& form)
+void ReadPortalCrewLists(ReaderRows& io, const std::vector<portal::SearchLine>& lines, int lineCount,
+                         const CrewListForm& form)
 {
     ui().progressSetText(QString());
     ui().progressSetValue(0);
     ui().progressSetText(modSprache::Text(329));
     ui().progressSetMaximum(lineCount);
     int counter = 0;
-    for (const QString& asRead : page) {
-        const QString line = basic::Trim(asRead);
-        const portal::SearchLine search(line);
+    for (const portal::SearchLine& search : lines) {
         const bool crewLine =
             std::any_of(form.lineTests.begin(), form.lineTests.end(), [&](const MarkTest& t) { return passes(search, t); });
         if (crewLine)
-            Guarded([&] { return applyCrewLine(io, line, form); }, false);
+            Guarded([&] { return applyCrewLine(io, search.text(), form); }, false);
         counter = counter < 32767 ? counter + 1 : counter;
         ui().progressSetValue(counter);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readers/common/PortalPage.h"
 #include "readers/common/ReaderSteps.h"
 
 #include <QString>
@@ -38,11 +39,13 @@ struct CrewListForm {
 // The crew text of a names part.
 QString CrewText(const QString& names);
 
-// Reads every line of `page` and writes the crew lists into table
+// Reads every line of the page (`lines`, without blanks at either end) and
+// writes the crew lists into table
 // Dienstplan: an "All" list into the rows of its day, a flight list into the
 // rows of its day and flight numbers (overwriting what they held). A line
 // whose date or flight list cannot be read is skipped. The progress window
 // shows text 329 and counts the lines up to `lineCount`.
-void ReadPortalCrewLists(ReaderRows& io, const std::vector<QString>& page, int lineCount, const CrewListForm& form);
+void ReadPortalCrewLists(ReaderRows& io, const std::vector<portal::SearchLine>& lines, int lineCount,
+                         const CrewListForm& form);
 
 } // namespace quillfare::readers

@@ -43,7 +43,17 @@ int SearchLine::find(const QString& mark, int from) const
         return 0;
     QVarLengthArray<char16_t, 64> want(mark.size());
     fold(mark, want.data());
-    return int(QStringView(folded_).indexOf(QStringView(want.data(), want.size()), from - 1)) + 1;
+    // Candidates by the mark's first character (a vectorised search), then
+    // the rest compared in place: most marks begin with a character a line
+    // holds only a few times.
+    const QStringView text(folded_);
+    const QStringView needle(want.data(), want.size());
+    const qsizetype last = text.size() - needle.size();
+    for (qsizetype i = text.indexOf(QChar(needle.front()), from - 1); i >= 0 && i <= last;
+         i = text.indexOf(QChar(needle.front()), i + 1))
+        if (text.sliced(i, needle.size()) == needle)
+            return int(i) + 1;
+    return 0;
 }
 
 bool SearchLine::containsAny(const QStringList& marks) const
@@ -77,11 +87,27 @@ QString Cut(const QString& line, int start, int length)
 
 bool Numeric(const QString& text)
 {
+    // A character no number holds settles it at once (the readers test many
+    // short cell texts that are no numbers); the rest is Basic's test.
+    static const QString numberCharacters = QStringLiteral("0123456789+-.eEdD ");
+    for (const QChar c : text)
+        if (!numberCharacters.contains(c))
+            return false;
     return basic::IsNumeric(basic::Variant(text));
 }
 
 std::optional<int> WholeNumber(const QString& text)
 {
+    // Plain digits (a column value, a day, a year) are read directly.
+    const QStringView digits = QStringView(text).trimmed();
+    if (!digits.isEmpty() && digits.size() <= 4
+        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); })) {
+        int value = 0;
+        for (const QChar c : digits)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
     if (!Numeric(text))
         return std::nullopt;
     std::optional<int> value;

@@ -60,16 +60,14 @@ void writeDayRows(PortalImport& io, PortalRules& rules, EventTurns& turns)
 {
     const QStringList markers = rules.DayMarkers();
     int counter = 0;
-    for (const QString& asRead : io.Page) {
+    for (const portal::SearchLine& search : io.Lines) {
         ui().progressSetValue(counter);
         turns.tick();
-        const QString line = basic::Trim(asRead);
-        const portal::SearchLine search(line);
         for (const QString& marker : markers) {
             const int at = search.find(marker);
             if (at == 0)
                 continue;
-            const std::optional<basic::Date> day = Guarded([&] { return rules.HeaderDate(line, at); },
+            const std::optional<basic::Date> day = Guarded([&] { return rules.HeaderDate(search.text(), at); },
                                                            std::optional<basic::Date>());
             if (!day) {
                 qCWarning(lcReaders, "Reader: a day header without a readable date is skipped");
@@ -105,7 +103,7 @@ void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
     if (io.RosterDays.empty())
         return;
     const WalkForm form = rules.Walk();
-    const std::vector<WalkLine> page = AnalysePage(io.Page, form);
+    const std::vector<WalkLine> page = AnalysePage(io.Page, io.Lines, form);
     const std::vector<LineStep> steps = rules.CellSteps(io);
     const qint64 first = basic::ToSeconds(io.RosterDays.front()) / kDay;
     const qint64 last = basic::ToSeconds(io.RosterDays.back()) / kDay;
@@ -124,17 +122,18 @@ void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
 
 } // namespace
 
-std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const WalkForm& form)
+std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const std::vector<portal::SearchLine>& trimmed,
+                                  const WalkForm& form)
 {
     std::vector<WalkLine> lines;
     lines.reserve(page.size());
     int cellPos = 0;
-    for (const QString& asRead : page) {
+    for (std::size_t i = 0; i < page.size() && i < trimmed.size(); ++i) {
+        const portal::SearchLine& search = trimmed[i];
         WalkLine w;
-        w.asRead = asRead;
-        w.line = basic::Trim(asRead);
+        w.asRead = page[i];
+        w.line = search.text();
         const QString& l = w.line;
-        const portal::SearchLine search(l);
         w.personal = search.contains(QStringLiteral("PERSONAL"));
         w.divEndPos = portal::DivEnd(search);
         w.cell = form.cellTest ? form.cellTest(l) : portal::IsCellLine(search, form.cellHints);
@@ -159,8 +158,12 @@ void WalkDay(PortalImport& io, const std::vector<WalkLine>& page, const std::vec
              const WalkForm& form, EventTurns& turns)
 {
     int personal = 0;
+    unsigned lines = 0;
     for (const WalkLine& w : page) {
-        turns.tick();
+        // The walk reads from memory: a glance at the clock every few lines
+        // keeps the event loop's turns as frequent as a line at a time would.
+        if ((++lines & 15u) == 0)
+            turns.tick();
         if (w.personal && form.endAtPersonal > 0 && ++personal == form.endAtPersonal)
             break;
         if (w.cell) {
@@ -198,6 +201,9 @@ ImportOutcome RunPortalImport(PortalRules& rules)
     if (!page)
         return refuse(ImportOutcome::NoText, modSprache::Text(490), "Dienstplan.htm could not be read");
     io.Page = std::move(*page);
+    io.Lines.reserve(io.Page.size());
+    for (const QString& line : io.Page)
+        io.Lines.emplace_back(basic::Trim(line));
 
     // Pass 1: the period header; the page must name its period before the
     // table is emptied.
@@ -224,7 +230,7 @@ ImportOutcome RunPortalImport(PortalRules& rules)
         Guarded([&] { rules.PostPasses(io); return true; }, false);
         io.SaveRow();
         if (const std::optional<CrewListForm> form = rules.CrewLists())
-            ReadPortalCrewLists(io, io.Page, io.LineCount, *form);
+            ReadPortalCrewLists(io, io.Lines, io.LineCount, *form);
         else
             Guarded([&] { rules.OwnCrewPass(io); return true; }, false);
         Guarded([&] { rules.AfterCrewPass(io); return true; }, false);

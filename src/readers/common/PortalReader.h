@@ -64,14 +64,18 @@ struct WalkLine {
     bool rowStart = false;
 };
 
-// The page analysed for one walk form.
-std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const WalkForm& form);
+// The page analysed for one walk form: `page` as read, `lines` the same lines
+// without blanks at either end.
+std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const std::vector<portal::SearchLine>& lines,
+                                  const WalkForm& form);
 
 // What every step of one import works on.
 class PortalImport : public ReaderRows {
 public:
-    // The page as read, one entry a line.
+    // The page as read, one entry a line, and its lines without blanks at
+    // either end, prepared for the passes' searches.
     std::vector<QString> Page;
+    std::vector<portal::SearchLine> Lines;
     // The progress maximum pass 1 found: the line number after the last line.
     int LineCount = 0;
 

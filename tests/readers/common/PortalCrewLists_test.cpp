@@ -46,7 +46,9 @@ protected:
     {
         ReaderRows io;
         EXPECT_TRUE(io.ReaderConnection.Open(env.programFile("Roster.mdb")));
-        std::vector<QString> page(lines.begin(), lines.end());
+        std::vector<portal::SearchLine> page;
+        for (const QString& line : lines)
+            page.emplace_back(line.trimmed());
         ReadPortalCrewLists(io, page, int(page.size()) + 1, f);
         QStringList out;
         for (const auto& row : test::dienstplanRows())
