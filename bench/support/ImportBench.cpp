@@ -28,23 +28,8 @@ namespace quillfare::bench {
 
 namespace {
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_import";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // The mean time of the converter alone, for the import's ratio.
 std::optional<double> converterMeanNs;
-
-int eventsIn(const QString& calendarFile)
-{
-    QFile f(calendarFile);
-    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("BEGIN:VEVENT")) : -1;
-}
 
 void skip(benchmark::State& state, const QString& why)
 {
@@ -62,29 +47,14 @@ bool converterMissing(benchmark::State& state)
 
 } // namespace
 
-int ImportAnswers::MsgBox(const QString& prompt, int buttons, const QString&)
-{
-    if ((buttons & mb::buttonsMask) == mb::vbYesNo) {
-        ++questions;
-        return mb::vbYes;
-    }
-    if ((buttons & mb::iconMask) == mb::vbExclamation)
-        ++closings;
-    else {
-        ++faults;
-        lastFault = prompt;
-    }
-    return mb::vbOK;
-}
-
-QString ImportAnswers::InputBox(const QString& prompt, const QString&, const QString&)
+QString RosterPickAnswers::InputBox(const QString& prompt, const QString&, const QString&)
 {
     ++faults;
     lastFault = prompt;
     return {};
 }
 
-int ImportAnswers::showForm(const QString& name, bool)
+int RosterPickAnswers::showForm(const QString& name, bool)
 {
     if (name == forms::frmDienstplanRoster) {
         picker::PickerSelection() = {rosterFolder, rosterFile};
@@ -95,44 +65,13 @@ int ImportAnswers::showForm(const QString& name, bool)
 
 ImportWorld::ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines)
 {
-    application();
-    for (const char* sub : {"program", "config", "data/Quillfare", "rosters"})
-        QDir().mkpath(path(sub));
-    qputenv("QUILLFARE_HOME", path("program").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
-    clock::setZoneOverride(QTimeZone("Europe/Vienna"));
-    basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
-    modSprache::setLanguageOffset(0);
     settings::Setup().Combo1 = airline;
     settings::Setup().txttlc = QStringLiteral("ABC");
     settings::Setup().chklcl = 0;
-
-    writeFile(path("program/Roster.mdb"), {}); // an empty SQLite file
-    if (!modStart::CreateDienstplanTable())
-        std::abort();
     answers.rosterFile = QStringLiteral("roster.pdf");
-    pdf = QDir(path("rosters")).filePath(answers.rosterFile);
-    writeFile(pdf, test::minimalPdf(rosterLines));
     answers.rosterFolder = path("rosters");
-    setUserInterface(&answers);
-}
-
-ImportWorld::~ImportWorld()
-{
-    setUserInterface(nullptr);
-    basic::resetShortDateLocale();
-    clock::setZoneOverride(QTimeZone());
-}
-
-QString ImportWorld::path(const char* relative) const
-{
-    return QDir(dir.path()).filePath(QString::fromLatin1(relative));
-}
-
-QString ImportWorld::calendarFile() const
-{
-    return path("data/Quillfare/Calendar.ics");
+    pdf = QDir(answers.rosterFolder).filePath(answers.rosterFile);
+    writeFile(pdf, test::minimalPdf(rosterLines));
 }
 
 QByteArray GridDay(const QDate& day)
@@ -193,8 +132,8 @@ void WholeImport(benchmark::State& state, ImportWorld& world, int items)
 {
     // A first import, so that every timed one replaces the month it left.
     modDispatch::Dienstplan_wählen();
-    if (eventsIn(world.calendarFile()) != items) {
-        skip(state, QStringLiteral("the first import wrote %1 items, not %2: ").arg(eventsIn(world.calendarFile())).arg(items)
+    if (EventsIn(world.calendarFile()) != items) {
+        skip(state, QStringLiteral("the first import wrote %1 items, not %2: ").arg(EventsIn(world.calendarFile())).arg(items)
                         + world.answers.lastFault);
         return;
     }
@@ -207,9 +146,9 @@ void WholeImport(benchmark::State& state, ImportWorld& world, int items)
         totalNs += timer.nsecsElapsed();
     }
 
-    const ImportAnswers& a = world.answers;
+    const RosterPickAnswers& a = world.answers;
     const int runs = int(state.iterations()) + 1;
-    if (a.faults || a.questions != runs || a.closings != runs || eventsIn(world.calendarFile()) != items) {
+    if (a.faults || a.questions != runs || a.closings != runs || EventsIn(world.calendarFile()) != items) {
         skip(state, "an import did not end as expected: " + a.lastFault);
         return;
     }

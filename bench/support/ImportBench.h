@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,39 +20,29 @@
 // timer, returns at once, so that the time is the work alone.
 namespace quillfare::bench {
 
-// The user's answers: the roster picked, the converter notice gone at once,
-// "Ja" to the question, OK to the closing message. Anything else is counted
-// as a fault of the run.
-class ImportAnswers final : public QuietUserInterface {
+// The user's answers to an import (BenchKit.h), and the roster picked in
+// the picker; an input box is a fault of the run.
+class RosterPickAnswers final : public ImportAnswers {
 public:
     QString rosterFolder;
     QString rosterFile;
-    int questions = 0;
-    int closings = 0;
-    int faults = 0;
-    QString lastFault;
 
-    int MsgBox(const QString& prompt, int buttons, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     int showForm(const QString& name, bool modal) override;
 };
 
-// A private program folder, settings, data folder (the calendar) and roster
-// folder for one benchmark; a user of `airline` whose code is ABC, with the
-// local-time shift off, and the roster PDF made of `rosterLines`.
+// A benchmark world (BenchWorld) with a user of `airline` whose code is ABC,
+// the local-time shift off, and the roster PDF made of `rosterLines`.
 class ImportWorld {
 public:
     ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines);
-    ~ImportWorld();
-    ImportWorld(const ImportWorld&) = delete;
-    ImportWorld& operator=(const ImportWorld&) = delete;
 
-    QString path(const char* relative) const;
-    QString calendarFile() const;
+    QString path(const char* relative) const { return base.path(relative); }
+    QString calendarFile() const { return base.calendarFile(); }
 
-    QTemporaryDir dir;
+    RosterPickAnswers answers;
+    BenchWorld base{"Europe/Vienna", answers};
     QString pdf;
-    ImportAnswers answers;
 };
 
 // The day's name as the weekday grids print it: "Mon03".

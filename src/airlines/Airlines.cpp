@@ -1,5 +1,7 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/ber/kalenderAIB.h"
+#include "airlines/ber/modAB.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/tyr/kalenderTYR.h"
@@ -14,11 +16,16 @@ namespace {
 
 std::vector<AirlineContract> makeContracts()
 {
+    // One row per code, in code order.
     return {
-        {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
-         &tyr::KalenderTyrProfile},
         {QStringLiteral("4U"), QStringLiteral("ReadGwiRoster"), &gwi::ReadGwiRoster, QStringLiteral("kalender4U"),
          &gwi::Kalender4UProfile},
+
+        {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
+         &ber::KalenderAibProfile},
+
+        {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
+         &tyr::KalenderTyrProfile},
     };
 }
 

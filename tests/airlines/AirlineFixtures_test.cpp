@@ -120,6 +120,18 @@ protected:
         settings::Setup().Combo1 = code;
         settings::Setup().txttlc = ini.value(QStringLiteral("Settings/CrewCode")).toString();
         settings::Setup().chklcl = ini.value(QStringLiteral("Settings/LocalTimeShift"), 0).toInt();
+        // The settings dialog's boxes the readers read, by control name.
+        settings::Store& setup = settings::Setup();
+        const std::pair<const char*, QString*> boxes[] = {
+            {"Text18", &setup.Text18}, {"Text19", &setup.Text19}, {"Text20", &setup.Text20},
+            {"Text25", &setup.Text25}, {"Text28", &setup.Text28}, {"Text2", &setup.Text2},
+            {"Text5", &setup.Text5},   {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
+            {"txtcip", &setup.txtcip}, {"txtcop", &setup.txtcop}, {"txtciof", &setup.txtciof},
+            {"txtcoof", &setup.txtcoof}, {"txtcisim", &setup.txtcisim}, {"txtcosim", &setup.txtcosim},
+        };
+        for (const auto& [name, box] : boxes)
+            if (const QString key = QStringLiteral("Setup/") + QLatin1String(name); ini.contains(key))
+                *box = ini.value(key).toString();
         PeriodStart = PeriodEnd = QDate();
         DeleteOnlyFlag = false;
     }

@@ -88,6 +88,21 @@ TEST_F(RulesTest, TimesStartEndAndAllDay)
     }
 }
 
+// A check-in before midnight is stored on the day before: the item starts
+// on the evening before its roster day, and the shift moves it from there.
+TEST_F(RulesTest, AStartStoredOnTheDayBeforeStartsTheEveningBefore)
+{
+    CalendarRow r = row(QDate(2008, 7, 10), "23:30", "11:30");
+    r.OffDay = -1;
+    AppointmentTimes times = TimesFor(r, false);
+    EXPECT_EQ(show(times.Start), "2008-07-09 23:30");
+    EXPECT_EQ(show(times.End), "2008-07-10 11:30");
+    EXPECT_FALSE(times.AllDayEvent);
+    times = TimesFor(r, true);
+    EXPECT_EQ(show(times.Start), "2008-07-10 01:30");
+    EXPECT_EQ(show(times.End), "2008-07-10 13:30");
+}
+
 namespace {
 
 ExportProfile profile(SubjectForm form = SubjectForm::Joined)
@@ -98,7 +113,7 @@ ExportProfile profile(SubjectForm form = SubjectForm::Joined)
     p.periodDurationCodes = p.wholeDurationCodes;
     p.durationUnit = QStringLiteral(" Std.");
     p.dutyPeriodCode = QStringLiteral("FDZ");
-    p.subjectForm = form;
+    p.wholeSubject = form;
     return p;
 }
 
@@ -146,6 +161,15 @@ TEST(AppointmentSubjects, DurationDutyPeriodAndJoinedSubjects)
     off.Dep = QStringLiteral("TXL");
     off.Dest = QStringLiteral("PMI");
     EXPECT_EQ(SubjectFor(profile(SubjectForm::CodeThenDetails), off, ExportPath::Whole), QStringLiteral("A320 TXL PMI"));
+
+    // Each path has its own form.
+    ExportProfile both = profile(SubjectForm::CodeThenDetails);
+    both.periodSubject = SubjectForm::Joined;
+    off.Typeac = QStringLiteral("OFF");
+    off.Dep.clear();
+    off.Dest = QStringLiteral("TXL");
+    EXPECT_EQ(SubjectFor(both, off, ExportPath::Whole), QStringLiteral("OFF TXL"));
+    EXPECT_EQ(SubjectFor(both, off, ExportPath::Period), QStringLiteral("OFF  TXL"));
 }
 
 TEST(AppointmentSubjects, EachPathHasItsOwnDurationCodes)

@@ -5,6 +5,7 @@
 #include "platform/dialogs/FormNames.h"
 
 #include "platform/basic/DateTime.h"
+#include "platform/db/Connection.h"
 #include "platform/dialogs/UserInterface.h"
 #include "platform/pim/CalendarStore.h"
 #include "platform/pim/OutlookCalendar.h"
@@ -267,6 +268,24 @@ TEST_F(CalendarExport, ExportingTheSameRowsAgainLeavesTheSameItems)
             EXPECT_EQ(calendarLines(), shift ? kWholeShiftOn : kWholeShiftOff) << "run " << run + 1;
         }
     }
+}
+
+// A check-in stored before midnight of the day before (a day carry of -1)
+// is written on the evening before its roster day, and found again by the
+// next export of that day.
+TEST_F(CalendarExport, AStartStoredOnTheDayBeforeIsWrittenTheEveningBefore)
+{
+    fill({{QDate(2008, 3, 1), "OFF"}, {QDate(2008, 3, 31), "FLT", "AAA", "BBB", "ZZ", "7", "00:30", "02:00"}});
+    db::Connection c;
+    ASSERT_TRUE(c.Open(env.programFile("Roster.mdb")));
+    ASSERT_TRUE(c.Execute("UPDATE Dienstplan SET [Off] = ? WHERE Typeac = 'FLT'",
+                          {basic::Variant(basic::DateAdd("n", -60, basic::ToDate(QTime(0, 30))))}));
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(exportAnsweringYes().end, ExportEnd::Exported);
+    EXPECT_EQ(calendarLines(),
+              (std::vector<QString>{
+                  "OFF | 2008-03-01 | 2008-03-02 | all-day | Off | ZZZ |  | 2008-03-01",
+                  "FLT AAA BBB ZZ 7 | 2008-03-30 23:30 | 2008-03-31 02:00 | timed | Flight | ZZZ |  | 2008-03-31"}));
 }
 
 TEST_F(CalendarExport, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)

@@ -150,14 +150,5 @@ TEST_F(TyroleanImport, FromTheRosterButtonIntoTheCalendar)
 
 TEST_F(TyroleanImport, ImportingTheSameRosterAgainLeavesTheSameItems)
 {
-    for (int shift : {0, 1}) {
-        SCOPED_TRACE(shift ? "local-time shift on" : "local-time shift off");
-        settings::Setup().chklcl = shift; // as the settings dialog leaves it
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE(run);
-            importFromRosterButton();
-            const std::vector<QString> lines = calendarLines();
-            EXPECT_LINES(lines, shift ? kCalendarShiftOn : kCalendarShiftOff);
-        }
-    }
+    expectTheSameItemsOnEveryImport([this] { importFromRosterButton(); }, kCalendarShiftOff, kCalendarShiftOn);
 }

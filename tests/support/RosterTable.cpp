@@ -30,7 +30,10 @@ QString cell(const basic::Variant& v, bool isDay, bool isTime)
             return basic::ToQDate(d).toString(QStringLiteral("yyyy-MM-dd"));
         if (isTime) {
             const QString t = basic::ToQTime(d).toString(QStringLiteral("hh:mm"));
-            const auto days = qint64(std::floor(d.serial));
+            // The day carry on the time line: a time before midnight of the
+            // day before is -1d (its serial, Basic's encoding, is below -1).
+            const qint64 seconds = basic::ToSeconds(d);
+            const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
             return days == 0 ? t : t + QStringLiteral("%1%2d").arg(days > 0 ? "+" : "").arg(days);
         }
         return basic::ToQDateTime(d).toString(QStringLiteral("yyyy-MM-dd hh:mm"));

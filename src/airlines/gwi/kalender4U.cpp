@@ -75,12 +75,8 @@ calendar::ExportProfile makeProfile()
     // period export titles such a row by its code and fields.
     p.wholeDurationCodes = {QStringLiteral("FLD"), QStringLiteral("SIM"), QStringLiteral("TSP")};
     p.periodDurationCodes = {};
-    p.durationUnit = QStringLiteral(" Std.");
-    p.subjectForm = calendar::SubjectForm::Joined;
-    p.shiftForm = calendar::ShiftForm::TimeOfDayWrapping;
     p.wholeCategories = categories(false);
     p.periodCategories = categories(true);
-    p.closesWithArchiveDialog = true;
     p.traceFile = files::workfile::ExportTrace;
     return p;
 }

@@ -7,7 +7,7 @@ namespace quillfare::readers {
 using grid::Col;
 using grid::Trimmed;
 
-QString CrewText(const QString& names)
+QString LegendCrewText(const QString& names)
 {
     QString text = names;
     text.remove(QStringLiteral("- "));
@@ -28,7 +28,7 @@ void CrewLines::CockpitStep(const QString& line, int lineNumber)
     if (lineNumber == cockpitLineNo_ + 1 && Col(line, 1, 6) != QLatin1String("cabin:")) {
         cockpitText_ += QLatin1Char(' ') + Trimmed(Col(line, 1, 60));
         if (writeDay_)
-            writeDay_(CrewText(cockpitText_));
+            writeDay_(LegendCrewText(cockpitText_));
         cockpitLineNo_ = 0;
     }
 }
@@ -41,7 +41,7 @@ void CrewLines::CabinStep(const QString& line, int lineNumber)
     }
     if (lineNumber == cabinLineNo_ + 1) {
         if (writeDay_)
-            writeDay_(CrewText(cockpitText_ + QStringLiteral(", ") + cabinText_ + QLatin1Char(' ') +
+            writeDay_(LegendCrewText(cockpitText_ + QStringLiteral(", ") + cabinText_ + QLatin1Char(' ') +
                                Trimmed(Col(line, 1, 500))));
         cabinText_.clear();
         cabinLineNo_ = 0;
@@ -69,7 +69,7 @@ void CrewLines::GatherEventLine(const QString& line, int lineNumber)
 {
     eventText_ += QLatin1Char(' ') + Trimmed(Col(line, 1, 500));
     if (writeEvent_)
-        writeEvent_(CrewText(eventText_));
+        writeEvent_(LegendCrewText(eventText_));
     cabinLineNo_ = 0;
     if (lineNumber == eventLineNo_ + EventWindowLines)
         eventOpen_ = false;

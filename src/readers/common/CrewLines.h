@@ -21,7 +21,7 @@
 namespace quillfare::readers {
 
 // The names as they are written: every "- " (a dash and a blank) removed.
-QString CrewText(const QString& names);
+QString LegendCrewText(const QString& names);
 
 class CrewLines {
 public:

@@ -121,6 +121,6 @@ TEST_F(CrewLinesTest, ANewEventLineRestartsTheWindowAndAnEventWriteDropsTheCabin
 
 TEST(CrewText, RemovesEveryDashAndBlank)
 {
-    EXPECT_EQ(CrewText(" CP ABC - FO DEF -- X - "), " CP ABC FO DEF -X ");
-    EXPECT_EQ(CrewText("O'Neill"), "O'Neill");
+    EXPECT_EQ(LegendCrewText(" CP ABC - FO DEF -- X - "), " CP ABC FO DEF -X ");
+    EXPECT_EQ(LegendCrewText("O'Neill"), "O'Neill");
 }
