@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 // What one airline's calendar export does differently from the others. Every
@@ -57,6 +58,16 @@ struct CategoryEntry {
     std::vector<CategoryTest> unless{};
 };
 
+// An entry that holds when the subject begins with one of `literals`.
+inline CategoryEntry Prefixes(std::initializer_list<const char*> literals, const char* category,
+                              std::vector<CategoryStep> steps = {CategoryStep::Category})
+{
+    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
+    for (const char* literal : literals)
+        entry.anyOf.push_back(Prefix(QString::fromUtf8(literal)));
+    return entry;
+}
+
 // Ordered: the first entry that holds decides; with none, the location code.
 using CategoryTable = std::vector<CategoryEntry>;
 
@@ -67,6 +78,12 @@ enum class SubjectForm {
     // Typeac without outer blanks, one blank, then Dep, Dest, Al, No joined by
     // blanks with their outer blanks removed.
     CodeThenDetails,
+};
+
+// What an appointment's body holds.
+enum class BodyForm {
+    Crew,          // the row's Crew
+    BlankThenCrew, // a blank, then the row's Crew (a body appended to the new item's empty one)
 };
 
 // How the local-time shift moves the stored times.
@@ -97,6 +114,9 @@ struct ExportProfile {
     SubjectForm wholeSubject = SubjectForm::Joined;
     SubjectForm periodSubject = SubjectForm::Joined;
     ShiftForm shiftForm = ShiftForm::TimeOfDayWrapping;
+    // The body of each path.
+    BodyForm wholeBody = BodyForm::Crew;
+    BodyForm periodBody = BodyForm::Crew;
 
     CategoryTable wholeCategories;
     CategoryTable periodCategories;
