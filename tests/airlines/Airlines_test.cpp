@@ -29,7 +29,6 @@ const QSet<QString> notYetBuilt{
     "GFA",
     "GMI",
     "HDA",
-    "HLF",
     "KIS",
     "LCA",
     "LTU",
