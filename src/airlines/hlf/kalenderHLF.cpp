@@ -1,11 +1,14 @@
 #include "airlines/hlf/kalenderHLF.h"
 
+#include "calendar/CategoryTables.h"
+
 namespace quillfare::airlines::hlf {
 
 using calendar::CategoryEntry;
 using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
+using calendar::Prefixes;
 using calendar::Prefix;
 
 namespace {
@@ -13,44 +16,35 @@ namespace {
 constexpr CategoryStep kCategory = CategoryStep::Category;
 constexpr CategoryStep kAllDay = CategoryStep::AllDay;
 
-CategoryEntry prefixes(std::initializer_list<const char*> codes, const char* category,
-                       std::vector<CategoryStep> steps = {kCategory})
-{
-    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
-    for (const char* code : codes)
-        entry.anyOf.push_back(Prefix(QString::fromLatin1(code)));
-    return entry;
-}
-
 // The period export's table differs in one entry: its medical check "MED"
 // is all-day only when its times make it so.
 CategoryTable categories(bool period)
 {
-    CategoryEntry leave = prefixes({"URL", "SU", "UUR", "OFM", "URB"}, "Urlaub", {kCategory, kAllDay});
+    CategoryEntry leave = Prefixes({"URL", "SU", "UUR", "OFM", "URB"}, "Urlaub", {kCategory, kAllDay});
     // Three characters compared: only the subject "U" itself.
     leave.anyOf.push_back(Prefix(QStringLiteral("U"), 3));
     return {
-        prefixes({"DH"}, "DeadHead"),
+        Prefixes({"DH"}, "DeadHead"),
         {{Middle(QStringLiteral("SIM"))}, QStringLiteral("Simulator")},
         // Aircraft types, and so the check-in rows ("CheckIn"), are flights.
-        prefixes({"A"}, "Flight"),
-        prefixes({"B"}, "Flight"),
-        prefixes({"C"}, "Flight"),
-        prefixes({"OFF", "GDO"}, "Off", {kCategory, kAllDay}),
-        prefixes({"ORG"}, "Off", {kCategory, kAllDay}),
-        prefixes({"V"}, "Urlaub", {kCategory, kAllDay}),
-        prefixes({"Stay"}, "Stay", {kCategory, kAllDay}),
-        prefixes({"DTY"}, "Duty"),
-        prefixes({"LIM"}, "Limousine"),
-        prefixes({"IT"}, "Transport"),
-        prefixes({"SBE"}, "SBE"),
-        prefixes({"SBL"}, "SBL"),
-        prefixes({"SB"}, "SB"),
+        Prefixes({"A"}, "Flight"),
+        Prefixes({"B"}, "Flight"),
+        Prefixes({"C"}, "Flight"),
+        Prefixes({"OFF", "GDO"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"ORG"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"V"}, "Urlaub", {kCategory, kAllDay}),
+        Prefixes({"Stay"}, "Stay", {kCategory, kAllDay}),
+        Prefixes({"DTY"}, "Duty"),
+        Prefixes({"LIM"}, "Limousine"),
+        Prefixes({"IT"}, "Transport"),
+        Prefixes({"SBE"}, "SBE"),
+        Prefixes({"SBL"}, "SBL"),
+        Prefixes({"SB"}, "SB"),
         leave,
-        prefixes({"KR"}, "Krankheit", {kCategory, kAllDay}),
-        period ? prefixes({"MED"}, "Medical") : prefixes({"MED"}, "Medical", {kCategory, kAllDay}),
-        prefixes({"KUR"}, "Kur", {kCategory, kAllDay}),
-        prefixes({"OFC", "PV", "TK", "DGR", "EM", "SEC", "E33", "E32", "E57", "E67", "PER"}, "Büro"),
+        Prefixes({"KR"}, "Krankheit", {kCategory, kAllDay}),
+        period ? Prefixes({"MED"}, "Medical") : Prefixes({"MED"}, "Medical", {kCategory, kAllDay}),
+        Prefixes({"KUR"}, "Kur", {kCategory, kAllDay}),
+        Prefixes({"OFC", "PV", "TK", "DGR", "EM", "SEC", "E33", "E32", "E57", "E67", "PER"}, "Büro"),
     };
 }
 
