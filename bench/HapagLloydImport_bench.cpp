@@ -1,26 +1,15 @@
-// The whole Hapag-Lloyd Flug import of one month, from the page in the
-// program folder to the calendar file: the three passes over the page, the
-// crew and check-in passes and the calendar export replacing the month of
-// the previous import. Its floor is the export alone of the same rows into
-// the same calendar; the import should cost at most twice that.
+// The whole Hapag-Lloyd Flug import of one month (support/PageImportBench.h):
+// the three passes over the page, the crew and check-in passes and the
+// calendar export, against the export alone.
 //
 // Output: BM_HapagLloydExportAlone and BM_HapagLloydImport with their mean
-// times; the import's counter "x_export" is its time over the export's (when
-// both ran in the same run, the export first).
+// times; the import's counter "x_export" is its time over the export's.
 #include "airlines/hlf/kalenderHLF.h"
 #include "airlines/hlf/modHLF.h"
-#include "app/MainWindowLinks.h"
 #include "settings/SettingsStore.h"
-#include "support/BenchKit.h"
 #include "support/HlfPageBuilder.h"
+#include "support/PageImportBench.h"
 #include "support/SettingsWorld.h"
-
-#include <QElapsedTimer>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <optional>
 
 using namespace quillfare;
 
@@ -54,82 +43,18 @@ QByteArray monthPage(int& items)
     return page.bytes();
 }
 
-class World {
-public:
-    World()
-    {
-        if (!mainwindow::conplan().Open(base.path("program/Roster.mdb")))
-            std::abort();
-        settings::Store& s = settings::Setup();
-        s.Combo1 = QStringLiteral("HLF");
-        s.Text18 = QStringLiteral("B737");
-        test::UseDefaultCheckMinutes(s);
-        s.chklcl = 0;
-        page = monthPage(items);
-    }
-    ~World() { mainwindow::conplan().Close(); }
-
-    void copyPage() const { bench::writeFile(base.path("program/Dienstplan.htm"), page); }
-    int events() const { return bench::EventsIn(base.calendarFile()); }
-
-    bench::ImportAnswers answers;
-    bench::BenchWorld base{"Europe/Berlin", answers};
-    QByteArray page;
-    int items = 0;
-};
-
-std::optional<double> exportMeanNs;
-
-void BM_HapagLloydExportAlone(benchmark::State& state)
+// A Tuifly user: aircraft type B737, the default check minutes.
+void tuiflyUser()
 {
-    World world;
-    world.copyPage();
-    airlines::hlf::ReadHlfRoster();
-    if (world.events() != world.items) {
-        state.SkipWithError(("the import did not write the month: " + world.answers.lastFault).toStdString().c_str());
-        return;
-    }
-    qint64 totalNs = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const calendar::ExportOutcome outcome = airlines::hlf::kalenderHLF();
-        totalNs += timer.nsecsElapsed();
-        if (outcome.end != calendar::ExportEnd::Exported || outcome.written != world.items) {
-            state.SkipWithError("the export did not replace the month");
-            return;
-        }
-    }
-    exportMeanNs = double(totalNs) / double(state.iterations());
-    state.counters["items"] = world.items;
+    settings::Store& s = settings::Setup();
+    s.Combo1 = QStringLiteral("HLF");
+    s.Text18 = QStringLiteral("B737");
+    test::UseDefaultCheckMinutes(s);
 }
 
-void BM_HapagLloydImport(benchmark::State& state)
-{
-    World world;
-    world.copyPage();
-    airlines::hlf::ReadHlfRoster();
-    qint64 totalNs = 0;
-    for (auto _ : state) {
-        world.copyPage();
-        QElapsedTimer timer;
-        timer.start();
-        airlines::hlf::ReadHlfRoster();
-        totalNs += timer.nsecsElapsed();
-    }
-    const bench::ImportAnswers& a = world.answers;
-    const int runs = int(state.iterations()) + 1;
-    if (a.faults || a.questions != runs || a.closings != runs || world.events() != world.items) {
-        state.SkipWithError(("an import did not end as expected: " + a.lastFault).toStdString().c_str());
-        return;
-    }
-    state.counters["items"] = world.items;
-    state.counters["page_lines"] = double(world.page.count('\n'));
-    if (exportMeanNs)
-        state.counters["x_export"] = double(totalNs) / double(state.iterations()) / *exportMeanNs;
-}
+[[maybe_unused]] const bool registered =
+    (bench::RegisterPageImportBenchmarks({"HapagLloyd", "Europe/Berlin", &tuiflyUser, &monthPage,
+                                          &airlines::hlf::ReadHlfRoster, &airlines::hlf::kalenderHLF}),
+     true);
 
 } // namespace
-
-BENCHMARK(BM_HapagLloydExportAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HapagLloydImport)->Unit(benchmark::kMillisecond);
