@@ -1,4 +1,4 @@
-// The whole BelAir import of one month (support/PortalImportBench.h): the
+// The whole BelAir import of one month (support/PageImportBench.h): the
 // crew-portal reader, the check-in and check-out pass, the crew lists and the
 // BelAir calendar export, against the export alone of the same rows.
 //
@@ -6,8 +6,10 @@
 // the import's counter "x_export" is its time over the export's.
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
-#include "support/PortalImportBench.h"
+#include "settings/SettingsStore.h"
+#include "support/PageImportBench.h"
 #include "support/PortalPageBuilder.h"
+#include "support/SettingsWorld.h"
 
 #include <QDate>
 
@@ -49,9 +51,19 @@ QByteArray monthPage(int& items)
     return page.bytes();
 }
 
+// A BelAir user: aircraft types A320 and A321, the default check minutes.
+void belAirUser()
+{
+    settings::Store& s = settings::Setup();
+    s.Combo1 = QStringLiteral("BHP");
+    s.Text18 = QStringLiteral("A320");
+    s.Text19 = QStringLiteral("A321");
+    test::UseDefaultCheckMinutes(s);
+}
+
 [[maybe_unused]] const bool registered =
-    (bench::RegisterPortalImportBenchmarks(
-         {"BelAir", QStringLiteral("BHP"), &monthPage, &airlines::bhp::ReadBhpRoster, &airlines::bhp::kalenderBEL}),
+    (bench::RegisterPageImportBenchmarks({"BelAir", "Europe/Berlin", &belAirUser, &monthPage,
+                                          &airlines::bhp::ReadBhpRoster, &airlines::bhp::kalenderBEL}),
      true);
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "airlines/bhp/modBEL.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
+#include "airlines/hlf/kalenderHLF.h"
+#include "airlines/hlf/modHLF.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -28,6 +30,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BHP"), QStringLiteral("ReadBhpRoster"), &bhp::ReadBhpRoster, QStringLiteral("kalenderBEL"),
          &bhp::KalenderBelProfile},
+
+        {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
+         &hlf::KalenderHlfProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

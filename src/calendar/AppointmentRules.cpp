@@ -39,15 +39,15 @@ std::optional<QTime> timeOf(const Variant& v)
     return time;
 }
 
-// The days a stored time lies before its row's day: -1 for a check-in
-// before midnight; 0 for any other time.
-int daysBefore(const Variant& v)
+// The whole days a stored time carries beside its time of day: -1 for a
+// check-in before midnight, 1 for "24:00"; 0 for a plain time of day.
+int daysCarried(const Variant& v)
 {
     if (v.isNull())
         return 0;
     qint64 seconds = 0;
     basic::ResumeNext([&] { seconds = basic::ToSeconds(basic::CDate(v)); });
-    return seconds < 0 ? int((seconds - 86399) / 86400) : 0;
+    return int(seconds < 0 ? (seconds - 86399) / 86400 : seconds / 86400);
 }
 
 QDate dateOf(const Variant& v)
@@ -104,8 +104,9 @@ CalendarRow ReadRow(const db::Recordset& rows)
     row.Al = textOf(rows.Field(col::Al));
     row.No = textOf(rows.Field(col::No));
     row.Off = timeOf(rows.Field(col::Off));
-    row.OffDay = daysBefore(rows.Field(col::Off));
+    row.OffDay = daysCarried(rows.Field(col::Off));
     row.On = timeOf(rows.Field(col::On));
+    row.OnDay = daysCarried(rows.Field(col::On));
     row.Crew = textOf(rows.Field(col::Crew));
     return row;
 }
@@ -167,11 +168,16 @@ AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
     const QTime startTime = off.addSecs(shift * 3600); // wraps at midnight
     const QTime endTime = on.addSecs(shift * 3600);
 
-    const QDate day = row.Off ? row.Datum.addDays(row.OffDay) : row.Datum;
+    const QDate day = row.Datum.addDays(row.Off ? row.OffDay : row.OnDay);
     const QDate startDay = startTime < off ? day.addDays(1) : day;
-    const QDate endDay = startTime > endTime ? startDay.addDays(1) : startDay;
     times.Start = at(startDay, startTime);
-    times.End = at(endDay, endTime);
+    times.End = at(startTime > endTime ? startDay.addDays(1) : startDay, endTime);
+    if (row.Off && row.On && row.OnDay != 0) {
+        const QDate onDay = row.Datum.addDays(row.OnDay);
+        const QDateTime end = at(endTime < on ? onDay.addDays(1) : onDay, endTime);
+        if (end >= times.Start)
+            times.End = end;
+    }
     // A row with one time only is a moment, never a whole day.
     times.AllDayEvent = row.Off && row.On && startTime == midnight && endTime == midnight;
     return times;

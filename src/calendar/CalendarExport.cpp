@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarErrorText.h"
 #include "platform/basic/DateTime.h"
+#include "platform/basic/Strings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/FormNames.h"
@@ -181,6 +182,11 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
                                                 pim::CalendarReason::NoDate};
             continue;
         }
+        if (!profile_.skipWhenDepContains.isEmpty()
+            && basic::Trim(row.Dep).contains(profile_.skipWhenDepContains, Qt::CaseSensitive)) {
+            ++outcome_.skipped;
+            continue;
+        }
         auto item = app_.CreateItem(pim::olAppointmentItem);
         pim::CalendarStatus saved = item ? pim::CalendarStatus() : item.status();
         if (item) {
@@ -209,7 +215,7 @@ bool ExportRun::release()
 
 QString ExportRun::writtenReport() const
 {
-    return Text(464).arg(outcome_.written).arg(outcome_.rows);
+    return Text(464).arg(outcome_.written).arg(outcome_.rows - outcome_.skipped);
 }
 
 ExportOutcome ExportRun::finishExport()

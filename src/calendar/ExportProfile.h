@@ -121,6 +121,11 @@ struct ExportProfile {
     CategoryTable wholeCategories;
     CategoryTable periodCategories;
 
+    // A row whose Dep, without its outer blanks, contains this text (letter
+    // case exact) is counted but written as no appointment, and is no
+    // failure. Empty: every row is written.
+    QString skipWhenDepContains;
+
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
     bool closesWithArchiveDialog = true;

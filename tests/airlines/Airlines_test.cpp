@@ -28,7 +28,6 @@ const QSet<QString> notYetBuilt{
     "GFA",
     "GMI",
     "HDA",
-    "HLF",
     "KIS",
     "LCA",
     "LTU",

@@ -103,6 +103,40 @@ TEST_F(RulesTest, AStartStoredOnTheDayBeforeStartsTheEveningBefore)
     EXPECT_EQ(show(times.End), "2008-07-10 13:30");
 }
 
+// Whole days a stored time carries move the item; an end without days of
+// its own follows its start, and no end lies before its start.
+TEST_F(RulesTest, WholeDaysCarriedByTheStoredTimesMoveTheItem)
+{
+    struct Case {
+        const char* what;
+        const char* off;
+        int offDay;
+        const char* on;
+        int onDay;
+        bool shift;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"24:00 starts the next day", "00:00", 1, "02:00", 1, false, "2008-07-11 00:00", "2008-07-11 02:00"},
+        {"two days carried, the end follows the start", "16:40", 2, "09:15", 0, false, "2008-07-12 16:40", "2008-07-13 09:15"},
+        {"an end carried two days", "22:00", 0, "06:00", 2, false, "2008-07-10 22:00", "2008-07-12 06:00"},
+        {"both on the day before, shifted past midnight", "23:30", -1, "23:30", -1, true, "2008-07-10 01:30", "2008-07-10 01:30"},
+        {"an end carried before the start follows the start", "10:00", 0, "09:00", -1, false, "2008-07-10 10:00", "2008-07-11 09:00"},
+        {"only an end, carried", nullptr, 0, "06:00", 1, false, "2008-07-11 06:00", "2008-07-11 06:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarRow r = row(QDate(2008, 7, 10), c.off, c.on);
+        r.OffDay = c.offDay;
+        r.OnDay = c.onDay;
+        const AppointmentTimes times = TimesFor(r, c.shift);
+        EXPECT_EQ(show(times.Start), QLatin1String(c.start));
+        EXPECT_EQ(show(times.End), QLatin1String(c.end));
+        EXPECT_FALSE(times.AllDayEvent);
+    }
+}
+
 namespace {
 
 ExportProfile profile(SubjectForm form = SubjectForm::Joined)

@@ -1,5 +1,7 @@
 #include "airlines/ber/kalenderAIB.h"
 
+#include "calendar/ExportProfile.h"
+
 namespace quillfare::airlines::ber {
 
 using calendar::CategoryEntry;
