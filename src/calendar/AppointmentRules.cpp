@@ -6,6 +6,7 @@
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/sysinfo/Clock.h"
 #include "readers/common/RosterRow.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 
@@ -71,6 +72,14 @@ QDateTime at(const QDate& day, const QTime& time)
     return QDateTime(day, time, clock::SystemZone());
 }
 
+// The user's aircraft type `number` as the settings dialog holds it now.
+QString aircraftType(int number)
+{
+    const settings::Store& s = settings::Setup();
+    const QString* types[] = {&s.Text18, &s.Text19, &s.Text20, &s.Text25, &s.Text28, &s.Text2};
+    return number >= 1 && number <= 6 ? *types[number - 1] : QString();
+}
+
 bool holds(const CategoryTest& test, const QString& subject, const QString& typeac)
 {
     switch (test.kind) {
@@ -82,6 +91,8 @@ bool holds(const CategoryTest& test, const QString& subject, const QString& type
         return Trim(subject) == test.literal;
     case CategoryTest::Kind::Code:
         return typeac == test.literal;
+    case CategoryTest::Kind::AircraftType:
+        return Trim(basic::Left(subject, 4)) == aircraftType(test.length);
     }
     return false;
 }
@@ -148,7 +159,7 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
     return {};
 }
 
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay)
 {
     const QTime midnight(0, 0);
     AppointmentTimes times;
@@ -169,7 +180,8 @@ AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
 
     const QDate day = row.Off ? row.Datum.addDays(row.OffDay) : row.Datum;
     const QDate startDay = startTime < off ? day.addDays(1) : day;
-    const QDate endDay = startTime > endTime ? startDay.addDays(1) : startDay;
+    const bool wholeDayLong = equalTimesEndNextDay && row.Off && row.On && startTime == endTime;
+    const QDate endDay = startTime > endTime || wholeDayLong ? startDay.addDays(1) : startDay;
     times.Start = at(startDay, startTime);
     times.End = at(endDay, endTime);
     // A row with one time only is a moment, never a whole day.
@@ -193,7 +205,8 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
 {
     AppointmentPlan plan;
     plan.Subject = SubjectFor(profile, row, path);
-    plan.Times = TimesFor(row, localTimeShift);
+    plan.Times = TimesFor(row, localTimeShift && profile.shiftForm != ShiftForm::None,
+                          path == ExportPath::Whole && profile.wholeEqualTimesEndNextDay);
     plan.AllDayEvent = plan.Times.AllDayEvent;
     const CategoryTable& table = path == ExportPath::Whole ? profile.wholeCategories : profile.periodCategories;
     const CategoryEntry* entry = MatchCategory(table, plan.Subject, row.Typeac);

@@ -53,14 +53,16 @@ struct AppointmentTimes {
 // day. A row stored 00:00 to 00:00, or without either time, is an all-day
 // item on Datum and is not shifted; a row with one time is a zero-length
 // item at it. A start stored on the day before (a check-in before midnight)
-// starts on the evening before Datum.
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift);
+// starts on the evening before Datum. With `equalTimesEndNextDay` a row
+// whose two times are equal ends a day after it starts.
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay = false);
 
 // The first entry of `table` that holds for the subject (and the row's
 // Typeac); nullptr when none does.
 const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac);
 
-// Everything an appointment of the row gets.
+// Everything an appointment of the row gets. A profile whose shift form is
+// None ignores `localTimeShift`.
 struct AppointmentPlan {
     QString Subject;
     AppointmentTimes Times;
