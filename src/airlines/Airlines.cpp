@@ -2,6 +2,9 @@
 
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
+#include "airlines/dlh/kalenderCFG.h"
+#include "airlines/dlh/kalenderLH.h"
+#include "airlines/dlh/modDLH.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/tyr/kalenderTYR.h"
@@ -23,6 +26,15 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
+
+        {QStringLiteral("CFG"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderCFG"),
+         &dlh::KalenderCfgProfile},
+
+        {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
+         &dlh::KalenderLhProfile},
+
+        {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
+         &dlh::KalenderLhProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},
