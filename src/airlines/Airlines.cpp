@@ -4,6 +4,9 @@
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
+#include "airlines/dlh/kalenderCFG.h"
+#include "airlines/dlh/kalenderLH.h"
+#include "airlines/dlh/modDLH.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/hlf/kalenderHLF.h"
@@ -31,8 +34,17 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("BHP"), QStringLiteral("ReadBhpRoster"), &bhp::ReadBhpRoster, QStringLiteral("kalenderBEL"),
          &bhp::KalenderBelProfile},
 
+        {QStringLiteral("CFG"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderCFG"),
+         &dlh::KalenderCfgProfile},
+
+        {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
+         &dlh::KalenderLhProfile},
+
         {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
          &hlf::KalenderHlfProfile},
+
+        {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
+         &dlh::KalenderLhProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

@@ -6,6 +6,7 @@
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/sysinfo/Clock.h"
 #include "readers/common/RosterRow.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 
@@ -71,6 +72,14 @@ QDateTime at(const QDate& day, const QTime& time)
     return QDateTime(day, time, clock::SystemZone());
 }
 
+// The user's aircraft type `number` as the settings dialog holds it now.
+QString aircraftType(int number)
+{
+    const settings::Store& s = settings::Setup();
+    const QString* types[] = {&s.Text18, &s.Text19, &s.Text20, &s.Text25, &s.Text28, &s.Text2};
+    return number >= 1 && number <= 6 ? *types[number - 1] : QString();
+}
+
 bool holds(const CategoryTest& test, const QString& subject, const QString& typeac)
 {
     switch (test.kind) {
@@ -82,6 +91,8 @@ bool holds(const CategoryTest& test, const QString& subject, const QString& type
         return Trim(subject) == test.literal;
     case CategoryTest::Kind::Code:
         return typeac == test.literal;
+    case CategoryTest::Kind::AircraftType:
+        return Trim(basic::Left(subject, 4)) == aircraftType(test.length);
     }
     return false;
 }
@@ -149,7 +160,7 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
     return {};
 }
 
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay)
 {
     const QTime midnight(0, 0);
     AppointmentTimes times;
@@ -170,8 +181,9 @@ AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
 
     const QDate day = row.Datum.addDays(row.Off ? row.OffDay : row.OnDay);
     const QDate startDay = startTime < off ? day.addDays(1) : day;
+    const bool wholeDayLong = equalTimesEndNextDay && row.Off && row.On && startTime == endTime;
     times.Start = at(startDay, startTime);
-    times.End = at(startTime > endTime ? startDay.addDays(1) : startDay, endTime);
+    times.End = at(startTime > endTime || wholeDayLong ? startDay.addDays(1) : startDay, endTime);
     if (row.Off && row.On && row.OnDay != 0) {
         const QDate onDay = row.Datum.addDays(row.OnDay);
         const QDateTime end = at(endTime < on ? onDay.addDays(1) : onDay, endTime);
@@ -199,7 +211,8 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
 {
     AppointmentPlan plan;
     plan.Subject = SubjectFor(profile, row, path);
-    plan.Times = TimesFor(row, localTimeShift);
+    plan.Times = TimesFor(row, localTimeShift && profile.shiftForm != ShiftForm::None,
+                          path == ExportPath::Whole && profile.wholeEqualTimesEndNextDay);
     plan.AllDayEvent = plan.Times.AllDayEvent;
     const CategoryTable& table = path == ExportPath::Whole ? profile.wholeCategories : profile.periodCategories;
     const CategoryEntry* entry = MatchCategory(table, plan.Subject, row.Typeac);

@@ -59,13 +59,16 @@ struct AppointmentTimes {
 // on the evening before Datum, "24:00" at the start of the next day. An end
 // without days of its own follows its start (the next day when it is the
 // earlier time of day), as does one that would end before the start.
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift);
+// With `equalTimesEndNextDay` a row whose two times are equal ends a day
+// after it starts.
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay = false);
 
 // The first entry of `table` that holds for the subject (and the row's
 // Typeac); nullptr when none does.
 const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac);
 
-// Everything an appointment of the row gets.
+// Everything an appointment of the row gets. A profile whose shift form is
+// None ignores `localTimeShift`.
 struct AppointmentPlan {
     QString Subject;
     AppointmentTimes Times;

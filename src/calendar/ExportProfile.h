@@ -19,10 +19,13 @@ struct CategoryTest {
         Middle, // characters 6 to 8 of the subject equal the literal
         Whole,  // the subject without its outer blanks equals the literal
         Code,   // the row's Typeac equals the literal
+        // the first 4 characters of the subject, without outer blanks, equal
+        // the user's aircraft type `length` (1 to 6), read when the export runs
+        AircraftType,
     };
     Kind kind = Kind::Prefix;
     QString literal;
-    int length = 0; // Prefix only
+    int length = 0; // Prefix: characters compared; AircraftType: the type's number
 };
 
 // A prefix test of the literal's own length, or of `length` characters.
@@ -41,6 +44,10 @@ inline CategoryTest Whole(const QString& literal)
 inline CategoryTest Code(const QString& literal)
 {
     return {CategoryTest::Kind::Code, literal, 0};
+}
+inline CategoryTest AircraftType(int number)
+{
+    return {CategoryTest::Kind::AircraftType, QString(), number};
 }
 
 // What a matching entry does to the appointment, in the entry's order.
@@ -91,6 +98,8 @@ enum class ShiftForm {
     // The time of day plus one or two hours, wrapping at midnight; a start
     // carried past midnight moves to the next day (for every path alike).
     TimeOfDayWrapping,
+    // The stored times are written as they stand, whatever the switch says.
+    None,
 };
 
 struct ExportProfile {
@@ -117,6 +126,9 @@ struct ExportProfile {
     // The body of each path.
     BodyForm wholeBody = BodyForm::Crew;
     BodyForm periodBody = BodyForm::Crew;
+    // In the whole export, a row whose times are equal (not both 00:00) ends
+    // on the next day at that time: it lasts 24 hours.
+    bool wholeEqualTimesEndNextDay = false;
 
     CategoryTable wholeCategories;
     CategoryTable periodCategories;

@@ -125,7 +125,7 @@ protected:
         const std::pair<const char*, QString*> boxes[] = {
             {"Text18", &setup.Text18}, {"Text19", &setup.Text19}, {"Text20", &setup.Text20},
             {"Text25", &setup.Text25}, {"Text28", &setup.Text28}, {"Text2", &setup.Text2},
-            {"Text5", &setup.Text5},   {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
+            {"Text5", &setup.Text5},   {"txtbase", &setup.txtbase}, {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
             {"txtcip", &setup.txtcip}, {"txtcop", &setup.txtcop}, {"txtciof", &setup.txtciof},
             {"txtcoof", &setup.txtcoof}, {"txtcisim", &setup.txtcisim}, {"txtcosim", &setup.txtcosim},
         };

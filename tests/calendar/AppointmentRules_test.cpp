@@ -1,6 +1,7 @@
 #include "calendar/AppointmentRules.h"
 
 #include "platform/sysinfo/Clock.h"
+#include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -288,4 +289,60 @@ TEST(AppointmentBodies, EachPathHasItsOwnBodyForm)
     EXPECT_EQ(PlanAppointment(p, r, ExportPath::Period, false).Body, QStringLiteral("CP:MAYER"));
     r.Crew.clear();
     EXPECT_EQ(PlanAppointment(p, r, ExportPath::Whole, false).Body, QStringLiteral(" ")) << "no crew: the blank alone";
+}
+
+// The user's aircraft types are read when the export runs: the same table
+// gives another category once the setting changed.
+TEST(CategoryEngine, AircraftTypeTestsReadTheSettingEachTime)
+{
+    const settings::Store saved = settings::Setup();
+    const CategoryTable table{{{AircraftType(1), AircraftType(2)}, "Flight"}};
+    settings::Setup().Text18 = QStringLiteral("A320");
+    settings::Setup().Text19 = QStringLiteral("737");
+    struct Case {
+        const char* subject;
+        bool flight;
+    } cases[] = {
+        {"A320 FRA JFK LH 400", true},
+        {"737 FRA MAD", true},      // three letters and a blank
+        {"A3201 FRA", true},        // only four characters are compared
+        {"A321 FRA JFK", false},
+        {"a320 FRA", false},        // letter case counts
+        {"A32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        EXPECT_EQ(MatchCategory(table, QString::fromLatin1(c.subject), {}) != nullptr, c.flight);
+    }
+    settings::Setup().Text18 = QStringLiteral("B744");
+    EXPECT_EQ(MatchCategory(table, QStringLiteral("A320 FRA JFK"), {}), nullptr);
+    settings::Setup().Text18 = QStringLiteral("A320XX"); // longer than four characters: never matches
+    EXPECT_EQ(MatchCategory(table, QStringLiteral("A320XX FRA"), {}), nullptr);
+    settings::Setup() = saved;
+}
+
+// A profile may write the stored times unshifted whatever the switch says,
+// and may let equal times last a whole day in its whole export.
+TEST_F(RulesTest, ShiftFormNoneAndEqualTimesEndingTheNextDay)
+{
+    ExportProfile p = profile();
+    p.wholeDurationCodes = p.periodDurationCodes = {};
+    p.shiftForm = ShiftForm::None;
+    p.wholeEqualTimesEndNextDay = true;
+    const CalendarRow r = row(QDate(2008, 7, 10), "10:00", "10:00");
+
+    const AppointmentPlan whole = PlanAppointment(p, r, ExportPath::Whole, true);
+    EXPECT_EQ(show(whole.Times.Start), "2008-07-10 10:00") << "not shifted";
+    EXPECT_EQ(show(whole.Times.End), "2008-07-11 10:00");
+    const AppointmentPlan period = PlanAppointment(p, r, ExportPath::Period, true);
+    EXPECT_EQ(show(period.Times.End), "2008-07-10 10:00") << "the period export keeps them equal";
+
+    // Neither a moment (one time) nor a whole day (00:00 to 00:00) grows.
+    EXPECT_EQ(show(PlanAppointment(p, row(QDate(2008, 7, 10), "10:00", nullptr), ExportPath::Whole, false).Times.End),
+              "2008-07-10 10:00");
+    const AppointmentPlan allDay = PlanAppointment(p, row(QDate(2008, 7, 10), "00:00", "00:00"), ExportPath::Whole, false);
+    EXPECT_TRUE(allDay.Times.AllDayEvent);
+
+    p.shiftForm = ShiftForm::TimeOfDayWrapping;
+    EXPECT_EQ(show(PlanAppointment(p, r, ExportPath::Whole, true).Times.Start), "2008-07-10 12:00");
 }

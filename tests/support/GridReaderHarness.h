@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace quillfare::test {
 
@@ -58,5 +60,18 @@ protected:
     settings::Store savedSettings = settings::Setup();
     std::unique_ptr<Rules> reader; // the last import's rules, for their state
 };
+
+// A column-exact line: each text placed at its column (counted from 1), blanks
+// before it.
+inline QString placed(std::initializer_list<std::pair<int, const char*>> parts)
+{
+    QString line;
+    for (const auto& [column, text] : parts) {
+        if (line.size() < column - 1)
+            line += QString(column - 1 - line.size(), QLatin1Char(' '));
+        line += QString::fromUtf8(text);
+    }
+    return line;
+}
 
 } // namespace quillfare::test

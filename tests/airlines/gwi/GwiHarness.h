@@ -3,9 +3,6 @@
 #include "airlines/gwi/modGWI.h"
 #include "support/GridReaderHarness.h"
 
-#include <initializer_list>
-#include <utility>
-
 namespace quillfare::test {
 
 // One line read on its own: what it shows, the line, and the rows it adds
@@ -36,18 +33,5 @@ protected:
         }
     }
 };
-
-// A column-exact line: each text placed at its column (counted from 1), blanks
-// before it.
-inline QString placed(std::initializer_list<std::pair<int, const char*>> parts)
-{
-    QString line;
-    for (const auto& [column, text] : parts) {
-        if (line.size() < column - 1)
-            line += QString(column - 1 - line.size(), QLatin1Char(' '));
-        line += QString::fromUtf8(text);
-    }
-    return line;
-}
 
 } // namespace quillfare::test
