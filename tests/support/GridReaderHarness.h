@@ -13,9 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace quillfare::test {
+
+// One line read on its own: what it shows, the line, and the rows it adds
+// (a table).
+struct LineCase {
+    const char* what;
+    QString line;
+    const char* rows;
+};
 
 // Runs roster text through a weekday-grid reader's rules from
 // "Dienstplan.txt" on (the column-exact text a converter would leave) into a
@@ -50,6 +60,18 @@ protected:
         return dienstplanRows();
     }
 
+    // Each case's line read after `head` by fresh rules from `make`; the rows
+    // `headRows` (a table) come first.
+    template <class Make>
+    void expectLinesAfter(const QStringList& head, const QString& headRows, std::initializer_list<LineCase> cases,
+                          Make make)
+    {
+        for (const LineCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_ROWS(readWith(head + QStringList{c.line}, make()), parseRows(headRows + QString::fromUtf8(c.rows)));
+        }
+    }
+
     // Expected rows written as a table, "|" between cells.
     static Rows table(const QString& text) { return parseRows(text); }
 
@@ -58,5 +80,18 @@ protected:
     settings::Store savedSettings = settings::Setup();
     std::unique_ptr<Rules> reader; // the last import's rules, for their state
 };
+
+// A column-exact line: each text placed at its column (counted from 1), blanks
+// before it.
+inline QString placed(std::initializer_list<std::pair<int, const char*>> parts)
+{
+    QString line;
+    for (const auto& [column, text] : parts) {
+        if (line.size() < column - 1)
+            line += QString(column - 1 - line.size(), QLatin1Char(' '));
+        line += QString::fromUtf8(text);
+    }
+    return line;
+}
 
 } // namespace quillfare::test
