@@ -19,7 +19,6 @@ const QSet<QString> notYetBuilt{
     "BHP",
     "BWG",
     "CFG",
-    "CIB",
     "CLH",
     "DBA",
     "DLH",
