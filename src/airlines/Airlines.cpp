@@ -4,6 +4,8 @@
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
+#include "airlines/cib/kalenderCIB.h"
+#include "airlines/cib/modCIB.h"
 #include "airlines/dlh/kalenderCFG.h"
 #include "airlines/dlh/kalenderLH.h"
 #include "airlines/dlh/modDLH.h"
@@ -36,6 +38,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("CFG"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderCFG"),
          &dlh::KalenderCfgProfile},
+
+        {QStringLiteral("CIB"), QStringLiteral("ReadCibRoster"), &cib::ReadCibRoster, QStringLiteral("kalenderCIB"),
+         &cib::KalenderCibProfile},
 
         {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},

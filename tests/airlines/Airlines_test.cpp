@@ -17,7 +17,6 @@ const QSet<QString> notYetBuilt{
     "BCS",
     "BEE",
     "BWG",
-    "CIB",
     "CLH",
     "DBA",
     "ETD",

@@ -19,6 +19,14 @@
 
 namespace quillfare::test {
 
+// One line read on its own: what it shows, the line, and the rows it adds
+// (a table).
+struct LineCase {
+    const char* what;
+    QString line;
+    const char* rows;
+};
+
 // Runs roster text through a weekday-grid reader's rules from
 // "Dienstplan.txt" on (the column-exact text a converter would leave) into a
 // real Roster.mdb, and gives table Dienstplan back as readable rows. An
@@ -50,6 +58,18 @@ protected:
         reader = std::move(rules);
         EXPECT_EQ(readers::ReadConvertedRoster(*reader), readers::ImportOutcome::Imported);
         return dienstplanRows();
+    }
+
+    // Each case's line read after `head` by fresh rules from `make`; the rows
+    // `headRows` (a table) come first.
+    template <class Make>
+    void expectLinesAfter(const QStringList& head, const QString& headRows, std::initializer_list<LineCase> cases,
+                          Make make)
+    {
+        for (const LineCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_ROWS(readWith(head + QStringList{c.line}, make()), parseRows(headRows + QString::fromUtf8(c.rows)));
+        }
     }
 
     // Expected rows written as a table, "|" between cells.

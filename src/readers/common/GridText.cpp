@@ -143,19 +143,24 @@ QString RouteToken(const QString& line, int col, int width)
     return Compacted(Col(line, col, width));
 }
 
-Route ReadRoute(const QString& line, int searchStart, bool allowMarked)
+Route RouteFields(const QString& token, bool marked)
 {
     Route route;
-    const int r = SkipBlanks(line, searchStart);
-    route.marked = allowMarked && BlankAt(line, r + 1);
-    route.token = RouteToken(line, r);
-    const int o = route.marked ? 1 : 0;
+    route.marked = marked;
+    route.token = token;
+    const int o = marked ? 1 : 0;
     route.dep = Col(route.token, 1 + o, 3);
     route.off = TimeAt(route.token, 4 + o);
     route.on = TimeAt(route.token, 8 + o);
     route.dest = Col(route.token, 12 + o, 3);
     route.type = Col(route.token, 15 + o, 3);
     return route;
+}
+
+Route ReadRoute(const QString& line, int searchStart, bool allowMarked)
+{
+    const int r = SkipBlanks(line, searchStart);
+    return RouteFields(RouteToken(line, r), allowMarked && BlankAt(line, r + 1));
 }
 
 } // namespace quillfare::readers::grid

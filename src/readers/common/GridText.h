@@ -117,6 +117,11 @@ struct Route {
 // The compacted route text of `width` columns from `col`.
 QString RouteToken(const QString& line, int col, int width = 100);
 
+// The fields of a compacted route text: departure 1-3, start hhmm 4-7, end
+// hhmm 8-11, destination 12-14, type 15-17; in the marked form every field
+// lies one position further on (a mark character leads the text).
+Route RouteFields(const QString& token, bool marked);
+
 // Reads the route group of `line` searched from column `searchStart`: the
 // first non-blank column r from there begins it; when the column after r is a
 // blank, r holds a single mark character and every field lies one column

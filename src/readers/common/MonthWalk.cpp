@@ -63,6 +63,13 @@ void ReadPeriodLine(const QString& line, RosterPeriod& period)
     });
 }
 
+Date TakePeriodLine(QString& line, RosterPeriod& period)
+{
+    line.remove(QLatin1Char(' '));
+    ReadPeriodLine(line, period);
+    return period.RosterPeriodStart;
+}
+
 Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous, std::optional<Date> listCurrent)
 {
     const bool threeMonths = IsThreeMonthPeriod(start, end);

@@ -34,6 +34,11 @@ void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16
 // (20yy). A day or year that is no number leaves that date as it was.
 void ReadPeriodLine(const QString& line, RosterPeriod& period);
 
+// A "Period" line for the readers whose later steps see it without its
+// blanks: the line loses them, the period is read from it, and its first day
+// is given back, the current roster day from then on.
+basic::Date TakePeriodLine(QString& line, RosterPeriod& period);
+
 // Which month of the period a walk is in; within a walk it only moves
 // forward. The values are the printouts' own state texts "0", "1" and "2".
 enum class MonthState { Start = 0, Middle = 1, End = 2 };

@@ -5,14 +5,6 @@
 
 namespace quillfare::test {
 
-// One line read on its own: what it shows, the line, and the rows it adds
-// (a table).
-struct LineCase {
-    const char* what;
-    QString line;
-    const char* rows;
-};
-
 // The Germanwings rules for the user with the code `ownCode`.
 class GwiReaderTest : public GridReaderHarness<airlines::gwi::GwiReader> {
 protected:
@@ -25,12 +17,9 @@ protected:
     // comes first) by a user whose code is ABC.
     void expectLines(std::initializer_list<LineCase> cases)
     {
-        const QStringList head{"Period: 01Mar08 - 31Mar08", "Roster CREW ABC", "Mon03"};
-        const QString dayRow = QStringLiteral("2008-03-03 | - | - | - | - | - | - | - | -\n");
-        for (const LineCase& c : cases) {
-            SCOPED_TRACE(c.what);
-            EXPECT_ROWS(read(head + QStringList{c.line}), parseRows(dayRow + QString::fromUtf8(c.rows)));
-        }
+        expectLinesAfter({"Period: 01Mar08 - 31Mar08", "Roster CREW ABC", "Mon03"},
+                         QStringLiteral("2008-03-03 | - | - | - | - | - | - | - | -\n"), cases,
+                         [] { return std::make_unique<airlines::gwi::GwiReader>(QStringLiteral("ABC")); });
     }
 };
 
