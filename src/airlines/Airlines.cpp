@@ -2,6 +2,8 @@
 
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
+#include "airlines/ewg/kalenderEWG.h"
+#include "airlines/ewg/modEWG.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/tyr/kalenderTYR.h"
@@ -23,6 +25,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
+
+        {QStringLiteral("EWG"), QStringLiteral("ReadEwgRoster"), &ewg::ReadEwgRoster, QStringLiteral("kalenderEWG"),
+         &ewg::KalenderEwgProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

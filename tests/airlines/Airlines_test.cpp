@@ -24,7 +24,6 @@ const QSet<QString> notYetBuilt{
     "DBA",
     "DLH",
     "ETD",
-    "EWG",
     "EZY",
     "GFA",
     "GMI",
