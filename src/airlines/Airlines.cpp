@@ -6,6 +6,8 @@
 #include "airlines/ewg/modEWG.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
+#include "airlines/kis/kalenderKIS.h"
+#include "airlines/kis/modKIS.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -28,6 +30,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("EWG"), QStringLiteral("ReadEwgRoster"), &ewg::ReadEwgRoster, QStringLiteral("kalenderEWG"),
          &ewg::KalenderEwgProfile},
+
+        {QStringLiteral("KIS"), QStringLiteral("ReadKisRoster"), &kis::ReadKisRoster, QStringLiteral("kalenderKIS"),
+         &kis::KalenderKisProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

@@ -29,7 +29,6 @@ const QSet<QString> notYetBuilt{
     "GMI",
     "HDA",
     "HLF",
-    "KIS",
     "LCA",
     "LTU",
     "LUX",
