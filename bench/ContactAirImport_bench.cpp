@@ -27,7 +27,7 @@ QList<QByteArray> monthRoster()
         lines << dayName(d) << "FlD" << "0500" << "1600";
     lines << "date H";
     for (int d = 1; d <= kDays; ++d) {
-        lines << dayName(d) + " X";
+        lines << dayName(d) + " FLT"; // "X" would be a day off here
         for (int leg = 0; leg < kLegsPerDay; ++leg)
             lines << QByteArray("3T ") + QByteArray::number(100 + kLegsPerDay * d + leg)
                          + QString::asprintf(leg % 2 ? " DRS %02d00 %02d10 STR AT7" : " STR %02d00 %02d10 DRS AT7",
