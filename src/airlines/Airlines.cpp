@@ -9,10 +9,14 @@
 #include "airlines/dlh/kalenderCFG.h"
 #include "airlines/dlh/kalenderLH.h"
 #include "airlines/dlh/modDLH.h"
+#include "airlines/ewg/kalenderEWG.h"
+#include "airlines/ewg/modEWG.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/hlf/kalenderHLF.h"
 #include "airlines/hlf/modHLF.h"
+#include "airlines/kis/kalenderKIS.h"
+#include "airlines/kis/modKIS.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -45,8 +49,14 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
 
+        {QStringLiteral("EWG"), QStringLiteral("ReadEwgRoster"), &ewg::ReadEwgRoster, QStringLiteral("kalenderEWG"),
+         &ewg::KalenderEwgProfile},
+
         {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
          &hlf::KalenderHlfProfile},
+
+        {QStringLiteral("KIS"), QStringLiteral("ReadKisRoster"), &kis::ReadKisRoster, QStringLiteral("kalenderKIS"),
+         &kis::KalenderKisProfile},
 
         {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},

@@ -16,7 +16,7 @@ namespace quillfare::calendar {
 struct CategoryTest {
     enum class Kind {
         Prefix, // the first `length` characters of the subject (all of a shorter one) equal the literal
-        Middle, // characters 6 to 8 of the subject equal the literal
+        Middle, // the characters from `start` (6 unless given) of the subject equal the literal
         Whole,  // the subject without its outer blanks equals the literal
         Code,   // the row's Typeac equals the literal
         // the first 4 characters of the subject, without outer blanks, equal
@@ -26,6 +26,7 @@ struct CategoryTest {
     Kind kind = Kind::Prefix;
     QString literal;
     int length = 0; // Prefix: characters compared; AircraftType: the type's number
+    int start = 6;  // Middle only
 };
 
 // A prefix test of the literal's own length, or of `length` characters.
@@ -33,9 +34,10 @@ inline CategoryTest Prefix(const QString& literal, int length = -1)
 {
     return {CategoryTest::Kind::Prefix, literal, length < 0 ? int(literal.size()) : length};
 }
-inline CategoryTest Middle(const QString& literal)
+// Characters 6 to 8, or the literal's length from `start`.
+inline CategoryTest Middle(const QString& literal, int start = 6)
 {
-    return {CategoryTest::Kind::Middle, literal, 0};
+    return {CategoryTest::Kind::Middle, literal, 0, start};
 }
 inline CategoryTest Whole(const QString& literal)
 {

@@ -227,6 +227,7 @@ TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
     const CategoryTable table{
         {{Prefix("DH")}, "DeadHead", {CategoryStep::Category}, {Prefix("DH4H")}},
         {{Middle("SIM")}, "Simulator"},
+        {{Middle("SIM", 5)}, "Simulator 5"},
         {{Prefix("U", 3)}, "Urlaub"},
         {{Prefix("OFF"), Code("X1")}, "Off", {CategoryStep::AllDay, CategoryStep::Category, CategoryStep::Free}},
         {{Whole("V")}, "Vac"},
@@ -240,6 +241,8 @@ TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
         {"DH4H TXL", "DH4H", nullptr}, // excluded
         {"B737 SIM", "B737 SIM", "Simulator"},
         {"SIM", "SIM", nullptr}, // too short for characters 6 to 8
+        {"AT7 SIM", "AT7 SIM", "Simulator 5"},
+        {"AT7 SI", "AT7 SI", nullptr}, // the literal's three characters from 5
         {"U", "U", "Urlaub"},
         {"UX", "UX", nullptr}, // three characters compared with "U"
         {"OFFICE", "OFFICE", "Off"},
