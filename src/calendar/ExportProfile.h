@@ -60,6 +60,16 @@ struct CategoryEntry {
 // Ordered: the first entry that holds decides; with none, the location code.
 using CategoryTable = std::vector<CategoryEntry>;
 
+// The entry that holds when the subject begins with one of `codes`.
+inline CategoryEntry PrefixEntry(std::initializer_list<const char*> codes, const char* category,
+                                 std::vector<CategoryStep> steps = {CategoryStep::Category})
+{
+    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
+    for (const char* code : codes)
+        entry.anyOf.push_back(Prefix(QString::fromUtf8(code)));
+    return entry;
+}
+
 // How the subject of a row that is no duration code is made.
 enum class SubjectForm {
     // Typeac, Dep, Dest, Al, No joined by blanks, outer blanks removed.
@@ -104,6 +114,12 @@ struct ExportProfile {
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
     bool closesWithArchiveDialog = true;
+
+    // The duty-time transfer into table DUTYTIME, offered before the question
+    // when either list names a code: rows whose whole Typeac is a timed code
+    // give their times and length, day-off codes their day alone.
+    QStringList dutyTimeCodes;
+    QStringList dutyTimeDaysOff;
 
     // A trace file in the program folder that the whole export empties and
     // writes two lines into: "1" once it has begun, "2" once the calendar and

@@ -113,12 +113,7 @@ WalkForm BerReader::Walk() const
 
 std::vector<LineStep> BerReader::CellSteps(PortalImport& io)
 {
-    std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs_, BerLegForm());
-    for (LineStep& step : LegSteps(io, legs_, BerLegForm()))
-        steps.push_back(std::move(step));
-    for (LineStep& step : CodeSteps(io, legs_, BerCodes()))
-        steps.push_back(std::move(step));
-    return steps;
+    return PortalCellSteps(io, legs_, BerLegForm(), BerCodes());
 }
 
 void BerReader::BeforeDay(PortalImport&)

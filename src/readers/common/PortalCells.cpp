@@ -262,7 +262,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                     && (s.LegOpen || s.TransportRowOpen || s.TimedDutyOpen || s.DutyEndPending || s.SimRowOpen
                         || s.SimEndPending);
          },
-         [&io, &s] {
+         [&io, &s, f] {
              if (s.LegClosed)
                  return next();
              const std::optional<basic::Date> t = timeOfCell(io.cell());
@@ -280,6 +280,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  io.SetTime(col::On, t);
                  s.LegClosed = true;
                  s.DestTaken = false;
+                 if (!f->arrivalType.isEmpty())
+                     io.Set(col::Typeac, Variant(f->arrivalType));
                  io.SaveRow();
                  if (s.StarredDeparture) {
                      io.Set(col::Typeac, Variant(QStringLiteral("DH")));
@@ -293,7 +295,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  return Flow::endLine();
              } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
                  io.SetTime(col::Off, t);
-                 if (s.LegTimeCount == 0)
+                 if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
                      io.SetTime(col::offbl, t);
                  ++s.LegTimeCount;
                  if (s.StarredDeparture)
@@ -320,7 +322,9 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->defaultCarrier : s.PendingCarrier));
              s.PendingCarrier.clear();
              QString type;
-             if (io.cell().first(2) == QLatin1String("(3"))
+             if (!f->closingType.isEmpty())
+                 type = f->closingType;
+             else if (io.cell().first(2) == QLatin1String("(3"))
                  type = setup.Text19;
              else
                  type = setup.Text18.startsWith(QLatin1Char('A')) ? setup.Text18 : f->fallbackType;
@@ -355,6 +359,17 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
                              return next();
                          }});
     }
+    return steps;
+}
+
+std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegForm& form,
+                                      const std::vector<CodeRule>& codes)
+{
+    std::vector<LineStep> steps = CarrierAndTransportSteps(io, s, form);
+    for (LineStep& step : LegSteps(io, s, form))
+        steps.push_back(std::move(step));
+    for (LineStep& step : CodeSteps(io, s, codes))
+        steps.push_back(std::move(step));
     return steps;
 }
 

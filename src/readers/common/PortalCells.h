@@ -72,6 +72,13 @@ struct LegForm {
     // The closing cell's type when it is no "(3" cell and aircraft type 1
     // does not begin with "A".
     QString fallbackType;
+    // Where the airline prints no aircraft of the user's: the type a leg
+    // takes at its on-block time, and the closing cell's type in place of the
+    // user's types. Empty: none, and the rule above.
+    QString arrivalType;
+    QString closingType;
+    // The leg's first off-block time is kept in offbl for the duty period.
+    bool keepsFirstOffBlock = true;
     std::vector<TypeHint> hints;
 };
 
@@ -113,5 +120,10 @@ struct CodeRule {
 
 // The code cells, one step per rule, in order; each stands alone.
 std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector<CodeRule>& rules);
+
+// A day parser of the shared rules: the carrier and transport cells, the leg
+// machine, then the code cells.
+std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegForm& form,
+                                      const std::vector<CodeRule>& codes);
 
 } // namespace quillfare::readers
