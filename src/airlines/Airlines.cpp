@@ -2,6 +2,8 @@
 
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
+#include "airlines/ezy/kalenderEZY.h"
+#include "airlines/ezy/modEZY.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/tyr/kalenderTYR.h"
@@ -23,6 +25,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
+
+        {QStringLiteral("EZY"), QStringLiteral("ReadEzyRoster"), &ezy::ReadEzyRoster, QStringLiteral("kalenderEZY"),
+         &ezy::KalenderEzyProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

@@ -25,7 +25,6 @@ const QSet<QString> notYetBuilt{
     "DLH",
     "ETD",
     "EWG",
-    "EZY",
     "GFA",
     "GMI",
     "HDA",
