@@ -89,7 +89,7 @@ void wholeImport(benchmark::State& state, const PageImport& import, const std::o
     }
     const ImportAnswers& a = world.answers;
     const int runs = int(state.iterations()) + 1;
-    if (a.faults || a.questions != runs || a.closings != runs || world.events() != world.items) {
+    if (a.faults || a.questions != import.questionsPerImport * runs || a.closings != runs || world.events() != world.items) {
         skip(state, "an import did not end as expected: " + a.lastFault);
         return;
     }

@@ -18,6 +18,7 @@ struct PageImport {
     QByteArray (*page)(int& items); // the month's page; `items` the calendar items one import writes
     void (*reader)();  // the reader procedure, ending in the export
     calendar::ExportOutcome (*exportAlone)();
+    int questionsPerImport = 1; // questions one import asks, all answered "Yes"
 };
 
 // Registers BM_<name>ExportAlone and BM_<name>Import; the import's counter

@@ -11,6 +11,8 @@
 #include "airlines/dlh/modDLH.h"
 #include "airlines/ewg/kalenderEWG.h"
 #include "airlines/ewg/modEWG.h"
+#include "airlines/ezy/kalenderEZY.h"
+#include "airlines/ezy/modEZY.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/hlf/kalenderHLF.h"
@@ -51,6 +53,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("EWG"), QStringLiteral("ReadEwgRoster"), &ewg::ReadEwgRoster, QStringLiteral("kalenderEWG"),
          &ewg::KalenderEwgProfile},
+
+        {QStringLiteral("EZY"), QStringLiteral("ReadEzyRoster"), &ezy::ReadEzyRoster, QStringLiteral("kalenderEZY"),
+         &ezy::KalenderEzyProfile},
 
         {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
          &hlf::KalenderHlfProfile},

@@ -1,6 +1,7 @@
 #include "calendar/CalendarExport.h"
 
 #include "calendar/CalendarErrorText.h"
+#include "calendar/DutyTimeTransfer.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Strings.h"
 #include "platform/db/Connection.h"
@@ -273,6 +274,8 @@ ExportOutcome ExportRun::whole()
     }
     PeriodStart = first;
     PeriodEnd = last;
+    // The duty times go to the database whatever becomes of the calendar.
+    TransferDutyTimes(connection_, profile_, PeriodStart, PeriodEnd);
     if (calendarFailure) {
         // The file is left as it is: nothing has been read from it or written to it.
         fail(Text(460) + QLatin1Char(' ') + CalendarErrorText(*calendarFailure), Text(461), &*calendarFailure);

@@ -144,6 +144,12 @@ struct ExportProfile {
     // roster archive.
     bool closesWithArchiveDialog = true;
 
+    // The duty-time transfer into table DUTYTIME, offered before the question
+    // when either list names a code: rows whose whole Typeac is a timed code
+    // give their times and length, day-off codes their day alone.
+    QStringList dutyTimeCodes;
+    QStringList dutyTimeDaysOff;
+
     // A trace file in the program folder that the whole export empties and
     // writes two lines into: "1" once it has begun, "2" once the calendar and
     // the rows have been opened, each followed by the text of the last

@@ -187,7 +187,11 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
         test::writeFile(env.programFile(QStringLiteral("Dienstplan.htm")), test::readFile(file(".htm")));
         break;
     }
-    // The export: its question answered "Yes", then its closing message.
+    // The export: an offer to transfer the duty times taken, its question
+    // answered "Yes", then its closing message.
+    if (const airlines::AirlineContract* row = airlines::ContractFor(code);
+        row && row->profile && !row->profile().dutyTimeCodes.isEmpty())
+        ui.answerMsgBox(mb::vbYes, modSprache::Text(263));
     ui.answerMsgBox(mb::vbYes, QStringLiteral("Outlook")).expectMessage();
 
     reader();

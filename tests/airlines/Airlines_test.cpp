@@ -20,7 +20,6 @@ const QSet<QString> notYetBuilt{
     "CLH",
     "DBA",
     "ETD",
-    "EZY",
     "GFA",
     "GMI",
     "HDA",

@@ -27,6 +27,10 @@ struct PortalPage {
     QStringList crewLines;
     // Lines before the header (a page title, say).
     QStringList preamble;
+    // The period's header line in place of ScheduleHeader's, and where the
+    // first day column stands.
+    QString header;
+    int firstLeft = 47;
 
     QString text() const;
     QByteArray bytes() const { return text().toUtf8(); }

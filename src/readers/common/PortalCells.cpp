@@ -280,6 +280,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  io.SetTime(col::On, t);
                  s.LegClosed = true;
                  s.DestTaken = false;
+                 if (!f->arrivalType.isEmpty())
+                     io.Set(col::Typeac, Variant(f->arrivalType));
                  io.SaveRow();
                  if (s.StarredDeparture) {
                      io.Set(col::Typeac, Variant(QStringLiteral("DH")));
@@ -320,7 +322,9 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->defaultCarrier : s.PendingCarrier));
              s.PendingCarrier.clear();
              QString type;
-             if (io.cell().first(2) == QLatin1String("(3"))
+             if (!f->closingType.isEmpty())
+                 type = f->closingType;
+             else if (io.cell().first(2) == QLatin1String("(3"))
                  type = setup.Text19;
              else
                  type = setup.Text18.startsWith(QLatin1Char('A')) ? setup.Text18 : f->fallbackType;
@@ -358,6 +362,17 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
     return steps;
 }
 
+std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegForm& form,
+                                      const std::vector<CodeRule>& codes)
+{
+    std::vector<LineStep> steps = CarrierAndTransportSteps(io, s, form);
+    for (LineStep& step : LegSteps(io, s, form))
+        steps.push_back(std::move(step));
+    for (LineStep& step : CodeSteps(io, s, codes))
+        steps.push_back(std::move(step));
+    return steps;
+}
+
 WalkForm CellWalkRules::Walk() const
 {
     WalkForm form;
@@ -368,12 +383,7 @@ WalkForm CellWalkRules::Walk() const
 
 std::vector<LineStep> CellWalkRules::CellSteps(PortalImport& io)
 {
-    std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs_, legForm_);
-    for (LineStep& step : LegSteps(io, legs_, legForm_))
-        steps.push_back(std::move(step));
-    for (LineStep& step : CodeSteps(io, legs_, codes_))
-        steps.push_back(std::move(step));
-    return steps;
+    return PortalCellSteps(io, legs_, legForm_, codes_);
 }
 
 void CellWalkRules::BeforeDay(PortalImport&)

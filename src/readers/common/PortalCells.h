@@ -73,10 +73,15 @@ struct LegForm {
     // The closing cell's type when it is no "(3" cell and aircraft type 1
     // does not begin with "A".
     QString fallbackType;
-    std::vector<TypeHint> hints;
+    // Where the airline prints no aircraft of the user's: the type a leg
+    // takes at its on-block time, and the closing cell's type in place of the
+    // user's types. Empty: none, and the rule above.
+    QString arrivalType;
+    QString closingType;
     // A leg's first off-block time is kept in offbl for a duty period that
     // starts there; an airline without such a period keeps none.
     bool keepsFirstOffBlock = true;
+    std::vector<TypeHint> hints;
 };
 
 // The carrier and transport cells.
@@ -117,6 +122,11 @@ struct CodeRule {
 
 // The code cells, one step per rule, in order; each stands alone.
 std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector<CodeRule>& rules);
+
+// A day parser of the shared rules: the carrier and transport cells, the leg
+// machine, then the code cells.
+std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegForm& form,
+                                      const std::vector<CodeRule>& codes);
 
 // Rules of a schedule page whose day walk is these cells in this order:
 // carrier and transport cells, the leg machine, the code cells, with the

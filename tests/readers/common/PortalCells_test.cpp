@@ -66,12 +66,14 @@ protected:
     void TearDown() override { settings::Setup() = saved; }
 
     // The rows of one day whose column reads `cells`, day row left out.
-    test::Rows column(const QStringList& cells)
+    test::Rows column(const QStringList& cells, const LegForm& base = {})
     {
         // The builder's page, its day header in the made-up airline's form.
         const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
         const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
-        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>());
+        auto rules = std::make_unique<MadeUpCells>();
+        rules->base = base;
+        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::move(rules));
         rows.erase(rows.begin());
         return rows;
     }
@@ -109,5 +111,28 @@ TEST_F(PortalCells, TheLegMachineTakesTheFormsValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_ROWS(column(c.cells), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
+TEST_F(PortalCells, AnAirlineWithoutTheUsersTypesTypesItsLegsItself)
+{
+    LegForm base;
+    base.arrivalType = "Q100";
+    base.closingType = "Q200";
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"the on-block time types the leg", {"501", "AAA", "06:00", "BBB", "07:00"},
+         "2013-03-01 | Q100 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the closing cell types it in place of the user's types", {"501", "AAA", "06:00", "BBB", "07:00", "(300)"},
+         "2013-03-01 | Q200 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"a positioning leg is DH all the same", {"501", "*AAA", "06:00", "BBB", "07:00"},
+         R"(2013-03-01 | DH | "" | 501 | AAA | BBB | 06:00 | 07:00 | -)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells, base), test::parseRows(QString::fromUtf8(c.rows)));
     }
 }
