@@ -77,7 +77,7 @@ bool holds(const CategoryTest& test, const QString& subject, const QString& type
     case CategoryTest::Kind::Prefix:
         return basic::Left(subject, test.length) == test.literal;
     case CategoryTest::Kind::Middle:
-        return basic::Mid(subject, 6, 3) == test.literal;
+        return basic::Mid(subject, test.start, int(test.literal.size())) == test.literal;
     case CategoryTest::Kind::Whole:
         return Trim(subject) == test.literal;
     case CategoryTest::Kind::Code:

@@ -15,13 +15,14 @@ namespace quillfare::calendar {
 struct CategoryTest {
     enum class Kind {
         Prefix, // the first `length` characters of the subject (all of a shorter one) equal the literal
-        Middle, // characters 6 to 8 of the subject equal the literal
+        Middle, // the literal stands in the subject from character `start` on
         Whole,  // the subject without its outer blanks equals the literal
         Code,   // the row's Typeac equals the literal
     };
     Kind kind = Kind::Prefix;
     QString literal;
     int length = 0; // Prefix only
+    int start = 0;  // Middle only
 };
 
 // A prefix test of the literal's own length, or of `length` characters.
@@ -29,9 +30,11 @@ inline CategoryTest Prefix(const QString& literal, int length = -1)
 {
     return {CategoryTest::Kind::Prefix, literal, length < 0 ? int(literal.size()) : length};
 }
-inline CategoryTest Middle(const QString& literal)
+// Most airlines print the code behind a four-character aircraft type and a
+// blank, so the literal is looked for from character 6 unless told otherwise.
+inline CategoryTest Middle(const QString& literal, int start = 6)
 {
-    return {CategoryTest::Kind::Middle, literal, 0};
+    return {CategoryTest::Kind::Middle, literal, 0, start};
 }
 inline CategoryTest Whole(const QString& literal)
 {
@@ -76,6 +79,18 @@ enum class ShiftForm {
     TimeOfDayWrapping,
 };
 
+// What the whole export writes into an appointment's body in place of the
+// row's Crew (the period export always writes Crew). Subjects are compared at
+// their start, exactly.
+struct BodyRule {
+    // These get the hotel pick-up time for the departure of the row that
+    // follows (PickupBody), and no body when there is none.
+    QStringList pickupSubjects;
+    // A stay: its Crew, the hotel text, is also kept for the stay's airport
+    // (HotelFromStay); the body stays Crew. Empty: no stays.
+    QString staySubject;
+};
+
 struct ExportProfile {
     QString procedure; // the export's procedure name ("kalenderTYR")
     QString airline;   // the airline code whose logo the progress window shows
@@ -100,6 +115,8 @@ struct ExportProfile {
 
     CategoryTable wholeCategories;
     CategoryTable periodCategories;
+
+    BodyRule wholeBody; // empty: every body is the row's Crew
 
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
