@@ -127,4 +127,16 @@ QString RouteToken(const QString& line, int col, int width = 100);
 // 15-17, each shifted by one in the marked form.
 Route ReadRoute(const QString& line, int searchStart, bool allowMarked = true);
 
+// How a roster other than the default one prints its route group.
+struct RouteForm {
+    bool allowMarked = true;
+    // The marked form's token begins with the mark, its fields one column
+    // further on; false: the mark is passed over and the token begins with
+    // the departure station (from the last blank before it).
+    bool markInToken = true;
+    int width = 100;      // columns of the line the token is made of
+    int typeLength = 3;   // characters of the aircraft type
+};
+Route ReadRoute(const QString& line, int searchStart, const RouteForm& form);
+
 } // namespace quillfare::readers::grid
