@@ -4,6 +4,8 @@
 #include "airlines/ber/modAB.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
+#include "airlines/rus/kalenderRUS.h"
+#include "airlines/rus/modRUS.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -23,6 +25,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
+
+        {QStringLiteral("RUS"), QStringLiteral("ReadRusRoster"), &rus::ReadRusRoster, QStringLiteral("kalenderRUS"),
+         &rus::KalenderRusProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

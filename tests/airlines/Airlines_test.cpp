@@ -36,7 +36,6 @@ const QSet<QString> notYetBuilt{
     "LUX",
     "NLY",
     "PIA",
-    "RUS",
     "RYR",
     "WZZ",
 };
