@@ -26,7 +26,9 @@ void ImportEndToEnd::startWith(const Roster& roster)
     pdf.write(roster.monospaced ? monospacedPdf(lines) : minimalPdf(lines));
     pdf.close();
 
-    startProgram(roster.airline, {{"txttlc.Text", roster.crewCode}});
+    std::vector<std::pair<const char*, QString>> settings = roster.settings;
+    settings.emplace_back("txttlc.Text", roster.crewCode);
+    startProgram(roster.airline, settings);
 }
 
 void ImportEndToEnd::importFromRosterButton(const QString& question, const QString& closing)

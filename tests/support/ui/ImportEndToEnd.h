@@ -21,6 +21,7 @@ protected:
         QString fileName; // in the roster folder
         QString text;     // one PDF line per line (code page 1252)
         bool monospaced = false; // drawn in Courier, read column for column; else Helvetica
+        std::vector<std::pair<const char*, QString>> settings = {}; // further stored settings
     };
 
     // Starts the program with the roster in the roster folder.
