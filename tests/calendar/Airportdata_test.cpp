@@ -21,25 +21,11 @@ protected:
     Airportdata()
     {
         EXPECT_TRUE(db.Open(env.programFile(QStringLiteral("Roster.mdb"))));
-        airport("ZRH", 2, 1, 60);
-        airport("PMI", 2, 1, 45);
-        airport("LUG", 2, 1, 30);
-        airport("NOF", 2, 1, Variant()); // no travel time
-        airport("OPO", 1, 0, 90);
-    }
-
-    void airport(const char* iata, const Variant& st, const Variant& wt, const Variant& fahrzeit)
-    {
-        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Airportdata (IATA, ST, WT, Fahrzeit) VALUES (?, ?, ?, ?)"),
-                               {Variant(QString::fromLatin1(iata)), st, wt, fahrzeit}));
-    }
-
-    Variant hotelOf(const char* iata)
-    {
-        db::Recordset rs;
-        EXPECT_TRUE(rs.Open(db, QStringLiteral("SELECT * FROM Airportdata WHERE IATA = ?"),
-                            {Variant(QString::fromLatin1(iata))}));
-        return rs.Eof() ? Variant(QStringLiteral("<no row>")) : rs.Field(QStringLiteral("Hotel"));
+        addAirport("ZRH", 2, 1, 60);
+        addAirport("PMI", 2, 1, 45);
+        addAirport("LUG", 2, 1, 30);
+        addAirport("NOF", 2, 1, Variant()); // no travel time
+        addAirport("OPO", 1, 0, 90);
     }
 
     long airportRows()
@@ -103,9 +89,9 @@ TEST_F(Airportdata, PickupTimeBySeasonOfTheRosterDay)
 
 TEST_F(Airportdata, ValuesThatAreNoNumbersGiveNoPickup)
 {
-    airport("XXA", Variant(), 1, 30);             // no summer offset
-    airport("XXB", 2, Variant(QStringLiteral("one")), 30); // a winter offset that is no number
-    airport("XXC", 0, 0, 0);
+    addAirport("XXA", Variant(), 1, 30);             // no summer offset
+    addAirport("XXB", 2, Variant(QStringLiteral("one")), 30); // a winter offset that is no number
+    addAirport("XXC", 0, 0, 0);
     EXPECT_EQ(pickup(QDate(2008, 7, 5), QTime(7, 0), "XXA"), std::nullopt);
     EXPECT_NE(pickup(QDate(2008, 1, 5), QTime(7, 0), "XXA"), std::nullopt);
     EXPECT_EQ(pickup(QDate(2008, 1, 5), QTime(7, 0), "XXB"), std::nullopt);

@@ -2,8 +2,6 @@
 // Cirrus roster, with the hotel pick-up times and stays of table Airportdata.
 // What every export does is tested once, on the engine.
 #include "airlines/rus/kalenderRUS.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
 #include "shared/PeriodChoice.h"
@@ -49,28 +47,13 @@ protected:
     KalenderRus()
     {
         fill(roster());
-        EXPECT_TRUE(db.Open(env.programFile(QStringLiteral("Roster.mdb"))));
-        airport("ZRH", 2, 1, 60);
-        airport("MUC", 2, 1, 150);
-        airport("LUG", 2, 1, 30);
-        airport("GVA", 2, 1, 30);
-        airport("NOF", 2, 1, Variant());
+        addAirport("ZRH", 2, 1, 60);
+        addAirport("MUC", 2, 1, 150);
+        addAirport("LUG", 2, 1, 30);
+        addAirport("GVA", 2, 1, 30);
+        addAirport("NOF", 2, 1, Variant());
     }
     ~KalenderRus() override { settings::Setup().chklcl = 0; }
-
-    void airport(const char* iata, const Variant& st, const Variant& wt, const Variant& fahrzeit)
-    {
-        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Airportdata (IATA, ST, WT, Fahrzeit) VALUES (?, ?, ?, ?)"),
-                               {Variant(QString::fromLatin1(iata)), st, wt, fahrzeit}));
-    }
-
-    Variant hotelOf(const char* iata)
-    {
-        db::Recordset rs;
-        EXPECT_TRUE(rs.Open(db, QStringLiteral("SELECT * FROM Airportdata WHERE IATA = ?"),
-                            {Variant(QString::fromLatin1(iata))}));
-        return rs.Field(QStringLiteral("Hotel"));
-    }
 
     calendar::ExportOutcome exportWhole()
     {
@@ -88,8 +71,6 @@ protected:
         ui.expectMessage(QStringLiteral("erfolgreich vom 29.03.2008 bis 31.03.2008"));
         return airlines::rus::kalenderRUS();
     }
-
-    db::Connection db;
 };
 
 } // namespace
