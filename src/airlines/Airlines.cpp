@@ -2,6 +2,8 @@
 
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
+#include "airlines/bhp/kalenderBEL.h"
+#include "airlines/bhp/modBEL.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/rus/kalenderRUS.h"
@@ -25,6 +27,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
+
+        {QStringLiteral("BHP"), QStringLiteral("ReadBhpRoster"), &bhp::ReadBhpRoster, QStringLiteral("kalenderBEL"),
+         &bhp::KalenderBelProfile},
 
         {QStringLiteral("RUS"), QStringLiteral("ReadRusRoster"), &rus::ReadRusRoster, QStringLiteral("kalenderRUS"),
          &rus::KalenderRusProfile},

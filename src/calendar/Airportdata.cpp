@@ -66,19 +66,19 @@ void HotelFromStay(db::Connection& connection, const QString& subject, const QSt
         qCWarning(lcCalendar, "Hotel of a stay at %s not kept: %s", qPrintable(station), qPrintable(written.error()));
 }
 
-QString WholeExportBody(const BodyRule& rule, db::Connection& connection, const QString& subject,
-                        const CalendarRow& row, const CalendarRow* next)
+std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connection& connection,
+                                       const QString& subject, const CalendarRow& row, const CalendarRow* next)
 {
     if (startsWithAny(subject, rule.pickupSubjects)) {
         // A duty without a start time has no pick-up time either.
         if (!next || !row.Off)
-            return {};
+            return QString();
         const basic::Date start = basic::ToDate(row.Datum.addDays(row.OffDay), *row.Off);
         return PickupBody(connection, start, next->Dep, row.Datum).value_or(QString());
     }
     if (!rule.staySubject.isEmpty() && subject.startsWith(rule.staySubject))
         HotelFromStay(connection, subject, row.Crew);
-    return row.Crew;
+    return std::nullopt;
 }
 
 } // namespace quillfare::calendar

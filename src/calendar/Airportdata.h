@@ -31,10 +31,11 @@ std::optional<QString> PickupBody(db::Connection& connection, basic::Date start,
 // last three characters once trimmed); an airport without a row is left alone.
 void HotelFromStay(db::Connection& connection, const QString& subject, const QString& crew);
 
-// The body the whole export gives the appointment of `row`, whose subject is
-// `subject`: the pick-up text for the departure of `next` (nothing after the
-// last row), a stay's Crew (and its hotel kept), or else the row's Crew.
-QString WholeExportBody(const BodyRule& rule, db::Connection& connection, const QString& subject,
-                        const CalendarRow& row, const CalendarRow* next);
+// What table Airportdata gives the whole export's appointment of `row`,
+// whose subject is `subject`: the body with the pick-up time for the
+// departure of `next` (empty after the last row or without a pick-up time);
+// for a stay, its hotel is kept and nothing is returned, as for any other.
+std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connection& connection,
+                                       const QString& subject, const CalendarRow& row, const CalendarRow* next);
 
 } // namespace quillfare::calendar

@@ -203,7 +203,8 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
     if (entry && hasStep(*entry, CategoryStep::Free))
         plan.BusyStatus = pim::olFree;
     plan.Location = profile.location;
-    plan.Body = row.Crew;
+    const BodyForm body = path == ExportPath::Whole ? profile.wholeBody : profile.periodBody;
+    plan.Body = body == BodyForm::BlankThenCrew ? QLatin1Char(' ') + row.Crew : row.Crew;
     plan.RosterDay = row.Datum;
     return plan;
 }

@@ -188,8 +188,9 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
         if (item) {
             AppointmentPlan plan = PlanAppointment(profile_, row, path, shift);
             if (path == ExportPath::Whole)
-                plan.Body = WholeExportBody(profile_.wholeBody, connection_, plan.Subject, row,
-                                            i + 1 < rows.size() ? &rows[i + 1] : nullptr);
+                if (auto body = AirportdataBody(profile_.wholeAirportdata, connection_, plan.Subject, row,
+                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr))
+                    plan.Body = *body;
             FillAppointment(*item, plan);
             saved = item->Save();
         }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 // What one airline's calendar export does differently from the others. Every
@@ -60,6 +61,16 @@ struct CategoryEntry {
     std::vector<CategoryTest> unless{};
 };
 
+// An entry that holds when the subject begins with one of `literals`.
+inline CategoryEntry Prefixes(std::initializer_list<const char*> literals, const char* category,
+                              std::vector<CategoryStep> steps = {CategoryStep::Category})
+{
+    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
+    for (const char* literal : literals)
+        entry.anyOf.push_back(Prefix(QString::fromUtf8(literal)));
+    return entry;
+}
+
 // Ordered: the first entry that holds decides; with none, the location code.
 using CategoryTable = std::vector<CategoryEntry>;
 
@@ -72,6 +83,12 @@ enum class SubjectForm {
     CodeThenDetails,
 };
 
+// What an appointment's body holds.
+enum class BodyForm {
+    Crew,          // the row's Crew
+    BlankThenCrew, // a blank, then the row's Crew (a body appended to the new item's empty one)
+};
+
 // How the local-time shift moves the stored times.
 enum class ShiftForm {
     // The time of day plus one or two hours, wrapping at midnight; a start
@@ -79,15 +96,14 @@ enum class ShiftForm {
     TimeOfDayWrapping,
 };
 
-// What the whole export writes into an appointment's body in place of the
-// row's Crew (the period export always writes Crew). Subjects are compared at
-// their start, exactly.
-struct BodyRule {
+// What the whole export takes from table Airportdata (the period export
+// takes nothing). Subjects are compared at their start, exactly.
+struct AirportdataRule {
     // These get the hotel pick-up time for the departure of the row that
-    // follows (PickupBody), and no body when there is none.
+    // follows (PickupBody) as their body, and no body when there is none.
     QStringList pickupSubjects;
-    // A stay: its Crew, the hotel text, is also kept for the stay's airport
-    // (HotelFromStay); the body stays Crew. Empty: no stays.
+    // A stay's Crew, the hotel text, is kept for the stay's airport
+    // (HotelFromStay); its body is as the body form says. Empty: no stays.
     QString staySubject;
 };
 
@@ -112,11 +128,14 @@ struct ExportProfile {
     SubjectForm wholeSubject = SubjectForm::Joined;
     SubjectForm periodSubject = SubjectForm::Joined;
     ShiftForm shiftForm = ShiftForm::TimeOfDayWrapping;
+    // The body of each path.
+    BodyForm wholeBody = BodyForm::Crew;
+    BodyForm periodBody = BodyForm::Crew;
 
     CategoryTable wholeCategories;
     CategoryTable periodCategories;
 
-    BodyRule wholeBody; // empty: every body is the row's Crew
+    AirportdataRule wholeAirportdata; // empty: the table is not used
 
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.

@@ -16,7 +16,6 @@ const QSet<QString> notYetBuilt{
     "AUB",
     "BCS",
     "BEE",
-    "BHP",
     "BWG",
     "CFG",
     "CIB",

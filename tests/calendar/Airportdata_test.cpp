@@ -10,7 +10,7 @@
 
 using namespace quillfare;
 using basic::Variant;
-using calendar::BodyRule;
+using calendar::AirportdataRule;
 using calendar::CalendarRow;
 
 namespace {
@@ -115,41 +115,36 @@ TEST_F(Airportdata, AStayKeepsItsHotelForItsAirportOnly)
     EXPECT_EQ(airportRows(), 5);
 }
 
-TEST_F(Airportdata, WholeExportBodyByTheSubject)
+TEST_F(Airportdata, WhatTheWholeExportTakesByTheSubject)
 {
-    const BodyRule rule{{QStringLiteral("FLD"), QStringLiteral("TSP")}, QStringLiteral("Stay")};
+    const AirportdataRule rule{{QStringLiteral("FLD"), QStringLiteral("TSP")}, QStringLiteral("Stay")};
     const QDate day(2008, 7, 5);
     const CalendarRow fld = duty(day, "FLD", "", QTime(7, 0), "CP ONE");
     const CalendarRow nextFromPmi = duty(day, "E145", "PMI", QTime(8, 0));
     const CalendarRow nextFromTxl = duty(day, "E145", "TXL", QTime(8, 0));
+    auto body = [&](const AirportdataRule& r, const char* subject, const CalendarRow& row, const CalendarRow* next) {
+        return calendar::AirportdataBody(r, db, QString::fromLatin1(subject), row, next);
+    };
 
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("FLD 08:00 Std."), fld, &nextFromPmi),
-              QStringLiteral("Pickup Hotel (ST):05.07.2008 08:15:00 LCL"));
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("TSP 01:00 Std."), fld, &nextFromPmi),
-              QStringLiteral("Pickup Hotel (ST):05.07.2008 08:15:00 LCL"));
-    // No pick-up: no body, not the crew.
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("FLD 08:00 Std."), fld, nullptr), QString());
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("FLD 08:00 Std."), fld, &nextFromTxl), QString());
-    const CalendarRow noStart = duty(day, "FLD", "", std::nullopt, "CP ONE");
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("FLD 00:00 Std."), noStart, &nextFromPmi), QString());
+    EXPECT_EQ(body(rule, "FLD 08:00 Std.", fld, &nextFromPmi), QStringLiteral("Pickup Hotel (ST):05.07.2008 08:15:00 LCL"));
+    EXPECT_EQ(body(rule, "TSP 01:00 Std.", fld, &nextFromPmi), QStringLiteral("Pickup Hotel (ST):05.07.2008 08:15:00 LCL"));
+    // No pick-up: an empty body, not the crew.
+    EXPECT_EQ(body(rule, "FLD 08:00 Std.", fld, nullptr), QString());
+    EXPECT_EQ(body(rule, "FLD 08:00 Std.", fld, &nextFromTxl), QString());
+    EXPECT_EQ(body(rule, "FLD 00:00 Std.", duty(day, "FLD", "", std::nullopt, "CP ONE"), &nextFromPmi), QString());
     // A stored start on the day before (check-in before midnight) is the start.
     CalendarRow evening = duty(day, "FLD", "", QTime(23, 30));
     evening.OffDay = -1;
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("FLD 08:00 Std."), evening, &nextFromPmi),
-              QStringLiteral("Pickup Hotel (ST):05.07.2008 00:45:00 LCL"));
+    EXPECT_EQ(body(rule, "FLD 08:00 Std.", evening, &nextFromPmi), QStringLiteral("Pickup Hotel (ST):05.07.2008 00:45:00 LCL"));
 
-    // "SIM" is no pick-up subject; a stay keeps its crew and its hotel.
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("SIM 04:00 Std."), fld, &nextFromPmi),
-              QStringLiteral("CP ONE"));
+    // "SIM" is no pick-up subject; a stay keeps its hotel for its airport.
+    EXPECT_EQ(body(rule, "SIM 04:00 Std.", fld, &nextFromPmi), std::nullopt);
     const CalendarRow stay = duty(day, "Stay", "H1", std::nullopt, "H1 Hotel Splendide");
-    EXPECT_EQ(calendar::WholeExportBody(rule, db, QStringLiteral("Stay H1 LUG"), stay, &nextFromPmi),
-              QStringLiteral("H1 Hotel Splendide"));
+    EXPECT_EQ(body(rule, "Stay H1 LUG", stay, &nextFromPmi), std::nullopt);
     EXPECT_EQ(hotelOf("LUG"), Variant(QStringLiteral("H1 Hotel Splendide")));
 
-    // Without a rule every body is the crew, and no hotel is kept.
-    EXPECT_EQ(calendar::WholeExportBody(BodyRule{}, db, QStringLiteral("FLD 08:00 Std."), fld, &nextFromPmi),
-              QStringLiteral("CP ONE"));
-    EXPECT_EQ(calendar::WholeExportBody(BodyRule{}, db, QStringLiteral("Stay H1 ZRH"), stay, nullptr),
-              QStringLiteral("H1 Hotel Splendide"));
+    // Without a rule the table is not used.
+    EXPECT_EQ(body(AirportdataRule{}, "FLD 08:00 Std.", fld, &nextFromPmi), std::nullopt);
+    EXPECT_EQ(body(AirportdataRule{}, "Stay H1 ZRH", stay, nullptr), std::nullopt);
     EXPECT_TRUE(hotelOf("ZRH").isNull());
 }

@@ -242,3 +242,16 @@ TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
     EXPECT_EQ(other.Categories, QStringLiteral("XYZ")) << "no entry: the location code";
     EXPECT_FALSE(other.BusyStatus.has_value());
 }
+
+TEST(AppointmentBodies, EachPathHasItsOwnBodyForm)
+{
+    ExportProfile p = profile();
+    p.wholeBody = BodyForm::BlankThenCrew;
+    CalendarRow r = row(QDate(2008, 3, 1), "08:00", "09:00");
+    r.Typeac = QStringLiteral("A320");
+    r.Crew = QStringLiteral("CP:MAYER");
+    EXPECT_EQ(PlanAppointment(p, r, ExportPath::Whole, false).Body, QStringLiteral(" CP:MAYER"));
+    EXPECT_EQ(PlanAppointment(p, r, ExportPath::Period, false).Body, QStringLiteral("CP:MAYER"));
+    r.Crew.clear();
+    EXPECT_EQ(PlanAppointment(p, r, ExportPath::Whole, false).Body, QStringLiteral(" ")) << "no crew: the blank alone";
+}

@@ -5,21 +5,12 @@ namespace quillfare::airlines::rus {
 using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
-using calendar::Prefix;
+using calendar::Prefixes;
 
 namespace {
 
 constexpr CategoryStep kCategory = CategoryStep::Category;
 constexpr CategoryStep kAllDay = CategoryStep::AllDay;
-
-calendar::CategoryEntry anyPrefix(std::initializer_list<const char*> prefixes, const char* category,
-                                  std::vector<CategoryStep> steps = {kCategory})
-{
-    calendar::CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
-    for (const char* prefix : prefixes)
-        entry.anyOf.push_back(Prefix(QString::fromUtf8(prefix)));
-    return entry;
-}
 
 // The two exports' tables differ in one entry: only the whole export makes a
 // stay all-day by its category.
@@ -27,21 +18,21 @@ CategoryTable categories(bool period)
 {
     return {
         // A deadhead is "DH" and a blank, so the aircraft type "DHC" stays a flight.
-        anyPrefix({"DH "}, "DeadHead"),
+        Prefixes({"DH "}, "DeadHead"),
         {{Middle(QStringLiteral("SLOT"), 5)}, "Simulator"},
-        anyPrefix({"DHC", "DOR", "E145", "E170"}, "Flight"),
-        anyPrefix({"Off", "GDO"}, "Off", {kAllDay, kCategory}),
-        anyPrefix({"Stay"}, "Stay", period ? std::vector{kCategory} : std::vector{kAllDay, kCategory}),
-        anyPrefix({"DTY"}, "Duty"),
-        anyPrefix({"LIM"}, "Limousine"),
-        anyPrefix({"TSP"}, "Transport"),
-        anyPrefix({"SBL"}, "StbyLugano"),
-        anyPrefix({"SB1"}, "Stby1"),
-        anyPrefix({"SB2"}, "Stby2"),
-        anyPrefix({"U", "TZ", "SU", "UU", "UW", "URB"}, "Urlaub", {kAllDay, kCategory}),
-        anyPrefix({"K"}, "Krankheit"),
-        anyPrefix({"MED"}, "Medical"),
-        anyPrefix({"OD", "TK", "EM", "FA", "F&S", "PVA", "DGR", "SEC", "E33", "E32", "E67", "AID", "PER", "CRMI",
+        Prefixes({"DHC", "DOR", "E145", "E170"}, "Flight"),
+        Prefixes({"Off", "GDO"}, "Off", {kAllDay, kCategory}),
+        Prefixes({"Stay"}, "Stay", period ? std::vector{kCategory} : std::vector{kAllDay, kCategory}),
+        Prefixes({"DTY"}, "Duty"),
+        Prefixes({"LIM"}, "Limousine"),
+        Prefixes({"TSP"}, "Transport"),
+        Prefixes({"SBL"}, "StbyLugano"),
+        Prefixes({"SB1"}, "Stby1"),
+        Prefixes({"SB2"}, "Stby2"),
+        Prefixes({"U", "TZ", "SU", "UU", "UW", "URB"}, "Urlaub", {kAllDay, kCategory}),
+        Prefixes({"K"}, "Krankheit"),
+        Prefixes({"MED"}, "Medical"),
+        Prefixes({"OD", "TK", "EM", "FA", "F&S", "PVA", "DGR", "SEC", "E33", "E32", "E67", "AID", "PER", "CRMI",
                    "CRMR"},
                   "Duty"),
     };
@@ -63,7 +54,7 @@ calendar::ExportProfile makeProfile()
     p.periodCategories = categories(true);
     // Flight duties and transports tell when the hotel pick-up is; a stay's
     // hotel is kept for its airport.
-    p.wholeBody = {{QStringLiteral("FLD"), QStringLiteral("TSP")}, QStringLiteral("Stay")};
+    p.wholeAirportdata = {{QStringLiteral("FLD"), QStringLiteral("TSP")}, QStringLiteral("Stay")};
     return p;
 }
 

@@ -262,7 +262,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                     && (s.LegOpen || s.TransportRowOpen || s.TimedDutyOpen || s.DutyEndPending || s.SimRowOpen
                         || s.SimEndPending);
          },
-         [&io, &s] {
+         [&io, &s, f] {
              if (s.LegClosed)
                  return next();
              const std::optional<basic::Date> t = timeOfCell(io.cell());
@@ -293,7 +293,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  return Flow::endLine();
              } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
                  io.SetTime(col::Off, t);
-                 if (s.LegTimeCount == 0)
+                 if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
                      io.SetTime(col::offbl, t);
                  ++s.LegTimeCount;
                  if (s.StarredDeparture)
@@ -356,6 +356,34 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
                          }});
     }
     return steps;
+}
+
+WalkForm CellWalkRules::Walk() const
+{
+    WalkForm form;
+    for (const TypeHint& hint : legForm_.hints)
+        form.cellHints << hint.marker;
+    return form;
+}
+
+std::vector<LineStep> CellWalkRules::CellSteps(PortalImport& io)
+{
+    std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs_, legForm_);
+    for (LineStep& step : LegSteps(io, legs_, legForm_))
+        steps.push_back(std::move(step));
+    for (LineStep& step : CodeSteps(io, legs_, codes_))
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+void CellWalkRules::BeforeDay(PortalImport&)
+{
+    legs_.StartWalk();
+}
+
+void CellWalkRules::AfterWalk(PortalImport&)
+{
+    legs_.EndWalk();
 }
 
 } // namespace quillfare::readers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "readers/common/PortalReader.h"
+#include "readers/common/PortalSchedule.h"
 
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,9 @@ struct LegForm {
     // does not begin with "A".
     QString fallbackType;
     std::vector<TypeHint> hints;
+    // A leg's first off-block time is kept in offbl for a duty period that
+    // starts there; an airline without such a period keeps none.
+    bool keepsFirstOffBlock = true;
 };
 
 // The carrier and transport cells.
@@ -113,5 +117,30 @@ struct CodeRule {
 
 // The code cells, one step per rule, in order; each stands alone.
 std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector<CodeRule>& rules);
+
+// Rules of a schedule page whose day walk is these cells in this order:
+// carrier and transport cells, the leg machine, the code cells, with the
+// airline's values; the leg state lives as long as the import. The airline
+// adds its passes after the walk.
+class CellWalkRules : public ScheduleRules {
+public:
+    CellWalkRules(MonthNames months, const LegForm& legs, const std::vector<CodeRule>& codes)
+        : ScheduleRules(std::move(months)), legForm_(legs), codes_(codes)
+    {
+    }
+
+    // The aircraft hints' markers make cell lines too.
+    WalkForm Walk() const override;
+    std::vector<LineStep> CellSteps(PortalImport& io) override;
+    void BeforeDay(PortalImport& io) override;
+    void AfterWalk(PortalImport& io) override;
+
+    const LegState& legs() const { return legs_; }
+
+private:
+    const LegForm& legForm_;
+    const std::vector<CodeRule>& codes_;
+    LegState legs_;
+};
 
 } // namespace quillfare::readers

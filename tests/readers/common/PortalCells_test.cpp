@@ -16,8 +16,34 @@ namespace {
 // "ZZZ": its carriers QQ and LT, numbers beginning "ZZ" carry their carrier
 // at the close, flights without a carrier are "ZZ"'s, an unknown type cell
 // gives "X99", the hint (7M8 gives "B38M"; two codes of its own.
-class MadeUpCells final : public PortalRules {
+const LegForm& madeUpLegs()
+{
+    static const LegForm form = [] {
+        LegForm f;
+        f.carriers = {"QQ", "LT"};
+        f.transports = {"BUS"};
+        f.clearingTransports = {"CAB"};
+        f.positioningCarriers = {"UA"};
+        f.numberCarrier = "ZZ";
+        f.defaultCarrier = "ZZ";
+        f.fallbackType = "X99";
+        f.hints = {{">(7M8", "7M8", "B38M"}};
+        return f;
+    }();
+    return form;
+}
+
+const std::vector<CodeRule>& madeUpCodes()
+{
+    static const std::vector<CodeRule> codes{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
+                                             {{"GYM"}, CodeShape::Timed, CodeText::Equals}};
+    return codes;
+}
+
+// The cell walk with those values; its days are headed ">Day01" in March 2013.
+class MadeUpCells final : public CellWalkRules {
 public:
+    MadeUpCells() : CellWalkRules(MonthsWithMrz(), madeUpLegs(), madeUpCodes()) {}
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
     void HeaderLine(const QString&) override {}
     bool HasPeriod() const override { return true; }
@@ -27,36 +53,6 @@ public:
         const std::optional<int> day = portal::WholeNumber(portal::Cut(line, position + 4, 2));
         return day ? std::optional(basic::DateSerial(2013, 3, *day)) : std::nullopt;
     }
-    WalkForm Walk() const override
-    {
-        WalkForm f;
-        f.cellHints = {">(7M8"};
-        return f;
-    }
-    std::vector<LineStep> CellSteps(PortalImport& io) override
-    {
-        LegForm form;
-        form.carriers = {"QQ", "LT"};
-        form.transports = {"BUS"};
-        form.clearingTransports = {"CAB"};
-        form.positioningCarriers = {"UA"};
-        form.numberCarrier = "ZZ";
-        form.defaultCarrier = "ZZ";
-        form.fallbackType = "X99";
-        form.hints = {{">(7M8", "7M8", "B38M"}};
-        const std::vector<CodeRule> codes{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
-                                          {{"GYM"}, CodeShape::Timed, CodeText::Equals}};
-        std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs, form);
-        for (LineStep& s : LegSteps(io, legs, form))
-            steps.push_back(std::move(s));
-        for (LineStep& s : CodeSteps(io, legs, codes))
-            steps.push_back(std::move(s));
-        return steps;
-    }
-    void BeforeDay(PortalImport&) override { legs.StartWalk(); }
-    void AfterWalk(PortalImport&) override { legs.EndWalk(); }
-
-    LegState legs;
 };
 
 class PortalCells : public test::PortalReaderHarness<MadeUpCells> {
