@@ -19,6 +19,8 @@
 #include "airlines/hlf/modHLF.h"
 #include "airlines/kis/kalenderKIS.h"
 #include "airlines/kis/modKIS.h"
+#include "airlines/rus/kalenderRUS.h"
+#include "airlines/rus/modRUS.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -65,6 +67,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
+
+        {QStringLiteral("RUS"), QStringLiteral("ReadRusRoster"), &rus::ReadRusRoster, QStringLiteral("kalenderRUS"),
+         &rus::KalenderRusProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

@@ -1,5 +1,6 @@
 #include "calendar/CalendarExport.h"
 
+#include "calendar/Airportdata.h"
 #include "calendar/CalendarErrorText.h"
 #include "calendar/DutyTimeTransfer.h"
 #include "platform/basic/DateTime.h"
@@ -173,7 +174,8 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
     ExportCounter = 0;
     ui().progressSetText(Text(133));
     outcome_.rows = int(rows.size());
-    for (const CalendarRow& row : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CalendarRow& row = rows[i];
         count();
         if (!row.Datum.isValid()) {
             qCWarning(lcCalendar, "%s: a row without a date is not written", qPrintable(profile_.procedure));
@@ -191,7 +193,12 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
         auto item = app_.CreateItem(pim::olAppointmentItem);
         pim::CalendarStatus saved = item ? pim::CalendarStatus() : item.status();
         if (item) {
-            FillAppointment(*item, PlanAppointment(profile_, row, path, shift));
+            AppointmentPlan plan = PlanAppointment(profile_, row, path, shift);
+            if (path == ExportPath::Whole)
+                if (auto body = AirportdataBody(profile_.wholeAirportdata, connection_, plan.Subject, row,
+                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr))
+                    plan.Body = *body;
+            FillAppointment(*item, plan);
             saved = item->Save();
         }
         if (saved)

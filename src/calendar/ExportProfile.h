@@ -34,7 +34,8 @@ inline CategoryTest Prefix(const QString& literal, int length = -1)
 {
     return {CategoryTest::Kind::Prefix, literal, length < 0 ? int(literal.size()) : length};
 }
-// Characters 6 to 8, or the literal's length from `start`.
+// Most airlines print the code behind a four-character aircraft type and a
+// blank, so the literal is looked for from character 6 unless told otherwise.
 inline CategoryTest Middle(const QString& literal, int start = 6)
 {
     return {CategoryTest::Kind::Middle, literal, 0, start};
@@ -104,6 +105,17 @@ enum class ShiftForm {
     None,
 };
 
+// What the whole export takes from table Airportdata (the period export
+// takes nothing). Subjects are compared at their start, exactly.
+struct AirportdataRule {
+    // These get the hotel pick-up time for the departure of the row that
+    // follows (PickupBody) as their body, and no body when there is none.
+    QStringList pickupSubjects;
+    // A stay's Crew, the hotel text, is kept for the stay's airport
+    // (HotelFromStay); its body is as the body form says. Empty: no stays.
+    QString staySubject;
+};
+
 struct ExportProfile {
     QString procedure; // the export's procedure name ("kalenderTYR")
     QString airline;   // the airline code whose logo the progress window shows
@@ -139,6 +151,8 @@ struct ExportProfile {
     // case exact) is counted but written as no appointment, and is no
     // failure. Empty: every row is written.
     QString skipWhenDepContains;
+
+    AirportdataRule wholeAirportdata; // empty: the table is not used
 
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.

@@ -6,6 +6,7 @@
 #include "airlines/Airlines.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
+#include "platform/db/Connection.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "settings/SettingsStore.h"
@@ -134,6 +135,26 @@ protected:
                 *box = ini.value(key).toString();
         PeriodStart = PeriodEnd = QDate();
         DeleteOnlyFlag = false;
+
+        // Rows of table Airportdata, "IATA=ST,WT,Fahrzeit"; an empty value is Null.
+        ini.beginGroup(QStringLiteral("Airportdata"));
+        const QStringList airports = ini.childKeys();
+        if (airports.isEmpty())
+            return;
+        db::Connection connection;
+        ASSERT_TRUE(connection.Open(env.programFile(QStringLiteral("Roster.mdb"))));
+        for (const QString& iata : airports) {
+            const QStringList values = ini.value(iata).toStringList();
+            ASSERT_EQ(values.size(), 3) << iata.toStdString();
+            std::vector<basic::Variant> row{basic::Variant(iata)};
+            for (const QString& v : values) {
+                row.emplace_back();
+                if (!v.isEmpty())
+                    row.back() = basic::Variant(v.toDouble());
+            }
+            ASSERT_TRUE(connection.Execute(
+                QStringLiteral("INSERT INTO Airportdata (IATA, ST, WT, Fahrzeit) VALUES (?, ?, ?, ?)"), row));
+        }
     }
 
     // The lines of a PDF case's source, as the PDF's code page 1252 holds them;

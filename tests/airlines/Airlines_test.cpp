@@ -27,7 +27,6 @@ const QSet<QString> notYetBuilt{
     "LUX",
     "NLY",
     "PIA",
-    "RUS",
     "RYR",
     "WZZ",
 };
