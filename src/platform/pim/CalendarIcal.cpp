@@ -382,6 +382,30 @@ QByteArray serialize(icalcomponent* c)
     return out;
 }
 
+QByteArray zoneId(icalcomponent* zone)
+{
+    icalproperty* p = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+    return p ? QByteArray(icalproperty_get_tzid(p)) : QByteArray();
+}
+
+// Takes the zone of the tree that the text of one VTIMEZONE block defines;
+// nullptr when there is none.
+icalcomponent* takeZone(std::vector<icalcomponent*>& zones, const QByteArray& blockText)
+{
+    ComponentPtr alone(icalparser_parse_string(blockText.constData()));
+    if (!alone || icalcomponent_isa(alone.get()) != ICAL_VTIMEZONE_COMPONENT)
+        return nullptr;
+    const QByteArray id = zoneId(alone.get());
+    for (auto it = zones.begin(); it != zones.end(); ++it) {
+        if (zoneId(*it) == id) {
+            icalcomponent* zone = *it;
+            zones.erase(it);
+            return zone;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QString& path)
@@ -408,22 +432,37 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
     if (auto error = propertyErrors(root.get(), headerKeptAsText))
         return parseError(path, *error);
 
+    // libical moves every VTIMEZONE to the front of its tree, in an order of
+    // its own; the other components keep the file's order. So a zone is
+    // matched by its TZID, everything else by position.
+    std::vector<icalcomponent*> zones;
+    std::vector<icalcomponent*> others;
+    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT))
+        (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT ? zones : others).push_back(c);
+    std::size_t nextOther = 0;
+
     TimeReader times(root.get());
-    icalcomponent* child = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT);
     for (RawBlock& block : raw.blocks) {
         FileComponent fc;
         fc.name = block.name;
         fc.text = std::move(block.text);
-        const char* childName = child ? icalcomponent_kind_to_string(icalcomponent_isa(child)) : nullptr;
-        if (!childName || fc.name != childName) {
+        icalcomponent* child = nullptr;
+        if (fc.name == "VTIMEZONE") {
+            child = takeZone(zones, fc.text);
+        } else if (nextOther < others.size()
+                   && fc.name == icalcomponent_kind_to_string(icalcomponent_isa(others[nextOther]))) {
+            child = others[nextOther++];
+        }
+        if (!child) {
             // libical drops X- components silently; they are kept as text.
             if (!fc.name.startsWith("X-"))
                 return parseError(path, QStringLiteral("component %1 could not be read")
                                             .arg(QString::fromUtf8(fc.name)));
             fc.rewritable = false;
             result.components.push_back(std::move(fc));
-            if (child && icalcomponent_isa(child) == ICAL_X_COMPONENT)
-                child = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT);
+            if (nextOther < others.size() && icalcomponent_isa(others[nextOther]) == ICAL_X_COMPONENT)
+                ++nextOther;
             continue;
         }
         bool keptAsText = false;
@@ -437,13 +476,11 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
             fc.isEvent = true;
             readEvent(child, times, fc);
         } else if (kind == ICAL_VTIMEZONE_COMPONENT) {
-            if (icalproperty* p = icalcomponent_get_first_property(child, ICAL_TZID_PROPERTY))
-                fc.tzid = QByteArray(icalproperty_get_tzid(p));
+            fc.tzid = zoneId(child);
         }
         result.components.push_back(std::move(fc));
-        child = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT);
     }
-    if (child)
+    if (nextOther < others.size() || !zones.empty())
         return parseError(path, QStringLiteral("the calendar's components could not be matched"));
     result.header = std::move(raw.header);
     return result;

@@ -148,6 +148,40 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
     }
 }
 
+// Time zones may stand anywhere among the components (libical moves them to
+// the front of its tree): events that come first, and a zone named by an event
+// before its definition, are read and kept as written.
+TEST_F(CalendarFile, ZonesAfterTheEventsAreReadAndKept)
+{
+    const QByteArray zone = "BEGIN:VTIMEZONE\r\nTZID:%1\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                            "TZOFFSETFROM:%2\r\nTZOFFSETTO:%2\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        "BEGIN:VEVENT\r\nUID:first\r\nDTSTAMP:20080101T000000Z\r\nDTSTART;TZID=Crew Plus Two:20080305T100000\r\n"
+        "SUMMARY:Before the zones\r\nEND:VEVENT\r\n"
+        + QByteArray(zone).replace("%1", "Crew Zulu").replace("%2", "+0000")
+        + "BEGIN:VTODO\r\nUID:todo\r\nSUMMARY:Between\r\nEND:VTODO\r\n"
+        + QByteArray(zone).replace("%1", "Crew Plus Two").replace("%2", "+0200")
+        + "BEGIN:VEVENT\r\nUID:second\r\nDTSTAMP:20080101T000000Z\r\nDTSTART:20080306T100000Z\r\n"
+          "SUMMARY:After them\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    test::writeFile(env.calendarFile(), file);
+    {
+        pim::Application app;
+        pim::CalendarItems items = calendarItems(app);
+        EXPECT_EQ(items.Count(), 2);
+        auto first = items.Find(QStringLiteral("[Subject] = 'Before the zones'"));
+        ASSERT_TRUE(first.ok() && first.value());
+        EXPECT_EQ(first->Start(), at(2008, 3, 5, 9)); // 10:00 at +02:00 is 9:00 in Vienna
+        ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
+    }
+    const QByteArray written = test::readFile(env.calendarFile());
+    EXPECT_TRUE(written.contains(file.mid(file.indexOf("BEGIN:VEVENT"), file.indexOf("END:VCALENDAR") - file.indexOf("BEGIN:VEVENT"))));
+    QByteArrayList zones;
+    for (const auto& c : parse(written).components)
+        if (c.name == "VTIMEZONE")
+            zones << c.tzid;
+    EXPECT_EQ(zones, (QByteArrayList{"Europe/Vienna", "Crew Zulu", "Crew Plus Two"}));
+}
+
 TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)
 {
     {
