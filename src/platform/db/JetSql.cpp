@@ -38,6 +38,11 @@ QString numberLiteral(double v)
     return QString::number(v, 'g', 17);
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 Result<Tokens> tokenize(const QString& s)
 {
     Tokens out;
@@ -88,7 +93,9 @@ Result<Tokens> tokenize(const QString& s)
                 return fail(serial.error(), s);
             out.push_back({Token::Type::Number, numberLiteral(serial.value())});
             i = end + 1;
-        } else if (c.isDigit() || (c == u'.' && i + 1 < n && s[i + 1].isDigit())) {
+        } else if (isAsciiDigit(c) || (c == u'.' && i + 1 < n && isAsciiDigit(s[i + 1]))) {
+            // ASCII digits only, as the pattern's \d reads them: another
+            // script's digit would match nothing and never move on.
             static const QRegularExpression number(QStringLiteral("\\d*(\\.\\d*)?([eE][+-]?\\d+)?"));
             const auto m = number.match(s, i, QRegularExpression::NormalMatch,
                                         QRegularExpression::AnchorAtOffsetMatchOption);

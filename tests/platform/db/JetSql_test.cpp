@@ -231,4 +231,5 @@ INSTANTIATE_TEST_SUITE_P(
                       "DELETE * FROM Dienstplan WHERE [Typac] = 'x'",
                       "DELETE * FROM Dienstplan WHERE ID & Dep + 1 = 2",
                       "SELECT TOP 1 * FROM Dienstplan",
+                      "DELETE * FROM Dienstplan WHERE [No] = \xe0\xa5\xaa\xe0\xa5\xa8", // digits, not ASCII ones
                       "CREATE TABLE Extra (n COUNTER)"));
