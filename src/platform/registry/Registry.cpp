@@ -39,8 +39,8 @@ QString escapeValue(const QString& v)
             out += QLatin1String("\\r");
         else if (c == u'\t')
             out += QLatin1String("\\t");
-        else if (c == u' ' && (i == 0 || i == v.size() - 1))
-            out += QLatin1String("\\ ");
+        else if (c.isSpace() && (i == 0 || i == v.size() - 1))
+            out += u'\\' + c; // the reader trims any white space at either end
         else
             out += c;
     }

@@ -22,11 +22,11 @@
 //   [Platform]                  our own settings (calendar file, hosts, ...)
 //
 // Section and key names match without regard to letter case, as on Windows.
-// In values, backslash, CR, LF and tab are escaped (\\ \r \n \t) and blanks at
-// either end are written as "\ ", so every value reads back exactly. The file
-// is read afresh on every access (other programs, such as the roster-folder
-// set-up tools, write it too) and written whole to a temporary file that is
-// renamed over the old one.
+// In values, backslash, CR, LF and tab are escaped (\\ \r \n \t) and other
+// white space at either end is written after a backslash ("\ "), so every
+// value reads back exactly. The file is read afresh on every access (other
+// programs, such as the roster-folder set-up tools, write it too) and written
+// whole to a temporary file that is renamed over the old one.
 namespace quillfare::registry {
 
 // Registry value types, with their Windows numbers.
