@@ -202,8 +202,11 @@ public:
             return wallFromFields(t); // floating, or already the system zone
         const QByteArray id(tzid);
         auto cached = zones_.find(id);
+        // Only a name of the zone database: Qt also takes a name such as
+        // "Eastern" for a POSIX rule (no offset, so UTC), where the file's own
+        // definition is meant.
         if (cached == zones_.end())
-            cached = zones_.insert(id, QTimeZone(id));
+            cached = zones_.insert(id, QTimeZone::isTimeZoneIdAvailable(id) ? QTimeZone(id) : QTimeZone());
         if (cached->isValid()) {
             const QDateTime there(wallFromFields(t).date, wallFromFields(t).time, *cached);
             const QDateTime here = there.toTimeZone(clock::SystemZone());

@@ -182,6 +182,21 @@ TEST_F(CalendarFile, ZonesAfterTheEventsAreReadAndKept)
     EXPECT_EQ(zones, (QByteArrayList{"Europe/Vienna", "Crew Zulu", "Crew Plus Two"}));
 }
 
+// A zone the file defines under a name that is no zone of the database
+// ("Eastern", as some programs name theirs) is read by the file's definition.
+TEST_F(CalendarFile, AZoneIsReadByTheFilesDefinitionUnlessTheDatabaseKnowsIt)
+{
+    test::writeFile(env.calendarFile(),
+                    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Eastern\r\nBEGIN:STANDARD\r\n"
+                    "DTSTART:19700101T000000\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
+                    "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:eastern\r\nDTSTAMP:20080101T000000Z\r\n"
+                    "DTSTART;TZID=Eastern:20080305T100000\r\nSUMMARY:Call home\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    pim::Application app;
+    auto item = calendarItems(app).Find(QStringLiteral("[Subject] = 'Call home'"));
+    ASSERT_TRUE(item.ok() && item.value());
+    EXPECT_EQ(item->Start(), at(2008, 3, 5, 16));
+}
+
 TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)
 {
     {
