@@ -184,6 +184,41 @@ WallClock wallFromUtc(qint64 secs)
     return {local.date(), local.time()};
 }
 
+struct RecurFree {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+};
+
+// libical expands a zone's rules one change at a time, from their onset to the
+// year asked for, without a limit: a rule that recurs every day or every minute
+// (a damaged file) keeps it busy for seconds or hours. Real zones change their
+// offset a few times a year at most, so the first years of each rule tell.
+bool changesRarely(icalcomponent* vtimezone)
+{
+    constexpr int kYearsChecked = 10;
+    constexpr int kMaxChanges = 12 * kYearsChecked;
+    for (icalcomponent* part = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
+        icalproperty* start = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+        if (!start)
+            continue;
+        const icaltimetype onset = icalproperty_get_dtstart(start);
+        for (icalproperty* r = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); r;
+             r = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            std::unique_ptr<icalrecur_iterator, RecurFree> it(
+                icalrecur_iterator_new(icalproperty_get_rrule(r), onset));
+            if (!it)
+                continue;
+            int changes = 0;
+            for (icaltimetype t = icalrecur_iterator_next(it.get());
+                 !icaltime_is_null_time(t) && t.year < onset.year + kYearsChecked;
+                 t = icalrecur_iterator_next(it.get()))
+                if (++changes > kMaxChanges)
+                    return false;
+        }
+    }
+    return true;
+}
+
 // Converts the times of one file to wall-clock times of the system zone.
 class TimeReader {
 public:
@@ -214,6 +249,10 @@ public:
         }
         // A zone only the file defines (Outlook's "W. Europe Standard Time").
         icaltimezone* zone = icalcomponent_get_timezone(calendar_, tzid);
+        if (zone && !fileZoneUsable(id, zone)) {
+            qCWarning(lcPlatform, "calendar: time zone %s changes too often to be read, read as local time", tzid);
+            return wallFromFields(t);
+        }
         if (!zone)
             zone = icaltimezone_get_builtin_timezone_from_tzid(tzid);
         if (zone)
@@ -223,9 +262,18 @@ public:
     }
 
 private:
+    bool fileZoneUsable(const QByteArray& id, icaltimezone* zone)
+    {
+        auto known = usable_.find(id);
+        if (known == usable_.end())
+            known = usable_.insert(id, changesRarely(icaltimezone_get_component(zone)));
+        return *known;
+    }
+
     icalcomponent* calendar_;
     QByteArray systemId_;
     QHash<QByteArray, QTimeZone> zones_;
+    QHash<QByteArray, bool> usable_; // zones the file defines: whether libical may expand them
 };
 
 icalproperty* findX(icalcomponent* c, const char* name)

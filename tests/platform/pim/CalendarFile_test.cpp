@@ -197,6 +197,27 @@ TEST_F(CalendarFile, AZoneIsReadByTheFilesDefinitionUnlessTheDatabaseKnowsIt)
     EXPECT_EQ(item->Start(), at(2008, 3, 5, 16));
 }
 
+// A zone whose rule changes the offset every minute (a damaged file) would
+// keep libical expanding it for hours: its times are read as local times, and
+// the file is kept as it is.
+TEST_F(CalendarFile, AZoneThatChangesEveryMinuteIsReadAsLocalTime)
+{
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:damaged\r\nDTSTAMP:20080101T000000Z\r\n"
+                             "DTSTART;TZID=Damaged:20080305T100000\r\nSUMMARY:In a damaged zone\r\nEND:VEVENT\r\n";
+    test::writeFile(env.calendarFile(),
+                    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Damaged\r\nBEGIN:STANDARD\r\n"
+                    "DTSTART:16010101T000000\r\nRRULE:FREQ=MINUTELY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+                    "END:STANDARD\r\nEND:VTIMEZONE\r\n" + event + "END:VCALENDAR\r\n");
+    {
+        pim::Application app;
+        auto item = calendarItems(app).Find(QStringLiteral("[Subject] = 'In a damaged zone'"));
+        ASSERT_TRUE(item.ok() && item.value());
+        EXPECT_EQ(item->Start(), at(2008, 3, 5, 10));
+        ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
+    }
+    EXPECT_TRUE(test::readFile(env.calendarFile()).contains(event));
+}
+
 TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)
 {
     {
