@@ -148,33 +148,55 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
     }
 }
 
+namespace {
+
+// A zone of one observance at `offset` ("+0200"), from 1970, or from 1601
+// repeating by `rule`.
+QByteArray zoneText(const QByteArray& tzid, const QByteArray& offset, const QByteArray& rule = {})
+{
+    return "BEGIN:VTIMEZONE\r\nTZID:" + tzid + "\r\nBEGIN:STANDARD\r\nDTSTART:"
+        + (rule.isEmpty() ? "19700101T000000\r\n" : "16010101T000000\r\nRRULE:" + rule + "\r\n")
+        + "TZOFFSETFROM:" + offset + "\r\nTZOFFSETTO:" + offset + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+}
+
+// An event that starts at `start` ("DTSTART;TZID=...:20080305T100000").
+QByteArray eventText(const QByteArray& summary, const QByteArray& start)
+{
+    return "BEGIN:VEVENT\r\nUID:" + summary + "\r\nDTSTAMP:20080101T000000Z\r\n" + start + "\r\nSUMMARY:" + summary
+        + "\r\nEND:VEVENT\r\n";
+}
+
+QByteArray calendarText(const QByteArray& components)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + components + "END:VCALENDAR\r\n";
+}
+
+QDateTime startOf(pim::Application& app, const QString& subject)
+{
+    auto item = calendarItems(app).Find(QStringLiteral("[Subject] = '%1'").arg(subject));
+    EXPECT_TRUE(item.ok() && item.value()) << subject.toStdString();
+    return item.ok() && item.value() ? item->Start() : QDateTime();
+}
+
+} // namespace
+
 // Time zones may stand anywhere among the components (libical moves them to
 // the front of its tree): events that come first, and a zone named by an event
 // before its definition, are read and kept as written.
 TEST_F(CalendarFile, ZonesAfterTheEventsAreReadAndKept)
 {
-    const QByteArray zone = "BEGIN:VTIMEZONE\r\nTZID:%1\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-                            "TZOFFSETFROM:%2\r\nTZOFFSETTO:%2\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
-    const QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
-        "BEGIN:VEVENT\r\nUID:first\r\nDTSTAMP:20080101T000000Z\r\nDTSTART;TZID=Crew Plus Two:20080305T100000\r\n"
-        "SUMMARY:Before the zones\r\nEND:VEVENT\r\n"
-        + QByteArray(zone).replace("%1", "Crew Zulu").replace("%2", "+0000")
-        + "BEGIN:VTODO\r\nUID:todo\r\nSUMMARY:Between\r\nEND:VTODO\r\n"
-        + QByteArray(zone).replace("%1", "Crew Plus Two").replace("%2", "+0200")
-        + "BEGIN:VEVENT\r\nUID:second\r\nDTSTAMP:20080101T000000Z\r\nDTSTART:20080306T100000Z\r\n"
-          "SUMMARY:After them\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-    test::writeFile(env.calendarFile(), file);
+    const QByteArray components = eventText("Before", "DTSTART;TZID=Crew Plus Two:20080305T100000")
+        + zoneText("Crew Zulu", "+0000") + "BEGIN:VTODO\r\nUID:todo\r\nSUMMARY:Between\r\nEND:VTODO\r\n"
+        + zoneText("Crew Plus Two", "+0200") + eventText("After", "DTSTART:20080306T100000Z");
+    test::writeFile(env.calendarFile(), calendarText(components));
     {
         pim::Application app;
-        pim::CalendarItems items = calendarItems(app);
-        EXPECT_EQ(items.Count(), 2);
-        auto first = items.Find(QStringLiteral("[Subject] = 'Before the zones'"));
-        ASSERT_TRUE(first.ok() && first.value());
-        EXPECT_EQ(first->Start(), at(2008, 3, 5, 9)); // 10:00 at +02:00 is 9:00 in Vienna
+        EXPECT_EQ(calendarItems(app).Count(), 2);
+        EXPECT_EQ(startOf(app, "Before"), at(2008, 3, 5, 9)); // 10:00 at +02:00 is 9:00 in Vienna
         ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
     }
     const QByteArray written = test::readFile(env.calendarFile());
-    EXPECT_TRUE(written.contains(file.mid(file.indexOf("BEGIN:VEVENT"), file.indexOf("END:VCALENDAR") - file.indexOf("BEGIN:VEVENT"))));
+    EXPECT_TRUE(written.contains(components));
     QByteArrayList zones;
     for (const auto& c : parse(written).components)
         if (c.name == "VTIMEZONE")
@@ -186,15 +208,10 @@ TEST_F(CalendarFile, ZonesAfterTheEventsAreReadAndKept)
 // ("Eastern", as some programs name theirs) is read by the file's definition.
 TEST_F(CalendarFile, AZoneIsReadByTheFilesDefinitionUnlessTheDatabaseKnowsIt)
 {
-    test::writeFile(env.calendarFile(),
-                    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Eastern\r\nBEGIN:STANDARD\r\n"
-                    "DTSTART:19700101T000000\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
-                    "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:eastern\r\nDTSTAMP:20080101T000000Z\r\n"
-                    "DTSTART;TZID=Eastern:20080305T100000\r\nSUMMARY:Call home\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    test::writeFile(env.calendarFile(), calendarText(zoneText("Eastern", "-0500")
+                                                     + eventText("Call", "DTSTART;TZID=Eastern:20080305T100000")));
     pim::Application app;
-    auto item = calendarItems(app).Find(QStringLiteral("[Subject] = 'Call home'"));
-    ASSERT_TRUE(item.ok() && item.value());
-    EXPECT_EQ(item->Start(), at(2008, 3, 5, 16));
+    EXPECT_EQ(startOf(app, "Call"), at(2008, 3, 5, 16));
 }
 
 // A zone whose rule changes the offset every minute (a damaged file) would
@@ -202,17 +219,11 @@ TEST_F(CalendarFile, AZoneIsReadByTheFilesDefinitionUnlessTheDatabaseKnowsIt)
 // the file is kept as it is.
 TEST_F(CalendarFile, AZoneThatChangesEveryMinuteIsReadAsLocalTime)
 {
-    const QByteArray event = "BEGIN:VEVENT\r\nUID:damaged\r\nDTSTAMP:20080101T000000Z\r\n"
-                             "DTSTART;TZID=Damaged:20080305T100000\r\nSUMMARY:In a damaged zone\r\nEND:VEVENT\r\n";
-    test::writeFile(env.calendarFile(),
-                    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Damaged\r\nBEGIN:STANDARD\r\n"
-                    "DTSTART:16010101T000000\r\nRRULE:FREQ=MINUTELY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
-                    "END:STANDARD\r\nEND:VTIMEZONE\r\n" + event + "END:VCALENDAR\r\n");
+    const QByteArray event = eventText("Damaged", "DTSTART;TZID=Damaged:20080305T100000");
+    test::writeFile(env.calendarFile(), calendarText(zoneText("Damaged", "+0200", "FREQ=MINUTELY") + event));
     {
         pim::Application app;
-        auto item = calendarItems(app).Find(QStringLiteral("[Subject] = 'In a damaged zone'"));
-        ASSERT_TRUE(item.ok() && item.value());
-        EXPECT_EQ(item->Start(), at(2008, 3, 5, 10));
+        EXPECT_EQ(startOf(app, "Damaged"), at(2008, 3, 5, 10));
         ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
     }
     EXPECT_TRUE(test::readFile(env.calendarFile()).contains(event));
