@@ -66,6 +66,18 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
         QByteArray unfolded = line;
         if (wasFolded)
             unfolded.replace("\r\n ", "").replace("\r\n\t", "");
+        // libical takes every line whose name (the text before ";" or ":") is
+        // BEGIN or END for one, whatever follows, and an END closes whatever is
+        // open; only the plain form with a component name can be matched.
+        qsizetype nameEnd = unfolded.size();
+        for (const char stop : {';', ':'})
+            if (const qsizetype at = unfolded.indexOf(stop); at >= 0 && at < nameEnd)
+                nameEnd = at;
+        const QByteArray lineName = unfolded.left(nameEnd).toUpper();
+        const bool plainValue = nameEnd < unfolded.size() && unfolded.at(nameEnd) == ':'
+            && !unfolded.mid(nameEnd + 1).trimmed().isEmpty();
+        if ((lineName == "BEGIN" || lineName == "END") && !plainValue)
+            return QStringLiteral("a %1 line without a plain component name").arg(QString::fromLatin1(lineName));
         auto keyword = [&](const char* word) {
             const qsizetype n = qstrlen(word);
             return unfolded.size() > n && qstrnicmp(unfolded.constData(), word, n) == 0;

@@ -126,6 +126,10 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
         {"text after the calendar", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event + "END:VCALENDAR\r\ngarbage\r\n"},
         {"a start that is no time", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART:2008030\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
         {"two calendars", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\nBEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n"},
+        {"an END without a component name",
+         "BEGIN:VCALENDAR\r\n" + QByteArray(event).replace("END:VEVENT", "END:\r\nEND:VEVENT") + "END:VCALENDAR\r\n"},
+        {"a BEGIN with parameters",
+         "BEGIN:VCALENDAR\r\n" + QByteArray(event).replace("BEGIN:VEVENT", "BEGIN;X-A=1:VEVENT") + "END:VCALENDAR\r\n"},
         {"not a calendar", "This is my shopping list.\r\n"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)},
     };
