@@ -1,8 +1,16 @@
 #include "support/BenchKit.h"
 
+#include "app/modStart.h"
+#include "platform/basic/DateTime.h"
 #include "platform/pim/CalendarFormat.h"
+#include "platform/sysinfo/Clock.h"
+#include "shared/modSprache.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QTimeZone>
 #include <QFile>
 #include <QTime>
 
@@ -59,6 +67,60 @@ void writeFile(const QString& path, const QByteArray& bytes)
 int QuietUserInterface::MsgBox(const QString&, int buttons, const QString&)
 {
     return (buttons & mb::buttonsMask) == mb::vbYesNo ? mb::vbYes : mb::vbOK;
+}
+
+int ImportAnswers::MsgBox(const QString& prompt, int buttons, const QString&)
+{
+    if ((buttons & mb::buttonsMask) == mb::vbYesNo) {
+        ++questions;
+        return mb::vbYes;
+    }
+    if ((buttons & mb::iconMask) == mb::vbExclamation) {
+        ++closings;
+    } else {
+        ++faults;
+        lastFault = prompt;
+    }
+    return mb::vbOK;
+}
+
+BenchWorld::BenchWorld(const QByteArray& zone, UserInterface& answers)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+
+    for (const char* sub : {"program", "config", "data/Quillfare", "rosters"})
+        QDir().mkpath(path(sub));
+    qputenv("QUILLFARE_HOME", path("program").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
+    clock::setZoneOverride(QTimeZone(zone));
+    basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
+    modSprache::setLanguageOffset(0);
+    writeFile(path("program/Roster.mdb"), {}); // an empty SQLite file
+    if (!modStart::CreateDienstplanTable())
+        std::abort();
+    setUserInterface(&answers);
+}
+
+BenchWorld::~BenchWorld()
+{
+    setUserInterface(nullptr);
+    basic::resetShortDateLocale();
+    clock::setZoneOverride(QTimeZone());
+}
+
+QString BenchWorld::path(const char* relative) const
+{
+    return QDir(dir_.path()).filePath(QString::fromLatin1(relative));
+}
+
+int EventsIn(const QString& calendarFile)
+{
+    QFile f(calendarFile);
+    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("BEGIN:VEVENT")) : -1;
 }
 
 } // namespace quillfare::bench

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 // What several benchmarks build their world from.
 namespace quillfare::bench {
@@ -30,5 +31,38 @@ public:
     void progressSetText(const QString&) override {}
     void progressHide() override {}
 };
+
+// The user's answers to an import: "Ja" to the question, OK to the closing
+// message; anything else is counted as a fault of the run.
+class ImportAnswers : public QuietUserInterface {
+public:
+    int MsgBox(const QString& prompt, int buttons, const QString& title) override;
+
+    int questions = 0;
+    int closings = 0;
+    int faults = 0;
+    QString lastFault;
+};
+
+// A private program folder (an empty Roster.mdb with table Dienstplan),
+// settings, data folder (the calendar) and roster folder for one benchmark,
+// in the time zone `zone` with German short dates and texts; `answers`
+// answers for the user while it lives.
+class BenchWorld {
+public:
+    BenchWorld(const QByteArray& zone, UserInterface& answers);
+    ~BenchWorld();
+    BenchWorld(const BenchWorld&) = delete;
+    BenchWorld& operator=(const BenchWorld&) = delete;
+
+    QString path(const char* relative) const;
+    QString calendarFile() const { return path("data/Quillfare/Calendar.ics"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The appointments in a calendar file; -1 when it cannot be read.
+int EventsIn(const QString& calendarFile);
 
 } // namespace quillfare::bench

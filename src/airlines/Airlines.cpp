@@ -1,5 +1,9 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/ber/kalenderAIB.h"
+#include "airlines/ber/modAB.h"
+#include "airlines/gwi/kalender4U.h"
+#include "airlines/gwi/modGWI.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "calendar/CalendarExport.h"
@@ -12,7 +16,14 @@ namespace {
 
 std::vector<AirlineContract> makeContracts()
 {
+    // One row per code, in code order.
     return {
+        {QStringLiteral("4U"), QStringLiteral("ReadGwiRoster"), &gwi::ReadGwiRoster, QStringLiteral("kalender4U"),
+         &gwi::Kalender4UProfile},
+
+        {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
+         &ber::KalenderAibProfile},
+
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},
     };

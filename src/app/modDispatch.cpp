@@ -87,6 +87,13 @@ void Dienstplan_wählen()
 
     const QString code = settings::Setup().AirlineCode();
     const airlines::Airline airline = airlines::AirlineFor(code);
+    const airlines::Procedure reader = airlines::ReaderFor(code);
+    if (!reader) {
+        // Nothing would read the copy: say so, and make none.
+        const QString named = airline.name.isEmpty() ? code : airline.name;
+        ui().MsgBox(named.isEmpty() ? Text(322) : Text(524).arg(named), mb::vbExclamation);
+        return;
+    }
     const QString source = SourcePath(picked.folder, picked.file);
     const QString target = files::ProgramFile(airline.workFile).trimmed();
     if (!files::CopyFile(source, target, true)) {
@@ -94,8 +101,7 @@ void Dienstplan_wählen()
         return;
     }
 
-    if (const airlines::Procedure reader = airlines::ReaderFor(code))
-        runReader(reader, code);
+    runReader(reader, code);
 }
 
 int WaitingRosterCount(const QString& folder)

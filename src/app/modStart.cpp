@@ -38,8 +38,16 @@ void Main()
         return;
 
     if (QFileInfo::exists(files::RosterDatabasePath())) {
-        // Fails on every start but the first: the table is there already.
-        CreateDienstplanTable();
+        // Only when missing: a CREATE on an existing table would fail and
+        // fill the log at every start. A database that cannot be opened is
+        // skipped here; its fault is logged.
+        db::Connection connection;
+        if (connection.Open(files::RosterDatabasePath())) {
+            const db::Result<bool> exists = connection.TableExists(roster::Table);
+            connection.Close();
+            if (exists && !exists.value())
+                CreateDienstplanTable();
+        }
     } else {
         ui().MsgBox(QStringLiteral("Database not found!"), mb::vbOKOnly, QString::fromLatin1(programTitle));
     }

@@ -39,6 +39,17 @@ std::optional<QTime> timeOf(const Variant& v)
     return time;
 }
 
+// The days a stored time lies before its row's day: -1 for a check-in
+// before midnight; 0 for any other time.
+int daysBefore(const Variant& v)
+{
+    if (v.isNull())
+        return 0;
+    qint64 seconds = 0;
+    basic::ResumeNext([&] { seconds = basic::ToSeconds(basic::CDate(v)); });
+    return seconds < 0 ? int((seconds - 86399) / 86400) : 0;
+}
+
 QDate dateOf(const Variant& v)
 {
     if (v.isNull())
@@ -93,6 +104,7 @@ CalendarRow ReadRow(const db::Recordset& rows)
     row.Al = textOf(rows.Field(col::Al));
     row.No = textOf(rows.Field(col::No));
     row.Off = timeOf(rows.Field(col::Off));
+    row.OffDay = daysBefore(rows.Field(col::Off));
     row.On = timeOf(rows.Field(col::On));
     row.Crew = textOf(rows.Field(col::Crew));
     return row;
@@ -112,7 +124,9 @@ QString DurationSubject(const CalendarRow& row, const QString& unit)
 QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportPath path)
 {
     const QString code = Trim(row.Typeac);
-    if (profile.durationCodes.contains(code)) {
+    const QStringList& durationCodes =
+        path == ExportPath::Whole ? profile.wholeDurationCodes : profile.periodDurationCodes;
+    if (durationCodes.contains(code)) {
         if (profile.dutyPeriodCode.isEmpty() || code != profile.dutyPeriodCode)
             return DurationSubject(row, profile.durationUnit);
         // A duty-period row holds its length in Dep. A length stored with its
@@ -125,7 +139,7 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
         return subject;
     }
     const QString details = row.Dep + QLatin1Char(' ') + row.Dest + QLatin1Char(' ') + row.Al + QLatin1Char(' ') + row.No;
-    switch (profile.subjectForm) {
+    switch (path == ExportPath::Whole ? profile.wholeSubject : profile.periodSubject) {
     case SubjectForm::Joined:
         return Trim(row.Typeac + QLatin1Char(' ') + details);
     case SubjectForm::CodeThenDetails:
@@ -153,7 +167,8 @@ AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
     const QTime startTime = off.addSecs(shift * 3600); // wraps at midnight
     const QTime endTime = on.addSecs(shift * 3600);
 
-    const QDate startDay = startTime < off ? row.Datum.addDays(1) : row.Datum;
+    const QDate day = row.Off ? row.Datum.addDays(row.OffDay) : row.Datum;
+    const QDate startDay = startTime < off ? day.addDays(1) : day;
     const QDate endDay = startTime > endTime ? startDay.addDays(1) : startDay;
     times.Start = at(startDay, startTime);
     times.End = at(endDay, endTime);

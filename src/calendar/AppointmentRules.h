@@ -27,6 +27,8 @@ struct CalendarRow {
     QString Typeac, Dep, Dest, Al, No;
     basic::Variant DepValue; // Dep as stored, for the duty-period subject's time format
     std::optional<QTime> Off, On;
+    // Off is stored on the day before (-1): a check-in before midnight.
+    int OffDay = 0;
     QString Crew;
 };
 
@@ -50,7 +52,8 @@ struct AppointmentTimes {
 // and one hour on others; a start carried past midnight starts on the next
 // day. A row stored 00:00 to 00:00, or without either time, is an all-day
 // item on Datum and is not shifted; a row with one time is a zero-length
-// item at it.
+// item at it. A start stored on the day before (a check-in before midnight)
+// starts on the evening before Datum.
 AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift);
 
 // The first entry of `table` that holds for the subject (and the row's

@@ -1,5 +1,6 @@
 #include "calendar/CalendarExport.h"
 
+#include "calendar/CalendarErrorText.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -13,6 +14,8 @@
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"
 
+
+#include <QFile>
 
 #include <limits>
 
@@ -41,6 +44,31 @@ QString periodText(int before, const QDate& first, const QDate& last, int after)
            + dateText(last) + QLatin1Char(' ') + Text(after);
 }
 
+// A profile's trace file: emptied when the export begins, then written a line
+// at a time, so that whatever happens later the lines written stay.
+class TraceFile {
+public:
+    void open(const QString& name)
+    {
+        if (name.isEmpty())
+            return;
+        file_.setFileName(files::ProgramFile(name));
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            qCWarning(lcCalendar, "The trace file %s could not be written: %s", qPrintable(file_.fileName()),
+                      qPrintable(file_.errorString()));
+    }
+    void line(const QString& text)
+    {
+        if (!file_.isOpen())
+            return;
+        file_.write((text + QLatin1Char('\n')).toUtf8());
+        file_.flush();
+    }
+
+private:
+    QFile file_;
+};
+
 class ExportRun {
 public:
     ExportRun(const ExportProfile& profile, db::Connection& connection, const QString& calendarPath)
@@ -52,7 +80,7 @@ public:
 
 private:
     ExportOutcome periodExport();
-    bool openCalendar();
+    std::optional<pim::CalendarError> openCalendar();
     bool deleteStep();
     void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
     ExportOutcome finishExport();
@@ -60,7 +88,7 @@ private:
 
     void count();
     void closeProgress();
-    void fail(const QString& what, const QString& consequence);
+    void fail(const QString& what, const QString& consequence, const pim::CalendarError* cause = nullptr);
     QString writtenReport() const;
 
     const ExportProfile& profile_;
@@ -70,6 +98,8 @@ private:
     int maximum_ = 0;
     ExportOutcome outcome_;
     std::optional<pim::CalendarError> saveError_;
+    TraceFile trace_;
+    QString lastFailure_; // what the trace file reports
 };
 
 void ExportRun::count()
@@ -88,26 +118,31 @@ void ExportRun::closeProgress()
     ui().progressSetText(QString());
 }
 
-void ExportRun::fail(const QString& what, const QString& consequence)
+// `what` names the failure in the user's language; another program's own
+// words about its `cause` come last, on a line of their own.
+void ExportRun::fail(const QString& what, const QString& consequence, const pim::CalendarError* cause)
 {
     qCWarning(lcCalendar, "%s: %s", qPrintable(profile_.procedure), qPrintable(what));
+    if (cause)
+        qCWarning(lcCalendar, "%s: %s", qPrintable(profile_.procedure), qPrintable(cause->message()));
     closeProgress();
-    ui().MsgBox(what + kCrLf + consequence, mb::vbCritical | mb::vbOKOnly);
+    QString text = what + kCrLf + consequence;
+    if (cause && !CalendarErrorQuote(*cause).isEmpty())
+        text += kCrLf + CalendarErrorQuote(*cause);
+    ui().MsgBox(text, mb::vbCritical | mb::vbOKOnly);
     outcome_.end = ExportEnd::Failed;
 }
 
-bool ExportRun::openCalendar()
+// Opens the default calendar; what went wrong when it cannot be opened.
+std::optional<pim::CalendarError> ExportRun::openCalendar()
 {
     auto ns = app_.GetNamespace(QStringLiteral("MAPI"));
     auto folder = ns ? ns->GetDefaultFolder(pim::olFolderCalendar)
                      : pim::CalendarResult<pim::CalendarFolder>(ns.error());
-    if (!folder) {
-        // The file is left as it is: nothing has been read from it or written to it.
-        fail(Text(460) + QLatin1Char(' ') + folder.error().message(), Text(461));
-        return false;
-    }
+    if (!folder)
+        return folder.error();
     items_ = folder->Items();
-    return true;
+    return std::nullopt;
 }
 
 // Removes the airline's appointments of PeriodStart..PeriodEnd. False when a
@@ -123,10 +158,10 @@ bool ExportRun::deleteStep()
         return true;
     // What was removed so far goes to the file with the release; the new items
     // are not written, so the old ones that stay are not doubled.
-    const QString what = Text(462) + QLatin1Char(' ') + result.error->message();
+    const QString what = Text(462) + QLatin1Char(' ') + CalendarErrorText(*result.error);
     if (!release())
         return false;
-    fail(what, Text(463).arg(result.deleted));
+    fail(what, Text(463).arg(result.deleted), &*result.error);
     return false;
 }
 
@@ -142,7 +177,8 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
             qCWarning(lcCalendar, "%s: a row without a date is not written", qPrintable(profile_.procedure));
             if (!saveError_)
                 saveError_ = pim::CalendarError{pim::CalendarErrorCode::InvalidItem, {},
-                                                QStringLiteral("a roster row without a date")};
+                                                QStringLiteral("a roster row without a date"),
+                                                pim::CalendarReason::NoDate};
             continue;
         }
         auto item = app_.CreateItem(pim::olAppointmentItem);
@@ -167,7 +203,7 @@ bool ExportRun::release()
         return true;
     outcome_.written = 0;
     outcome_.deleted = 0;
-    fail(Text(465) + QLatin1Char(' ') + status.error().message(), Text(461));
+    fail(Text(465) + QLatin1Char(' ') + CalendarErrorText(status.error()), Text(461), &status.error());
     return false;
 }
 
@@ -182,7 +218,7 @@ ExportOutcome ExportRun::finishExport()
     if (!release())
         return outcome_;
     if (saveError_) {
-        fail(writtenReport() + QLatin1Char(' ') + saveError_->message(), Text(136));
+        fail(writtenReport() + QLatin1Char(' ') + CalendarErrorText(*saveError_), Text(136), &*saveError_);
         return outcome_;
     }
     ui().MsgBox(periodText(134, PeriodStart, PeriodEnd, 135) + kCrLf + Text(136) + kCrLf + Text(137) + kCrLf
@@ -198,7 +234,9 @@ ExportOutcome ExportRun::finishExport()
 
 ExportOutcome ExportRun::whole()
 {
-    const auto rows = LoadRows(connection_, profile_.rowsQuery);
+    trace_.open(profile_.traceFile);
+    trace_.line(QStringLiteral("1") + lastFailure_);
+    const auto rows = LoadRows(connection_, profile_.rowsQuery, &lastFailure_);
     if (rows)
         maximum_ = int(rows->size());
     ui().progressSetMaximum(maximum_);
@@ -211,6 +249,15 @@ ExportOutcome ExportRun::whole()
                     first = row.Datum;
                 last = row.Datum;
             }
+    // The calendar is opened only when there is something to write into it.
+    std::optional<pim::CalendarError> calendarFailure;
+    if (first.isValid()) {
+        calendarFailure = openCalendar();
+        if (calendarFailure)
+            lastFailure_ = calendarFailure->message();
+    }
+    trace_.line(QStringLiteral("2") + lastFailure_);
+
     if (!first.isValid()) {
         ui().MsgBox(Text(127), mb::vbCritical | mb::vbOKOnly);
         ui().progressHide();
@@ -220,9 +267,11 @@ ExportOutcome ExportRun::whole()
     }
     PeriodStart = first;
     PeriodEnd = last;
-
-    if (!openCalendar())
+    if (calendarFailure) {
+        // The file is left as it is: nothing has been read from it or written to it.
+        fail(Text(460) + QLatin1Char(' ') + CalendarErrorText(*calendarFailure), Text(461), &*calendarFailure);
         return outcome_;
+    }
 
     const int answer = ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 130),
                                    mb::vbYesNo | mb::vbQuestion, QStringLiteral("Outlook"));
@@ -324,11 +373,13 @@ DeleteResult DeleteRosterItems(pim::CalendarItems& items, const QDate& first, co
     return result;
 }
 
-std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql)
+std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql, QString* failure)
 {
     db::Recordset rows;
     if (db::Status opened = rows.Open(connection, sql); !opened) {
         qCWarning(lcCalendar, "Calendar export: the rows query failed: %s", qPrintable(opened.error()));
+        if (failure)
+            *failure = opened.error();
         return std::nullopt;
     }
     std::vector<CalendarRow> out;

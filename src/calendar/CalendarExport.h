@@ -47,8 +47,10 @@ struct DeleteResult {
 DeleteResult DeleteRosterItems(pim::CalendarItems& items, const QDate& first, const QDate& last,
                                const QString& location, const std::function<void()>& onPass = {});
 
-// The rows a query selects; nothing when the query cannot be run.
-std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql);
+// The rows a query selects; nothing when the query cannot be run (and, given
+// `failure`, what went wrong in it).
+std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, const QString& sql,
+                                                 QString* failure = nullptr);
 
 // How a run ended.
 enum class ExportEnd {

@@ -84,13 +84,18 @@ struct ExportProfile {
     QString rowsQuery; // rows of the whole export, ordered by Datum
     // Rows of the period export; %1 and %2 are the first and the last day,
     // written mm-dd-yyyy.
-    QString periodRowsQuery;
+    QString periodRowsQuery = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2#  AND "
+                                             "(Typeac IS NOT NULL or Dest IS NOT NULL)ORDER BY Datum, Off");
 
-    QStringList durationCodes; // Typeac values whose subject is code + duty length + unit
-    QString durationUnit;      // " Std."
+    // Typeac values whose subject is code + duty length + unit, in each path.
+    QStringList wholeDurationCodes{QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    QStringList periodDurationCodes{QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    QString durationUnit = QStringLiteral(" Std.");
     QString dutyPeriodCode;    // its subject is the code and Dep; empty: none
 
-    SubjectForm subjectForm = SubjectForm::Joined;
+    // How each path makes the subject of a row that is no duration code.
+    SubjectForm wholeSubject = SubjectForm::Joined;
+    SubjectForm periodSubject = SubjectForm::Joined;
     ShiftForm shiftForm = ShiftForm::TimeOfDayWrapping;
 
     CategoryTable wholeCategories;
@@ -99,6 +104,12 @@ struct ExportProfile {
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
     bool closesWithArchiveDialog = true;
+
+    // A trace file in the program folder that the whole export empties and
+    // writes two lines into: "1" once it has begun, "2" once the calendar and
+    // the rows have been opened, each followed by the text of the last
+    // failure so far (nothing when there was none). Empty: no trace file.
+    QString traceFile;
 };
 
 // Which of the two item loops writes the appointment.

@@ -2,11 +2,10 @@
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/log/Log.h"
+#include "platform/registry/Registry.h"
 
-#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSettings>
 
 #include <initializer_list>
 
@@ -409,12 +408,9 @@ const Table& table()
     return t;
 }
 
-QString registryFile()
+QString hostKey(const QString& code, HostKind kind)
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::home().filePath(QStringLiteral(".config"));
-    return QDir(base).filePath(QStringLiteral("Quillfare/registry.ini"));
+    return (kind == HostKind::CrewPortal ? QStringLiteral("CrewPortalHost.") : QStringLiteral("WebmailHost.")) + code;
 }
 
 // A host name or address with an optional port, nothing more: no scheme, no
@@ -480,24 +476,15 @@ QString AirlineHost(const QString& code, HostKind kind)
 {
     if (code.isEmpty())
         return {};
-    const QString wanted = (kind == HostKind::CrewPortal ? QStringLiteral("CrewPortalHost.")
-                                                         : QStringLiteral("WebmailHost.")) + code;
-    QSettings ini(registryFile(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Platform"));
-    // Key names match whatever their letter case.
-    for (const QString& key : ini.childKeys()) {
-        if (key.compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString host = ini.value(key).toString().trimmed();
-        if (host.isEmpty())
-            return {};
-        if (!isBareHost(host)) {
-            qCWarning(lcShared, "registry: %s is not a host name; ignored", qPrintable(wanted));
-            return {};
-        }
-        return host;
+    const QString wanted = hostKey(code, kind);
+    const QString host = registry::PlatformSetting(wanted).trimmed();
+    if (host.isEmpty())
+        return {};
+    if (!isBareHost(host)) {
+        qCWarning(lcShared, "registry: %s is not a host name; ignored", qPrintable(wanted));
+        return {};
     }
-    return {};
+    return host;
 }
 
 QUrl CrewPortalAddress(const QString& code)
@@ -506,6 +493,17 @@ QUrl CrewPortalAddress(const QString& code)
     if (!a || !a->portal.hasAddress)
         return {};
     return address(a->portal.hostCode, HostKind::CrewPortal, a->portal.path);
+}
+
+QString UnusableCrewPortalHostKey(const QString& code)
+{
+    const Airline* a = FindAirline(code);
+    if (!a || !a->portal.hasAddress)
+        return {};
+    const QString key = hostKey(a->portal.hostCode, HostKind::CrewPortal);
+    if (registry::PlatformSetting(key).trimmed().isEmpty() || !CrewPortalAddress(code).isEmpty())
+        return {};
+    return key;
 }
 
 QUrl WebmailAddress()

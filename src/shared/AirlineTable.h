@@ -134,6 +134,11 @@ QString AirlineHost(const QString& code, HostKind kind);
 // or no configured host.
 QUrl CrewPortalAddress(const QString& code);
 
+// The settings key ("CrewPortalHost.BER") whose value keeps `code`'s portal
+// from an address: it holds something, but no usable host. Empty when the
+// code has no portal, the key is missing or empty, or the address is fine.
+QString UnusableCrewPortalHostKey(const QString& code);
+
 // The webmail address, one for every airline code: the Etihad crew webmail.
 QUrl WebmailAddress();
 

@@ -137,4 +137,9 @@ QString Text(int n)
     return LoadResString(n + LanguageOffset());
 }
 
+QString QuotedWords(const QString& source, const QString& words)
+{
+    return Text(529).arg(source, words);
+}
+
 } // namespace quillfare::modSprache

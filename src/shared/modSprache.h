@@ -53,6 +53,11 @@ std::optional<QString> FindResString(int id);
 // Text n in the current language: LoadResString(n + LanguageOffset()).
 QString Text(int n);
 
+// Another program's own words (a converter's, a library's), which the program
+// cannot put into the chosen language: marked with who said them, for a line
+// of their own below the program's sentence.
+QString QuotedWords(const QString& source, const QString& words);
+
 // What the loader makes of a table file: the texts by number (German n,
 // English n + 1000), and one message per line it could not take.
 struct ParsedTable {

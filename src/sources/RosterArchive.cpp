@@ -5,6 +5,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/log/Log.h"
+#include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
 #include "shared/modSprache.h"
 
@@ -57,10 +58,19 @@ bool sameTree(const QString& from, const QString& to)
     return true;
 }
 
-bool samePlace(const QString& a, const QString& b)
+// `inner` is `outer` or lies below it, links followed.
+bool within(const QString& inner, const QString& outer)
 {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    const QString ci = QFileInfo(inner).canonicalFilePath();
+    const QString co = QFileInfo(outer).canonicalFilePath();
+    return !ci.isEmpty() && !co.isEmpty() && (ci == co || ci.startsWith(co + u'/'));
+}
+
+// Anything, a dangling link included, carries the name.
+bool occupied(const QString& path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
 }
 
 ProgramStarter& starter()
@@ -101,38 +111,53 @@ bool HasPageFolder(const QString& rosterName)
            IsPlainFileName(PageFolderName(rosterName));
 }
 
-MoveResult MoveRosterToArchive(const QString& folder, const QString& name, bool withPageFolder)
+MoveOutcome MoveRosterToArchive(const QString& folder, const QString& name, bool withPageFolder)
 {
+    MoveOutcome outcome;
     const QString archive = ArchiveFolder();
     if (!IsPlainFileName(name) || !files::FolderExists(archive)) {
         qCWarning(lcSources, "Archive: no roster %s, or no archive folder %s", qPrintable(name), qPrintable(archive));
-        return MoveResult::NotCopied;
+        return outcome;
     }
     const QString source = join(folder, name);
-    const QString target = join(archive, name);
     // A roster folder that is the archive itself: the "copy" would be the
     // roster, and deleting it would lose it.
-    if (!files::FileExists(source) || samePlace(source, target))
-        return MoveResult::NotCopied;
-    if (!files::CopyFile(source, target, true) || !sameContents(source, target))
-        return MoveResult::NotCopied;
-
+    if (!files::FileExists(source) || files::SameEntry(folder, archive))
+        return outcome;
     QString pageSource;
-    if (withPageFolder && HasPageFolder(name)) {
-        const QString page = PageFolderName(name);
-        if (files::FolderExists(join(folder, page))) {
-            pageSource = join(folder, page);
-            const QString pageTarget = join(archive, page);
-            if (samePlace(pageSource, pageTarget) || !files::CopyFolder(pageSource, pageTarget, true) ||
-                !sameTree(pageSource, pageTarget))
-                return MoveResult::NotCopied;
+    if (withPageFolder && HasPageFolder(name) && files::FolderExists(join(folder, PageFolderName(name))))
+        pageSource = join(folder, PageFolderName(name));
+
+    // The first number under which neither the roster nor its page folder is
+    // taken in the archive.
+    QString archived;
+    for (int n = 1; archived.isEmpty(); ++n) {
+        const QString candidate = files::NumberedName(name, n);
+        if (!occupied(join(archive, candidate)) &&
+            (pageSource.isEmpty() || !occupied(join(archive, PageFolderName(candidate)))))
+            archived = candidate;
+    }
+    const QString target = join(archive, archived);
+    if (!files::CopyFile(source, target, false) || !sameContents(source, target))
+        return outcome;
+    if (!pageSource.isEmpty()) {
+        const QString pageTarget = join(archive, PageFolderName(archived));
+        if (within(archive, pageSource) || !files::CopyFolder(pageSource, pageTarget, false) ||
+            !sameTree(pageSource, pageTarget)) {
+            // Both names were free: what is there now is this move's own half copy.
+            files::DeleteFile(target);
+            if (!within(archive, pageSource))
+                files::DeleteFolder(pageTarget);
+            return outcome;
         }
     }
 
-    bool removed = files::DeleteFile(source);
-    if (!pageSource.isEmpty())
-        removed = files::DeleteFolder(pageSource) && removed;
-    return removed ? MoveResult::Moved : MoveResult::NotRemoved;
+    if (!files::DeleteFile(source))
+        outcome.left << source;
+    if (!pageSource.isEmpty() && !files::DeleteFolder(pageSource))
+        outcome.left << pageSource;
+    outcome.result = outcome.left.isEmpty() ? MoveResult::Moved : MoveResult::NotRemoved;
+    return outcome;
 }
 
 bool DeleteRoster(const QString& folder, const QString& name)
@@ -145,36 +170,53 @@ bool DeleteRoster(const QString& folder, const QString& name)
     return ok;
 }
 
-void DeleteArchivedRosters(const QString& airlineCode)
+bool DeleteArchivedRosters(const QString& airlineCode, const QString& rosterFolder)
 {
     const QString archive = ArchiveFolder();
     if (!files::FolderExists(archive))
-        return;
-    if (airlineCode == QLatin1String("HLF")) {
+        return true;
+    const bool hlf = airlineCode == QLatin1String("HLF");
+    if (!rosterFolder.isEmpty() &&
+        (files::SameEntry(rosterFolder, archive) || (hlf && within(rosterFolder, archive)))) {
+        qCWarning(lcSources, "Archive: the roster folder %s is in the archive; nothing deleted",
+                  qPrintable(rosterFolder));
+        return false;
+    }
+    if (hlf) {
         files::DeleteFiles(archive, QStringLiteral("*.htm"));
         for (const QString& sub : files::ListFolders(archive))
             files::DeleteFolder(join(archive, sub));
     } else {
         files::DeleteFiles(archive, QStringLiteral("*.pdf"));
     }
+    return true;
 }
 
-void ReportMove(MoveResult result, const QString& folder, const QString& name)
+void ReportNotArchived()
 {
-    switch (result) {
+    ui().MsgBox(modSprache::Text(431) + u' ' + QDir::toNativeSeparators(ArchiveFolder()), mb::vbExclamation);
+}
+
+void ReportMove(const MoveOutcome& outcome)
+{
+    switch (outcome.result) {
     case MoveResult::Moved:
         ui().MsgBox(modSprache::Text(210) + u' ' + QDir::toNativeSeparators(files::ProgramFolder()) +
                         QDir::separator(),
                     mb::vbInformation);
         break;
     case MoveResult::NotCopied:
-        ui().MsgBox(modSprache::Text(431) + u' ' + QDir::toNativeSeparators(ArchiveFolder()),
-                    mb::vbExclamation);
+        ReportNotArchived();
         break;
-    case MoveResult::NotRemoved:
-        ui().MsgBox(modSprache::Text(432) + u' ' + QDir::toNativeSeparators(join(folder, name)),
-                    mb::vbExclamation);
+    case MoveResult::NotRemoved: {
+        // What is still there, not what was asked for: a page folder that is
+        // a link stays although its roster went.
+        QStringList left;
+        for (const QString& path : outcome.left)
+            left << QDir::toNativeSeparators(path);
+        ui().MsgBox(modSprache::Text(432) + u' ' + left.join(QStringLiteral(", ")), mb::vbExclamation);
         break;
+    }
     }
 }
 
@@ -187,7 +229,8 @@ void AskDeleteAllArchivedRosters()
 {
     if (ui().MsgBox(modSprache::Text(164), mb::vbYesNo | mb::vbQuestion) != mb::vbYes)
         return;
-    DeleteArchivedRosters(settings::Setup().Combo1);
+    if (!DeleteArchivedRosters(settings::Setup().Combo1, registry::RosterFolder()))
+        ReportNotArchived();
 }
 
 QString RosterFolderSetupProgram()

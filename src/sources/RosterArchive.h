@@ -36,10 +36,17 @@ enum class MoveResult {
     NotRemoved,   // copied, but (part of) it could not leave the roster folder
 };
 
-// Copies `folder`/`name` into the archive (replacing a file of that name) and
-// deletes it from `folder` once the copy is verified. With `withPageFolder`,
-// the roster's page folder (when it has one, and it exists) goes the same way.
-MoveResult MoveRosterToArchive(const QString& folder, const QString& name, bool withPageFolder);
+struct MoveOutcome {
+    MoveResult result = MoveResult::NotCopied;
+    QStringList left;   // NotRemoved: the paths still in the roster folder
+};
+
+// Copies `folder`/`name` into the archive and deletes it from `folder` once
+// the copy is verified. With `withPageFolder`, the roster's page folder (when
+// it has one, and it exists) goes the same way. An archived roster is never
+// replaced: a name taken in the archive (by the roster or by its page folder)
+// is archived as "name (2).pdf", "name (3).pdf" ..., the page folder alike.
+MoveOutcome MoveRosterToArchive(const QString& folder, const QString& name, bool withPageFolder);
 
 // Deletes `folder`/`name` and, for an ".htm" roster, its page folder (read-only
 // entries included). True when neither is left.
@@ -47,12 +54,18 @@ bool DeleteRoster(const QString& folder, const QString& name);
 
 // Empties the archive as the settings dialog's "delete all" does: for the
 // airline code "HLF" every "*.htm" file and every folder in it, for any other
-// code every "*.pdf" file.
-void DeleteArchivedRosters(const QString& airlineCode);
+// code every "*.pdf" file. Refused (false, nothing deleted) when the roster
+// folder `rosterFolder` is the archive itself, or for "HLF" lies in one of
+// the archive's folders: the rosters waiting there would go with it.
+bool DeleteArchivedRosters(const QString& airlineCode, const QString& rosterFolder);
 
 // The message after a move: text 210 with the program folder on success, a
 // warning naming what is left where otherwise. Shown through ui().
-void ReportMove(MoveResult result, const QString& folder, const QString& name);
+void ReportMove(const MoveOutcome& outcome);
+
+// The warning of a move that copied nothing (text 431 and the archive), also
+// given when "delete all" is refused.
+void ReportNotArchived();
 
 // --- The settings dialog's three items on its "Dienstplan" page -------------
 
@@ -60,7 +73,8 @@ void ReportMove(MoveResult result, const QString& folder, const QString& name);
 // modeless.
 void ShowRosterFolderEditor();
 // Label13: asks text 164; on "Yes" empties the archive for the configured
-// airline (settings Combo1). Nothing is reported afterwards.
+// airline (settings Combo1). Nothing is reported afterwards, unless the
+// roster folder is the archive (ReportNotArchived, as a move would be).
 void AskDeleteAllArchivedRosters();
 // Label85: starts the roster-folder set-up program of the interface
 // language from the program folder ("QuillfareSetupD" while Optdeu is set,

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace quillfare::modMailSearch {
 namespace {
 
@@ -33,6 +35,13 @@ QString twoDigits(int n)
     return basic::Format(basic::Variant(n), QStringLiteral("0#"));
 }
 
+// A time in the general date form, as "exedatum" stores it and the user
+// reads it.
+QString generalDate(const QDateTime& when)
+{
+    return basic::Format(basic::Variant(basic::ToDate(when.toTimeZone(clock::SystemZone()))), QString());
+}
+
 // "exedatum": the companion program's last-modified time in the general date
 // form; a missing file keeps the stored value.
 void storeCompanionDate()
@@ -41,8 +50,7 @@ void storeCompanionDate()
     if (!modified)
         return;
     basic::ResumeNext([&] {
-        const QString text = basic::Format(
-            basic::Variant(basic::ToDate(modified->toTimeZone(clock::SystemZone()))), QString());
+        const QString text = generalDate(*modified);
         if (!registry::SaveSetting(QLatin1String(settings::AppName), QLatin1String(settings::SectionName),
                 QStringLiteral("exedatum"), text))
             qCWarning(lcSources, "exedatum could not be stored");
@@ -52,6 +60,52 @@ void storeCompanionDate()
 QString staysInInbox(const QString& first)
 {
     return first + QLatin1Char('\n') + Text(443);
+}
+
+enum class Filing { Filed, KeptInInbox, NotMoved };
+
+// Saves every roster attachment of one mail, then files the mail. A roster
+// that cannot be saved whole keeps the mail in the inbox, with the rosters
+// saved from it taken back, so the next search saves each of them once; a
+// mail that cannot be moved is treated the same way.
+Filing fileRosterMail(pim::MailItem& mail, const pim::MailFolder& target, const QString& rosterFolder, bool german,
+    QString& problem)
+{
+    QDateTime received = mail.ReceivedTime();
+    if (!received.isValid())
+        received = clock::Now();
+    QStringList saved;
+    const auto takeBack = [&saved] {
+        for (const QString& path : saved)
+            files::DeleteFile(path);
+    };
+    const pim::MailAttachments attachments = mail.Attachments();
+    if (attachments.Count() > 0)
+        ui().progressSetText(Text(445));
+    for (int i = attachments.Count(); i >= 1; --i) {
+        const std::optional<pim::MailAttachment> attachment = attachments.Item(i);
+        if (!attachment || !IsRosterAttachment(*attachment))
+            continue;
+        std::optional<QString> path;
+        if (!attachment->IsDamaged())
+            path = SaveRosterAttachment(*attachment, rosterFolder, RosterFileName(received, german));
+        if (path) {
+            saved << *path;
+            continue;
+        }
+        qCWarning(lcSources, "Roster attachment %s of %s not saved; the mail stays in the inbox",
+            qPrintable(attachment->DisplayName()), qPrintable(mail.FilePath()));
+        problem = Text(attachment->IsDamaged() ? 531 : 532) + QLatin1Char(' ') + attachment->DisplayName()
+            + QStringLiteral(" (") + generalDate(received) + QLatin1Char(')');
+        takeBack();
+        return Filing::KeptInInbox;
+    }
+    ui().progressSetText(Text(446));
+    if (!mail.Move(target)) {
+        takeBack();
+        return Filing::NotMoved;
+    }
+    return Filing::Filed;
 }
 
 // Files every roster mail of the inbox. Before the first mail is touched, the
@@ -66,10 +120,10 @@ QString fileRosterMails()
     if (!inbox)
         return {};
     // The subject is compared as a value: quotes in it are ordinary characters.
-    const QString subject = setup.txtbetreff;
-    const pim::MailItems items = inbox->Items();
-    std::optional<pim::MailItem> found = items.Find(subject);
-    if (!found)
+    // The mails are those of the inbox now: a mail that stays, or one that
+    // comes back, is not met again in this search.
+    const QList<pim::MailItem> mails = inbox->Items().FindAll(setup.txtbetreff);
+    if (mails.isEmpty())
         return {};
 
     const QString rosterFolder = registry::RosterFolder();
@@ -88,33 +142,26 @@ QString fileRosterMails()
     if (!target || target->kind() != pim::MailFolder::Kind::Subfolder
         || !files::FolderExists(target->Directory() + QStringLiteral("/cur")))
         return staysInInbox(Text(441) + QLatin1Char(' ') + targetPath);
+    // So would a folder that is the inbox under another name (a link).
+    if (files::SameEntry(target->Directory() + QStringLiteral("/cur"), inbox->Directory() + QStringLiteral("/cur")))
+        return staysInInbox(Text(530) + QLatin1Char(' ') + targetPath);
 
-    // Each mail is filed first and its rosters saved from the filed mail: a
-    // mail that cannot be filed keeps its rosters unsaved and stops the
-    // search, so a later search never saves them twice.
-    for (; found; found = items.Find(subject)) {
-        pim::MailItem mail = *found;
-        QDateTime received = mail.ReceivedTime();
-        if (!received.isValid())
-            received = clock::Now();
-        ui().progressSetText(Text(446));
-        if (!mail.Move(*target))
-            return staysInInbox(Text(442) + QLatin1Char(' ') + targetPath);
-
-        const pim::MailAttachments attachments = mail.Attachments();
-        if (attachments.Count() > 0)
-            ui().progressSetText(Text(445));
-        for (int i = attachments.Count(); i >= 1; --i) {
-            const std::optional<pim::MailAttachment> attachment = attachments.Item(i);
-            // Only a name ending exactly in ".pdf" is a roster.
-            if (!attachment || !attachment->DisplayName().endsWith(QLatin1String(".pdf"), Qt::CaseSensitive))
-                continue;
-            if (!SaveRosterAttachment(*attachment, rosterFolder, RosterFileName(received, german)))
-                qCWarning(lcSources, "Roster attachment %s of %s not saved; it stays in the filed mail",
-                    qPrintable(attachment->DisplayName()), qPrintable(mail.FilePath()));
+    QStringList problems;
+    for (pim::MailItem mail : mails) {
+        QString problem;
+        switch (fileRosterMail(mail, *target, rosterFolder, german, problem)) {
+        case Filing::Filed:
+            break;
+        case Filing::KeptInInbox:
+            problems << problem;
+            break;
+        case Filing::NotMoved:
+            // The folder refuses mail: the next ones would fare no better.
+            problems << staysInInbox(Text(442) + QLatin1Char(' ') + targetPath);
+            return problems.join(QLatin1Char('\n'));
         }
     }
-    return {};
+    return problems.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -209,15 +256,22 @@ QString RosterFileName(const QDateTime& received, bool german)
         + QStringLiteral(".pdf");
 }
 
+bool IsRosterAttachment(const pim::MailAttachment& attachment)
+{
+    const QString name = attachment.DisplayName();
+    if (name.isEmpty())
+        return attachment.MimeType() == QLatin1String("application/pdf");
+    return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
 std::optional<QString> SaveRosterAttachment(const pim::MailAttachment& attachment, const QString& folder,
     const QString& fileName)
 {
-    const QString extension = QStringLiteral(".pdf");
-    const QString stem = fileName.endsWith(extension) ? fileName.chopped(extension.size()) : fileName;
-    const QString suffix = fileName.endsWith(extension) ? extension : QString();
     const QDir dir(folder);
-    for (int n = 1; n <= 999; ++n) {
-        const QString path = dir.filePath(n == 1 ? fileName : QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+    // No upper bound: every taken name is skipped, and the first write that
+    // fails for another reason ends the walk.
+    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+        const QString path = dir.filePath(files::NumberedName(fileName, n));
         if (occupied(path))
             continue;
         if (attachment.SaveAsNewFile(path))

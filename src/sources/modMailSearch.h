@@ -51,9 +51,15 @@ std::optional<pim::MailFolder> ResolveFolderPath(const pim::MailNamespace& ns, c
 // `received` ("Dienstplan050320070904.pdf").
 QString RosterFileName(const QDateTime& received, bool german);
 
+// Whether an attachment is a roster: its name ends in ".pdf" in any letter
+// case, as a mail program shows it; a part without a name is one when it is
+// declared a PDF document ("application/pdf").
+bool IsRosterAttachment(const pim::MailAttachment& attachment);
+
 // Saves `attachment` into `folder` as `fileName`, or, when a file of that name
 // is there already, as "<name> (2).pdf", "<name> (3).pdf" ...; an existing
-// roster is never replaced. The path written, or nothing on failure.
+// roster is never replaced, however many there are. The path written, or
+// nothing on failure.
 std::optional<QString> SaveRosterAttachment(const pim::MailAttachment& attachment, const QString& folder,
     const QString& fileName);
 

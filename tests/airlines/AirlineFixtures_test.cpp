@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,8 @@ namespace {
 // What reaches the reader, by the input file's ending.
 enum class Input {
     Text,      // <case>.txt: the converter's text, column-exact (a stand-in converter hands it over)
-    PdfSource, // <case>.source.txt: lines made into a PDF and read by the real converter
+    PdfSource, // <case>.source.txt: lines made into a Helvetica PDF and read by the real converter
+    MonoPdf,   // <case>.mono.txt: lines drawn in Courier, blank runs kept, read by the real converter
     Page,      // <case>.htm: a crew-portal page, the reader's work file itself
 };
 
@@ -76,6 +76,8 @@ std::vector<FixtureCase> findCases()
             const fs::path base = folder.path() / c.name;
             if (fs::exists(base.string() + ".source.txt"))
                 c.input = Input::PdfSource;
+            else if (fs::exists(base.string() + ".mono.txt"))
+                c.input = Input::MonoPdf;
             else if (fs::exists(base.string() + ".htm"))
                 c.input = Input::Page;
             cases.push_back(c);
@@ -118,8 +120,31 @@ protected:
         settings::Setup().Combo1 = code;
         settings::Setup().txttlc = ini.value(QStringLiteral("Settings/CrewCode")).toString();
         settings::Setup().chklcl = ini.value(QStringLiteral("Settings/LocalTimeShift"), 0).toInt();
+        // The settings dialog's boxes the readers read, by control name.
+        settings::Store& setup = settings::Setup();
+        const std::pair<const char*, QString*> boxes[] = {
+            {"Text18", &setup.Text18}, {"Text19", &setup.Text19}, {"Text20", &setup.Text20},
+            {"Text25", &setup.Text25}, {"Text28", &setup.Text28}, {"Text2", &setup.Text2},
+            {"Text5", &setup.Text5},   {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
+            {"txtcip", &setup.txtcip}, {"txtcop", &setup.txtcop}, {"txtciof", &setup.txtciof},
+            {"txtcoof", &setup.txtcoof}, {"txtcisim", &setup.txtcisim}, {"txtcosim", &setup.txtcosim},
+        };
+        for (const auto& [name, box] : boxes)
+            if (const QString key = QStringLiteral("Setup/") + QLatin1String(name); ini.contains(key))
+                *box = ini.value(key).toString();
         PeriodStart = PeriodEnd = QDate();
         DeleteOnlyFlag = false;
+    }
+
+    // The lines of a PDF case's source, as the PDF's code page 1252 holds them;
+    // an empty line holds no text for the converter to find.
+    QList<QByteArray> pdfLines(const char* ending) const
+    {
+        QList<QByteArray> lines;
+        for (const QString& line : QString::fromUtf8(test::readFile(file(ending))).split(QLatin1Char('\n')))
+            if (!line.isEmpty())
+                lines << line.toLatin1();
+        return lines;
     }
 
     void TearDown() override
@@ -147,20 +172,17 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
     switch (c.input) {
     case Input::Text:
         test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF");
-        converter = std::make_unique<test::FakeConverter>(env.root(), file(".txt"));
+        converter = std::make_unique<test::FakeConverter>(file(".txt"));
         ui.answerForm(forms::frmPause, 0);
         break;
-    case Input::PdfSource: {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-        QList<QByteArray> lines;
-        for (const QString& line : QString::fromUtf8(test::readFile(file(".source.txt"))).split(QLatin1Char('\n')))
-            if (!line.isEmpty()) // the PDF's text is code page 1252
-                lines << line.toLatin1();
-        test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf(lines));
+    case Input::PdfSource:
+        test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf(pdfLines(".source.txt")));
         ui.answerForm(forms::frmPause, 0);
         break;
-    }
+    case Input::MonoPdf:
+        test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::monospacedPdf(pdfLines(".mono.txt")));
+        ui.answerForm(forms::frmPause, 0);
+        break;
     case Input::Page:
         test::writeFile(env.programFile(QStringLiteral("Dienstplan.htm")), test::readFile(file(".htm")));
         break;

@@ -13,8 +13,32 @@ namespace {
 // Codes whose reader or export the airline table names but the program does
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
-    "HLF", "GMI", "BER", "BHP", "EZY", "GFA", "ETD", "BEE", "NLY", "BCS", "WZZ", "LTU", "DBA", "DLH",
-    "LCA", "CFG", "CLH", "EWG", "AUB", "4U",  "KIS", "CIB", "RUS", "LUX", "HDA", "RYR", "PIA", "BWG",
+    "AUB",
+    "BCS",
+    "BEE",
+    "BHP",
+    "BWG",
+    "CFG",
+    "CIB",
+    "CLH",
+    "DBA",
+    "DLH",
+    "ETD",
+    "EWG",
+    "EZY",
+    "GFA",
+    "GMI",
+    "HDA",
+    "HLF",
+    "KIS",
+    "LCA",
+    "LTU",
+    "LUX",
+    "NLY",
+    "PIA",
+    "RUS",
+    "RYR",
+    "WZZ",
 };
 
 } // namespace
@@ -58,7 +82,8 @@ TEST(AirlineContracts, ProceduresAreFoundByTheExactCode)
 {
     EXPECT_TRUE(ReaderFor("TYR"));
     EXPECT_TRUE(ExportFor("TYR"));
-    for (const char* code : {"tyr", "", "XYZ", "KLM", "CLH"}) {
+    EXPECT_TRUE(ReaderFor("4U"));
+    for (const char* code : {"tyr", "4u", "", "XYZ", "KLM", "CLH"}) {
         EXPECT_FALSE(ReaderFor(code)) << code;
         EXPECT_FALSE(ExportFor(code)) << code;
     }

@@ -94,7 +94,7 @@ TEST_F(Dispatch, CopiesThePickToTheAirlinesWorkFileAndCallsItsReader)
         const char* code;
         const char* file;
         const char* workFile;
-        const char* reader; // the code whose reader runs; empty: none
+        const char* reader; // the code whose reader runs
     };
     const Case cases[] = {
         {"TYR", "March roster.pdf", "Dienstplan.pdf", "TYR"},
@@ -102,11 +102,6 @@ TEST_F(Dispatch, CopiesThePickToTheAirlinesWorkFileAndCallsItsReader)
         // LTU takes the crew-portal route whatever the picked file is.
         {"LTU", "roster.pdf", "Dienstplan.htm", "LTU"},
         {"LCA", "roster.pdf", "Dienstplan.pdf", "LCA"},
-        // Codes compare exactly: no reader for "tyr"; the copy still happens.
-        {"tyr", "roster.pdf", "Dienstplan.pdf", ""},
-        {"", "roster.pdf", "Dienstplan.pdf", ""},
-        // A code whose reader the program does not have.
-        {"CLH", "roster.pdf", "Dienstplan.pdf", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -122,15 +117,50 @@ TEST_F(Dispatch, CopiesThePickToTheAirlinesWorkFileAndCallsItsReader)
         const QString workFile = QString::fromLatin1(c.workFile);
         EXPECT_EQ(readFile(env.programFile(workFile)), roster) << "byte-for-byte copy";
         EXPECT_EQ(presentWorkFiles(), QStringList{workFile}) << "every old work file is gone";
-        if (*c.reader) {
-            EXPECT_EQ(calls, QStringList{QString::fromLatin1(c.reader)});
-            EXPECT_EQ(present, QStringList{workFile}) << "what the reader found";
-        } else {
-            EXPECT_TRUE(calls.isEmpty());
-        }
+        EXPECT_EQ(calls, QStringList{QString::fromLatin1(c.reader)});
+        EXPECT_EQ(present, QStringList{workFile}) << "what the reader found";
         EXPECT_FALSE(ImportGuard::Busy());
     }
     EXPECT_EQ(script.asked().size(), std::size(cases)) << "only the picker was shown";
+}
+
+TEST_F(Dispatch, APickForAnAirlineWithoutAReaderIsToldAndLeavesNoWorkFile)
+{
+    writeFile(QDir(env.rosterFolder()).filePath(QStringLiteral("roster.pdf")), "%PDF");
+    struct Case {
+        const char* code;
+        const char* told;
+    } cases[] = {
+        // A code of the chooser whose rosters the program does not read.
+        {"CLH", "Dienstpläne der Airline Lufthansa CityLine werden nicht gelesen. Der Dienstplan wurde nicht "
+                "übertragen."},
+        // Codes compare exactly: "tyr" is no code with a reader.
+        {"tyr", "Dienstpläne der Airline tyr werden nicht gelesen. Der Dienstplan wurde nicht übertragen."},
+        {"", "Wählen Sie eine Airline aus der Dropdownliste unter Menüleiste|Setup|Airline|Dienstplan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        settings::Setup().Combo1 = QString::fromLatin1(c.code);
+        leaveOldWorkFiles();
+        pick(QStringLiteral("roster.pdf"));
+        script.expectMessage(QString::fromUtf8(c.told));
+
+        modDispatch::Dienstplan_wählen();
+
+        EXPECT_EQ(script.asked().back().text, QString::fromUtf8(c.told));
+        EXPECT_EQ(script.asked().back().icon(), mb::vbExclamation);
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(presentWorkFiles().isEmpty());
+        EXPECT_FALSE(ImportGuard::Busy());
+    }
+    modSprache::setLanguageOffset(1000);
+    settings::Setup().Combo1 = QStringLiteral("CLH");
+    pick(QStringLiteral("roster.pdf"));
+    script.expectMessage();
+    modDispatch::Dienstplan_wählen();
+    EXPECT_EQ(script.asked().back().text,
+              QStringLiteral("Rosters of airline Lufthansa CityLine are not read. The roster has not been exported."));
+    modSprache::setLanguageOffset(0);
 }
 
 TEST_F(Dispatch, CancelOrNoSelectionImportsNothingButClearsTheWorkFiles)

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 using namespace quillfare;
 
 namespace {
@@ -36,6 +38,27 @@ int dienstplanRows(const QString& database)
         return -1;
     return int(rs.RecordCount());
 }
+
+// The warnings written while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings() { previous_ = qInstallMessageHandler(&LoggedWarnings::handle); }
+    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+    QStringList take() { return std::exchange(lines(), {}); }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            lines() << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
 
 class MainTest : public ::testing::Test {
 protected:
@@ -62,9 +85,11 @@ TEST_F(MainTest, WithoutTheDatabaseSaysSoOnceThenShowsTheMainWindow)
 TEST_F(MainTest, CreatesTheRosterTableOnceAndKeepsItsRows)
 {
     ASSERT_TRUE(env.installDatabase());
+    LoggedWarnings log;
     modStart::Main();
     EXPECT_TRUE(ui.asked().empty());
     EXPECT_EQ(dienstplanRows(database()), 0);
+    EXPECT_EQ(log.take(), QStringList()) << "the first start creates the table without a fault";
 
     {
         db::Connection conn;
@@ -72,6 +97,7 @@ TEST_F(MainTest, CreatesTheRosterTableOnceAndKeepsItsRows)
         ASSERT_TRUE(conn.Execute(s("INSERT INTO Dienstplan (Typeac) VALUES ('SBY')")));
     }
     modStart::Main();
+    EXPECT_EQ(log.take(), QStringList()) << "a later start finds the table and tries no CREATE";
     EXPECT_TRUE(ui.asked().empty());
     EXPECT_EQ(dienstplanRows(database()), 1);
     EXPECT_EQ(ui.shownForms(), (std::vector<QString>{forms::frmMDI, forms::frmMDI}));

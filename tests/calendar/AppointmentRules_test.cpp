@@ -88,16 +88,32 @@ TEST_F(RulesTest, TimesStartEndAndAllDay)
     }
 }
 
+// A check-in before midnight is stored on the day before: the item starts
+// on the evening before its roster day, and the shift moves it from there.
+TEST_F(RulesTest, AStartStoredOnTheDayBeforeStartsTheEveningBefore)
+{
+    CalendarRow r = row(QDate(2008, 7, 10), "23:30", "11:30");
+    r.OffDay = -1;
+    AppointmentTimes times = TimesFor(r, false);
+    EXPECT_EQ(show(times.Start), "2008-07-09 23:30");
+    EXPECT_EQ(show(times.End), "2008-07-10 11:30");
+    EXPECT_FALSE(times.AllDayEvent);
+    times = TimesFor(r, true);
+    EXPECT_EQ(show(times.Start), "2008-07-10 01:30");
+    EXPECT_EQ(show(times.End), "2008-07-10 13:30");
+}
+
 namespace {
 
 ExportProfile profile(SubjectForm form = SubjectForm::Joined)
 {
     ExportProfile p;
     p.location = QStringLiteral("XYZ");
-    p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.wholeDurationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
+    p.periodDurationCodes = p.wholeDurationCodes;
     p.durationUnit = QStringLiteral(" Std.");
     p.dutyPeriodCode = QStringLiteral("FDZ");
-    p.subjectForm = form;
+    p.wholeSubject = form;
     return p;
 }
 
@@ -145,6 +161,30 @@ TEST(AppointmentSubjects, DurationDutyPeriodAndJoinedSubjects)
     off.Dep = QStringLiteral("TXL");
     off.Dest = QStringLiteral("PMI");
     EXPECT_EQ(SubjectFor(profile(SubjectForm::CodeThenDetails), off, ExportPath::Whole), QStringLiteral("A320 TXL PMI"));
+
+    // Each path has its own form.
+    ExportProfile both = profile(SubjectForm::CodeThenDetails);
+    both.periodSubject = SubjectForm::Joined;
+    off.Typeac = QStringLiteral("OFF");
+    off.Dep.clear();
+    off.Dest = QStringLiteral("TXL");
+    EXPECT_EQ(SubjectFor(both, off, ExportPath::Whole), QStringLiteral("OFF TXL"));
+    EXPECT_EQ(SubjectFor(both, off, ExportPath::Period), QStringLiteral("OFF  TXL"));
+}
+
+TEST(AppointmentSubjects, EachPathHasItsOwnDurationCodes)
+{
+    // A duration code of the whole export only: the period export joins its
+    // fields like any other row's.
+    ExportProfile p = profile();
+    p.wholeDurationCodes = {QStringLiteral("FLD")};
+    p.periodDurationCodes = {};
+    CalendarRow r = row(QDate(2008, 3, 1), "22:00", "02:30");
+    r.Typeac = QStringLiteral("FLD");
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Whole), QStringLiteral("FLD 04:30 Std."));
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Period), QStringLiteral("FLD"));
+    r.Dep = QStringLiteral("CGN");
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Period), QStringLiteral("FLD CGN"));
 }
 
 TEST(CategoryEngine, TestsOrderExclusionsAndEffects)

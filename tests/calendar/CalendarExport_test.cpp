@@ -5,6 +5,7 @@
 #include "platform/dialogs/FormNames.h"
 
 #include "platform/basic/DateTime.h"
+#include "platform/db/Connection.h"
 #include "platform/dialogs/UserInterface.h"
 #include "platform/pim/CalendarStore.h"
 #include "platform/pim/OutlookCalendar.h"
@@ -16,6 +17,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -46,7 +48,8 @@ calendar::ExportProfile zzzProfile()
         "SELECT * FROM Dienstplan WHERE Typeac IS NOT NULL AND Typeac <> 'MEMO' ORDER BY Datum, Off");
     p.periodRowsQuery = QStringLiteral(
         "SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2# AND Typeac IS NOT NULL ORDER BY Datum, Off");
-    p.durationCodes = {QStringLiteral("SIM")};
+    p.wholeDurationCodes = {QStringLiteral("SIM")};
+    p.periodDurationCodes = {QStringLiteral("SIM")};
     p.durationUnit = QStringLiteral(" h");
     const std::vector dayOff{CategoryStep::Category, CategoryStep::AllDay};
     p.wholeCategories = {{{Prefix("FLT")}, "Flight"}, {{Prefix("OFF")}, "Off", dayOff}};
@@ -267,6 +270,24 @@ TEST_F(CalendarExport, ExportingTheSameRowsAgainLeavesTheSameItems)
     }
 }
 
+// A check-in stored before midnight of the day before (a day carry of -1)
+// is written on the evening before its roster day, and found again by the
+// next export of that day.
+TEST_F(CalendarExport, AStartStoredOnTheDayBeforeIsWrittenTheEveningBefore)
+{
+    fill({{QDate(2008, 3, 1), "OFF"}, {QDate(2008, 3, 31), "FLT", "AAA", "BBB", "ZZ", "7", "00:30", "02:00"}});
+    db::Connection c;
+    ASSERT_TRUE(c.Open(env.programFile("Roster.mdb")));
+    ASSERT_TRUE(c.Execute("UPDATE Dienstplan SET [Off] = ? WHERE Typeac = 'FLT'",
+                          {basic::Variant(basic::DateAdd("n", -60, basic::ToDate(QTime(0, 30))))}));
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(exportAnsweringYes().end, ExportEnd::Exported);
+    EXPECT_EQ(calendarLines(),
+              (std::vector<QString>{
+                  "OFF | 2008-03-01 | 2008-03-02 | all-day | Off | ZZZ |  | 2008-03-01",
+                  "FLT AAA BBB ZZ 7 | 2008-03-30 23:30 | 2008-03-31 02:00 | timed | Flight | ZZZ |  | 2008-03-31"}));
+}
+
 TEST_F(CalendarExport, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)
 {
     const QByteArray damaged = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMM";
@@ -279,12 +300,101 @@ TEST_F(CalendarExport, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)
     EXPECT_EQ(outcome.end, ExportEnd::Failed);
     EXPECT_EQ(outcome.written, 0);
     ASSERT_EQ(ui.asked().size(), 1u) << "no question before the calendar is open";
-    EXPECT_TRUE(ui.asked().at(0).text.contains(env.calendarFile()));
-    EXPECT_TRUE(ui.asked().at(0).text.contains(kNothingRemoved));
+    // Every word in the chosen language, the calendar's reason included.
+    EXPECT_EQ(ui.asked().at(0).text,
+              QStringLiteral("Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei ist beschädigt und wurde "
+                             "nicht verändert (%1): die Datei endet innerhalb von VEVENT\r\n")
+                      .arg(env.calendarFile()) +
+                  kNothingRemoved);
     EXPECT_EQ(ui.asked().at(0).icon(), mb::vbCritical);
     EXPECT_TRUE(ui.shownForms().empty()) << "no archive dialog";
     EXPECT_FALSE(ui.progress().visible);
     EXPECT_EQ(readFile(env.calendarFile()), damaged);
+}
+
+TEST_F(CalendarExport, ACalendarFailureIsToldInTheChosenLanguageWithOtherProgramsWordsMarked)
+{
+    fill(marchRows());
+    struct Case {
+        const char* what;
+        QByteArray file; // the calendar file's content; empty: a folder in its place
+        int offset;
+        QString text;
+    } cases[] = {
+        {"damaged, in English", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\n", 1000,
+         "The calendar could not be opened: The calendar file is damaged and was left as it is (%1): the file ends "
+         "inside VEVENT\r\nNothing has been removed from or exported to Outlook."},
+        {"not a calendar", "Dienstplan\r\n", 0,
+         "Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei ist beschädigt und wurde nicht verändert (%1): "
+         "die Datei ist nicht wie ein Kalender im iCalendar-Format aufgebaut\r\n" + kNothingRemoved},
+        {"libical's own words on a line of their own", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:7\r\n"
+         "DTSTART:2008xx01\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", 0,
+         "Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei ist beschädigt und wurde nicht verändert (%1): "
+         "ein Eintrag (VEVENT 7) kann nicht gelesen werden\r\n" + kNothingRemoved + "\r\nOriginalmeldung (libical): "},
+        {"a folder in the file's place", "", 0,
+         "Der Kalender konnte nicht geöffnet werden: Die Kalenderdatei kann nicht gelesen werden (%1): es ist ein "
+         "Ordner\r\n" + kNothingRemoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(env.calendarFile());
+        QDir().rmdir(env.calendarFile());
+        if (c.file.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(env.calendarFile()));
+        } else {
+            test::writeFile(env.calendarFile(), c.file);
+        }
+        modSprache::setLanguageOffset(c.offset);
+        test::ScriptedUserInterface ui;
+        ui.expectMessage();
+        EXPECT_EQ(run().end, ExportEnd::Failed);
+        modSprache::setLanguageOffset(0);
+        ASSERT_EQ(ui.asked().size(), 1u);
+        const QString expected = c.text.arg(env.calendarFile());
+        if (expected.endsWith(QLatin1String(": "))) {
+            EXPECT_TRUE(ui.asked().at(0).text.startsWith(expected)) << ui.asked().at(0).text.toStdString();
+        } else {
+            EXPECT_EQ(ui.asked().at(0).text, expected);
+        }
+    }
+    QDir().rmdir(env.calendarFile());
+}
+
+TEST_F(CalendarExport, TheTraceFileHoldsTheLastFailureBeforeEachOfItsTwoLines)
+{
+    const QString trace = env.programFile(QStringLiteral("Trace.txt"));
+    fill(marchRows());
+
+    // Without the hook there is no trace file.
+    exportAnsweringYes();
+    EXPECT_FALSE(QFile::exists(trace));
+
+    profile.traceFile = QStringLiteral("Trace.txt");
+    test::writeFile(trace, "left from an earlier run\n");
+    exportAnsweringYes();
+    EXPECT_EQ(readFile(trace), "1\n2\n") << "a clean run: emptied, then the two lines alone";
+
+    {
+        SCOPED_TRACE("the rows query fails");
+        profile.rowsQuery = QStringLiteral("SELECT * FROM NoSuchTable");
+        test::ScriptedUserInterface ui;
+        ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten!"));
+        EXPECT_EQ(run().end, ExportEnd::NothingToExport);
+        const QList<QByteArray> lines = readFile(trace).split('\n');
+        ASSERT_EQ(lines.size(), 3) << readFile(trace).toStdString();
+        EXPECT_EQ(lines[0], "1");
+        EXPECT_TRUE(lines[1].startsWith("2") && lines[1].contains("NoSuchTable")) << lines[1].toStdString();
+        profile.rowsQuery = zzzProfile().rowsQuery;
+    }
+    {
+        SCOPED_TRACE("the calendar cannot be opened");
+        test::writeFile(env.calendarFile(), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMM");
+        test::ScriptedUserInterface ui;
+        ui.expectMessage(QStringLiteral("Der Kalender konnte nicht geöffnet werden:"));
+        EXPECT_EQ(run().end, ExportEnd::Failed);
+        const QByteArray text = readFile(trace);
+        EXPECT_TRUE(text.startsWith("1\n2") && text.contains(env.calendarFile().toUtf8())) << text.toStdString();
+    }
 }
 
 TEST_F(CalendarExport, ACalendarThatCannotBeWrittenIsReportedInsteadOfSuccess)

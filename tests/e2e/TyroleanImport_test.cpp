@@ -1,57 +1,26 @@
 // The Tyrolean import as the user runs it: the program wired as at its start,
 // the main window's roster button, the roster picker on the roster folder,
-// the dispatch, the real pdftotext on a real PDF, table Dienstplan, the
+// the dispatch, the real conversion of a real PDF, table Dienstplan, the
 // Tyrolean calendar export and the calendar file. Only the answers are
 // scripted; the picker is the real form, and the progress calls also drive
 // the real progress window.
-#include "app/ImportGuard.h"
-#include "app/MainWindowLinks.h"
-#include "app/modDispatch.h"
-#include "app/modStart.h"
-#include "platform/basic/DateTime.h"
-#include "platform/dialogs/FormNames.h"
-#include "platform/dialogs/UserInterface.h"
-#include "platform/pim/CalendarDateText.h"
-#include "platform/pim/OutlookCalendar.h"
-#include "platform/registry/Registry.h"
 #include "settings/SettingsStore.h"
-#include "shared/modSprache.h"
 #include "shared/SharedState.h"
-#include "support/AppointmentLine.h"
-#include "support/MinimalPdf.h"
 #include "support/RosterTable.h"
-#include "support/ScriptedUserInterface.h"
-#include "support/TestEnvironment.h"
-#include "ui/app/frmDienstplanRoster.h"
-#include "ui/app/frmMDI.h"
-#include "ui/kit/FormRegistry.h"
-#include "ui/kit/QtUserInterface.h"
-#include "ui/ProgramWiring.h"
-
-#include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QLocale>
-#include <QPushButton>
-#include <QStandardPaths>
+#include "support/ui/ImportEndToEnd.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace quillfare;
 
 namespace {
 
-// The roster as pdftotext -raw gives it back: words separated by single
-// blanks. March 2008: a duty list with a flight duty and a standby, the
-// "date H" part with three legs on the 3rd, a short standby, a ground duty, a
-// simulator check, day codes, and a late flight on the last day; the legend
-// gives the crew of the 3rd.
+// The roster as the printout shows it, drawn in Courier: words separated by
+// single blanks, except the limousine's code line, whose station stands at
+// column 10 after a run of blanks. March 2008: a duty list with a flight duty
+// and a standby, the "date H" part with three legs and a limousine on the
+// 3rd, a short standby, a ground duty, a simulator check, day codes, and a
+// late flight on the last day; the legend gives the crew of the 3rd.
 const char* const kRoster = R"(Tyrolean Airways - Crew Roster
 Period: 01Mar08 - 31Mar08
 Roster CREW ABC Max Muster
@@ -67,6 +36,7 @@ date H
 Mon03 OS 123 INN 0545 0650 VIE F70
 OS 124 VIE 0730 0835 INN F70
 DH OS 12 INN 1000 1100 VIE
+LIMO     VIE 1130 1230 LNZ
 Tue04 SBS INN 0500 1300
 Wed05 PV INN 0800 1600
 Thu06 SIM A CK INN 1300 1700 A320
@@ -92,6 +62,7 @@ Datum      | Typeac        | Al | No  | Dep | Dest | Off   | On    | Crew
 2008-03-03 | F70           | OS | 123 | INN | VIE  | 05:45 | 06:50 | ABC, DEF, GHI, Anna Berta
 2008-03-03 | F70           | OS | 124 | VIE | INN  | 07:30 | 08:35 | ABC, DEF, GHI, Anna Berta
 2008-03-03 | DH            | OS | 012 | INN | VIE  | 10:00 | 11:00 | ABC, DEF, GHI, Anna Berta
+2008-03-03 | LIMO          | -  | -   | VIE | LNZ  | 11:30 | 12:30 | ABC, DEF, GHI, Anna Berta
 2008-03-05 | PV            | -  | -   | ""  | ""   | 08:00 | 16:00 | -
 2008-03-06 | A320 SIM A CK | -  | -   | INN | -    | 13:00 | 17:00 | ABC
 2008-03-07 | MED           | -  | -   | -   | -    | -     | -     | ABC
@@ -110,6 +81,7 @@ const std::vector<QString> kCalendarShiftOff = {
     "F70 INN VIE OS 123 | 2008-03-03 05:45 | 2008-03-03 06:50 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "F70 VIE INN OS 124 | 2008-03-03 07:30 | 2008-03-03 08:35 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "DH INN VIE OS 012 | 2008-03-03 10:00 | 2008-03-03 11:00 | timed | DeadHead | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
+    "LIMO VIE LNZ | 2008-03-03 11:30 | 2008-03-03 12:30 | timed | Limousine | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "SBS | 2008-03-04 05:00 | 2008-03-04 13:00 | timed | Stbyshort | TYR | ABC | 2008-03-04",
     "PV | 2008-03-05 08:00 | 2008-03-05 16:00 | timed | Büro | TYR |  | 2008-03-05",
     "A320 SIM A CK INN | 2008-03-06 13:00 | 2008-03-06 17:00 | timed | Simulator | TYR | ABC | 2008-03-06",
@@ -128,6 +100,7 @@ const std::vector<QString> kCalendarShiftOn = {
     "F70 INN VIE OS 123 | 2008-03-03 06:45 | 2008-03-03 07:50 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "F70 VIE INN OS 124 | 2008-03-03 08:30 | 2008-03-03 09:35 | timed | Flight | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "DH INN VIE OS 012 | 2008-03-03 11:00 | 2008-03-03 12:00 | timed | DeadHead | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
+    "LIMO VIE LNZ | 2008-03-03 12:30 | 2008-03-03 13:30 | timed | Limousine | TYR | ABC, DEF, GHI, Anna Berta | 2008-03-03",
     "SBS | 2008-03-04 06:00 | 2008-03-04 14:00 | timed | Stbyshort | TYR | ABC | 2008-03-04",
     "PV | 2008-03-05 09:00 | 2008-03-05 17:00 | timed | Büro | TYR |  | 2008-03-05",
     "A320 SIM A CK INN | 2008-03-06 14:00 | 2008-03-06 18:00 | timed | Simulator | TYR | ABC | 2008-03-06",
@@ -144,206 +117,16 @@ const QString kQuestion =
 const QString kClosing =
     QStringLiteral("Ihr Dienstplan wurde erfolgreich vom 03.03.2008 bis 31.03.2008 nach Outlook übertragen!");
 
-// The scripted answers; the progress calls go to the real progress window as
-// well, so that a test sees the window the user would see.
-class ScriptWithProgressWindow final : public UserInterface {
-public:
-    explicit ScriptWithProgressWindow(test::ScriptedUserInterface& script) : script_(script)
-    {
-        setUserInterface(this);
-    }
-    ~ScriptWithProgressWindow() override { setUserInterface(&script_); }
-
-    int MsgBox(const QString& prompt, int buttons, const QString& title) override
-    {
-        return script_.MsgBox(prompt, buttons, title);
-    }
-    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override
-    {
-        return script_.InputBox(prompt, title, defaultText);
-    }
-    int showForm(const QString& name, bool modal) override { return script_.showForm(name, modal); }
-    void hideForm(const QString& name) override { script_.hideForm(name); }
-    void progressShow(const QString& code) override
-    {
-        script_.progressShow(code);
-        real_.progressShow(code);
-    }
-    void progressSetMaximum(int maximum) override
-    {
-        script_.progressSetMaximum(maximum);
-        real_.progressSetMaximum(maximum);
-    }
-    void progressSetValue(int value) override
-    {
-        script_.progressSetValue(value);
-        real_.progressSetValue(value);
-    }
-    void progressSetText(const QString& text) override
-    {
-        script_.progressSetText(text);
-        real_.progressSetText(text);
-    }
-    void progressHide() override
-    {
-        script_.progressHide();
-        real_.progressHide();
-    }
-
-private:
-    test::ScriptedUserInterface& script_;
-    QtUserInterface real_;
-};
-
-void store(const char* key, const QString& value)
-{
-    ASSERT_TRUE(registry::SaveSetting(QString::fromLatin1(settings::AppName),
-                                      QString::fromLatin1(settings::SectionName), QString::fromLatin1(key), value));
-}
-
-class TyroleanImport : public ::testing::Test {
+class TyroleanImport : public test::ImportEndToEnd {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-        env.setTimeZone("Europe/Vienna");
-        env.setToday(QDate(2008, 2, 28));
-        basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
-        settings::Setup() = settings::Store{};
-        settings::hooks() = settings::Hooks{};
-        mainwindow::links() = mainwindow::Links{};
-        modSprache::setLanguageOffset(0);
-        DialogResultFlag = picker::Cancelled;
-        picker::PickerSelection() = {};
-        PeriodStart = PeriodEnd = QDate();
-        DeleteOnlyFlag = false;
-
-        // A returning Tyrolean user: nothing is asked at the start.
-        ASSERT_TRUE(env.installDatabase());
-        store("txttlc.Text", QStringLiteral("ABC"));
-        store("txtname.Text", QStringLiteral("Anna"));
-        store("txtsurname.Text", QStringLiteral("Berger"));
-        store("Combo1.text", QStringLiteral("TYR"));
-        store("optdeu", QStringLiteral("True"));
-        store("opteng", QStringLiteral("False"));
-        store("chklcl.value", QStringLiteral("0"));
-        ASSERT_TRUE(registry::RegSetValueEx(registry::HKEY_CURRENT_USER, QString::fromLatin1(registry::RosterFolderKey),
-                                            QStringLiteral("Path"), registry::StringValue(env.rosterFolder())));
-
-        QList<QByteArray> lines;
-        for (const QString& line : QString::fromUtf8(kRoster).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            lines << line.toLatin1(); // the PDF's text is code page 1252
-        QFile pdf(QDir(env.rosterFolder()).filePath(kRosterFile));
-        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write(test::minimalPdf(lines));
-        pdf.close();
-
-        // The program's start, as main() runs it.
-        WireProgram();
-        modStart::Main();
-        ASSERT_EQ(script.shownForms(), std::vector<QString>{forms::frmMDI});
-        auto* w = static_cast<frmMDI*>(forms::form(forms::frmMDI));
-        ASSERT_NE(w, nullptr);
-        w->show();
-        mainWindow = w;
-        ASSERT_EQ(script.asked().size(), 0u) << "a returning user is asked nothing at the start";
+        startWith({QStringLiteral("TYR"), QStringLiteral("ABC"), QDate(2008, 2, 28), kRosterFile,
+                   QString::fromUtf8(kRoster), /*monospaced=*/true});
     }
 
-    void TearDown() override
-    {
-        forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        modSprache::setRelabelHook(nullptr);
-        mainwindow::links() = mainwindow::Links{};
-        settings::hooks() = settings::Hooks{};
-        settings::Setup() = settings::Store{};
-        modSprache::setLanguageOffset(0);
-        picker::PickerSelection() = {};
-        basic::resetShortDateLocale();
-    }
-
-    // The user picks the roster in the real picker and clicks "Wählen".
-    void pickRoster()
-    {
-        script.answerForm(forms::frmDienstplanRoster, 0, [this] {
-            auto* picker = static_cast<frmDienstplanRoster*>(forms::form(forms::frmDienstplanRoster));
-            ASSERT_NE(picker, nullptr);
-            picker->show();
-            EXPECT_EQ(picker->Label3->text(), env.rosterFolder());
-            const QList<QListWidgetItem*> found = picker->File1->findItems(kRosterFile, Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1) << "the picker lists the roster folder";
-            picker->File1->setCurrentItem(found.front());
-            picker->Command1->click();
-            EXPECT_FALSE(picker->isVisible());
-        });
-    }
-
-    // One import from the roster button: picker, converter notice, the
-    // question answered "Ja", the closing message.
-    void importFromRosterButton()
-    {
-        const std::size_t before = script.asked().size();
-        pickRoster();
-        script.answerForm(forms::frmPause, 0);
-        script.answerMsgBox(mb::vbYes, kQuestion);
-        script.expectMessage(kClosing);
-        QAction* rosterButton = mainWindow->button(QStringLiteral("mnuoutlook"));
-        ASSERT_NE(rosterButton, nullptr);
-        rosterButton->trigger();
-
-        EXPECT_EQ(script.pendingAnswers(), 0u);
-        const std::vector<test::Asked> asked(script.asked().begin() + long(before), script.asked().end());
-        ASSERT_EQ(asked.size(), 4u);
-        EXPECT_EQ(asked[2].title, QStringLiteral("Outlook"));
-        EXPECT_EQ(asked[2].buttons, mb::vbYesNo | mb::vbQuestion);
-        EXPECT_EQ(asked[3].icon(), mb::vbExclamation);
-        EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblage) << "the archive dialog is offered";
-
-        // Nothing of the import is left over.
-        EXPECT_FALSE(script.progress().visible);
-        ASSERT_TRUE(forms::isLoaded(forms::frmOutlookimport)) << "the import showed its progress";
-        EXPECT_FALSE(forms::form(forms::frmOutlookimport)->isVisible()) << "the progress window is closed";
-        EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.pdf"))));
-        EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.txt"))));
-        EXPECT_FALSE(ImportGuard::Busy());
-        EXPECT_TRUE(QFileInfo::exists(QDir(env.rosterFolder()).filePath(kRosterFile))) << "the roster stays";
-    }
-
-    // Every appointment of the calendar file in the form of the tables above.
-    std::vector<QString> calendarLines() const
-    {
-        pim::Application app;
-        auto ns = app.GetNamespace(QStringLiteral("MAPI"));
-        auto folder = ns->GetDefaultFolder(pim::olFolderCalendar);
-        EXPECT_TRUE(folder.ok());
-        if (!folder.ok())
-            return {};
-        pim::CalendarItems items = folder->Items();
-        std::vector<pim::AppointmentItem> all;
-        auto found = items.Find(QStringLiteral("[Start] >= '%1'").arg(pim::ShortDateText(QDate(1990, 1, 1))));
-        while (found.ok() && found.value()) {
-            all.push_back(found.value());
-            found = items.FindNext();
-        }
-        EXPECT_TRUE(found.ok());
-        std::stable_sort(all.begin(), all.end(), [](const pim::AppointmentItem& a, const pim::AppointmentItem& b) {
-            return a.Start() < b.Start();
-        });
-        std::vector<QString> lines;
-        for (const pim::AppointmentItem& i : all)
-            lines.push_back(test::appointmentLine(i));
-        return lines;
-    }
-
-    test::TestEnvironment env;
-    test::ScriptedUserInterface script;
-    ScriptWithProgressWindow ui{script};
-    frmMDI* mainWindow = nullptr;
+    void importFromRosterButton() { ImportEndToEnd::importFromRosterButton(kQuestion, kClosing); }
 };
-
-#define EXPECT_LINES(actual, expected)                                                                  \
-    EXPECT_EQ(actual, expected) << "got:\n" << QStringList(actual.begin(), actual.end()).join(QLatin1Char('\n')).toStdString()
 
 } // namespace
 
@@ -362,24 +145,10 @@ TEST_F(TyroleanImport, FromTheRosterButtonIntoTheCalendar)
 
     // The script stood in for the forms the import showed by name; the
     // program must be able to show every one of them.
-    std::vector<QString> named = script.shownForms();
-    for (const test::Asked& a : script.asked())
-        if (a.kind == test::Asked::Kind::Form)
-            named.push_back(a.text);
-    for (const QString& name : named)
-        EXPECT_TRUE(forms::isRegistered(name)) << name.toStdString();
+    expectEveryNamedFormRegistered();
 }
 
 TEST_F(TyroleanImport, ImportingTheSameRosterAgainLeavesTheSameItems)
 {
-    for (int shift : {0, 1}) {
-        SCOPED_TRACE(shift ? "local-time shift on" : "local-time shift off");
-        settings::Setup().chklcl = shift; // as the settings dialog leaves it
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE(run);
-            importFromRosterButton();
-            const std::vector<QString> lines = calendarLines();
-            EXPECT_LINES(lines, shift ? kCalendarShiftOn : kCalendarShiftOff);
-        }
-    }
+    expectTheSameItemsOnEveryImport([this] { importFromRosterButton(); }, kCalendarShiftOff, kCalendarShiftOn);
 }

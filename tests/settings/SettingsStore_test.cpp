@@ -5,6 +5,8 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace quillfare;
@@ -188,6 +190,33 @@ TEST_F(SettingsStoreTest, LtuGetsItsMailSubject)
     Load();
     EXPECT_EQ(settings::Setup().txtbetreff, QStringLiteral("Informationen aus der Crew Planung"));
     EXPECT_EQ(stored("txtbetreff"), QStringLiteral("Informationen aus der Crew Planung"));
+}
+
+// Every start loads and saves every setting. A file that holds what the
+// program would write, with lines and bytes of others among them (a roster
+// folder and a name in Latin-1, comments), is left exactly as it was.
+TEST_F(SettingsStoreTest, AStartKeepsTheSettingsFileByteForByte)
+{
+    storeOwner();
+    Load();
+    QFile file(registry::RegistryFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("txtname.Text=Anna\n", "; Vorname in Latin-1\ntxtname.Text=J\xfcrgen\n");
+    ASSERT_TRUE(text.contains("J\xfcrgen"));
+    text += "\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\9.0\\Common\\Open Find\\Places\\"
+            "UserDefinedPlaces\\Vuviredi]\nPath=\"/home/ann/Dienstpl\xe4ne\"\n";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    settings::Setup() = Store{};
+    Load();
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
+    EXPECT_EQ(settings::Setup().txttlc, QStringLiteral("ABC"));
 }
 
 TEST(AirlineCodeFromChoice, LastThreeCharactersTrimmed)

@@ -1,10 +1,8 @@
 #include "shared/AirlineTable.h"
 
+#include "platform/registry/Registry.h"
 #include "support/TestEnvironment.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -422,11 +420,8 @@ class HostTest : public ::testing::Test {
 protected:
     void setHosts(const QList<std::pair<QString, QString>>& keys)
     {
-        QDir().mkpath(env.configFolder() + s("/Quillfare"));
-        QSettings ini(env.configFolder() + s("/Quillfare/registry.ini"), QSettings::IniFormat);
-        ini.beginGroup(s("Platform"));
         for (const auto& [key, value] : keys)
-            ini.setValue(key, value);
+            ASSERT_TRUE(registry::SetPlatformSetting(key, value));
     }
     test::TestEnvironment env;
 };
@@ -478,6 +473,9 @@ TEST_F(HostTest, AddressesAreHttpsOnConfiguredHostsOnly)
     EXPECT_TRUE(CrewPortalAddress(s("DLH")).isEmpty()) << "no address at all";
     EXPECT_TRUE(CrewPortalAddress(s("ber")).isEmpty());
     EXPECT_EQ(WebmailAddress().toString(), s("https://mail.etihad.example/exchange/"));
+    // None of them is a value that is there but cannot be used.
+    for (const char* code : {"BHP", "GFA", "ETD", "DLH", "ber"})
+        EXPECT_TRUE(UnusableCrewPortalHostKey(s(code)).isEmpty()) << code;
 }
 
 TEST_F(HostTest, AnythingButABareHostIsIgnored)
@@ -487,7 +485,16 @@ TEST_F(HostTest, AnythingButABareHostIsIgnored)
         setHosts({{s("CrewPortalHost.EZY"), s(bad)}});
         EXPECT_TRUE(AirlineHost(s("EZY"), HostKind::CrewPortal).isEmpty()) << bad;
         EXPECT_TRUE(CrewPortalAddress(s("EZY")).isEmpty()) << bad;
+        // ... and the settings key that holds it is named, so the user can be told.
+        EXPECT_EQ(UnusableCrewPortalHostKey(s("EZY")), s("CrewPortalHost.EZY")) << bad;
     }
+    // A host whose port no address can carry.
+    setHosts({{s("CrewPortalHost.EZY"), s("host:99999")}});
+    EXPECT_TRUE(CrewPortalAddress(s("EZY")).isEmpty());
+    EXPECT_EQ(UnusableCrewPortalHostKey(s("EZY")), s("CrewPortalHost.EZY"));
+    // The Air Berlin group shares one host key.
+    setHosts({{s("CrewPortalHost.BER"), s("http://crew.example")}});
+    EXPECT_EQ(UnusableCrewPortalHostKey(s("LTU")), s("CrewPortalHost.BER"));
     EXPECT_TRUE(WebmailAddress().isEmpty()) << "no webmail host configured";
 }
 

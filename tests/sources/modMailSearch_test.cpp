@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "shared/modSprache.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <iterator>
+#include <utility>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace quillfare;
@@ -195,6 +201,51 @@ TEST(MailSearchParts, SavedRostersNeverReplaceAFile)
 
     EXPECT_FALSE(SaveRosterAttachment(pdf, dir.filePath(QStringLiteral("missing")), name));
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
+
+    // However many rosters came in one minute, the next one finds a name.
+    for (int n = 5; n <= 1000; ++n) {
+        QFile taken(dir.filePath(QStringLiteral("Dienstplan050320070904 (%1).pdf").arg(n)));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(SaveRosterAttachment(pdf, dir.path(), name),
+        std::optional(dir.filePath(QStringLiteral("Dienstplan050320070904 (1001).pdf"))));
+}
+
+// A roster is what the mail program's user sees as a PDF: the extension in any
+// letter case, or, without a name, a part declared a PDF document.
+TEST(MailSearchParts, WhichAttachmentsAreRosters)
+{
+    const struct {
+        QByteArray type;
+        QByteArray name; // empty: no file name at all
+        bool roster;
+    } cases[] = {
+        { "application/pdf", "plan.pdf", true },
+        { "application/octet-stream", "PLAN.PDF", true },
+        { "application/pdf", "Plan.Pdf", true },
+        { "application/pdf", {}, true },
+        { "Application/PDF", {}, true },
+        { "application/octet-stream", {}, false },
+        { "application/pdf", "plan.pdf.txt", false },
+        { "image/png", "logo.png", false },
+    };
+    QByteArray m = "From: crew@airline.example\r\nSubject: x\r\nMIME-Version: 1.0\r\n"
+                   "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n";
+    for (const auto& c : cases) {
+        m += "--b\r\nContent-Type: " + c.type + "\r\nContent-Transfer-Encoding: base64\r\n";
+        m += c.name.isEmpty() ? QByteArray("Content-Disposition: attachment\r\n")
+                              : "Content-Disposition: attachment; filename=\"" + c.name + "\"\r\n";
+        m += "\r\n" + test::base64Lines(samplePdf('x'));
+    }
+    m += "--b--\r\n";
+    MailTestMaildir box;
+    box.deliver(m, vienna(2007, 3, 5, 9, 4));
+    const pim::MailAttachments attachments
+        = pim::MailNamespace(box.path()).GetDefaultFolder(6)->Items().Item(1)->Attachments();
+    ASSERT_EQ(attachments.Count(), int(std::size(cases)));
+    for (int i = 1; i <= attachments.Count(); ++i)
+        EXPECT_EQ(IsRosterAttachment(*attachments.Item(i)), cases[i - 1].roster)
+            << cases[i - 1].type.constData() << " " << cases[i - 1].name.constData();
 }
 
 // --- the scan ----------------------------------------------------------------------------
@@ -208,12 +259,14 @@ TEST_F(MailSearchTest, FilesTheRosterMailAndSavesItsPdfs)
 
     mnudienstplan_suchen_Click();
 
-    // Attachments are visited from the last one down: "ROSTER.PDF" is no
-    // roster, the RFC 2047 one comes next and takes the plain name.
+    // Attachments are visited from the last one down: "ROSTER.PDF" is a
+    // roster as the mail program shows it, and takes the plain name.
     EXPECT_EQ(rosters(), (QStringList { QStringLiteral("Dienstplan050320070904 (2).pdf"),
+                             QStringLiteral("Dienstplan050320070904 (3).pdf"),
                              QStringLiteral("Dienstplan050320070904.pdf") }));
-    EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904.pdf")), samplePdf('B'));
-    EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904 (2).pdf")), samplePdf('A'));
+    EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904.pdf")), samplePdf('C'));
+    EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904 (2).pdf")), samplePdf('B'));
+    EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904 (3).pdf")), samplePdf('A'));
 
     // What a mail program sees: the roster mail once, in the roster folder's
     // cur/; the other mail alone in the inbox; no copy anywhere else.
@@ -235,7 +288,7 @@ TEST_F(MailSearchTest, FilesTheRosterMailAndSavesItsPdfs)
     EXPECT_TRUE(ui.asked().empty());
     EXPECT_EQ(ui.shownForms(), std::vector<QString> { forms::frmDienstplanabfrage });
     EXPECT_EQ(ui.progress().texts,
-        (std::vector<QString> { Text(444), Text(446), Text(445), QString() }));
+        (std::vector<QString> { Text(444), Text(445), Text(446), QString() }));
     EXPECT_FALSE(ui.progress().visible);
     EXPECT_EQ(ui.progress().airline, QStringLiteral("TYR"));
     EXPECT_FALSE(ScanRunning());
@@ -267,8 +320,8 @@ TEST_F(MailSearchTest, EveryMatchingMailIsFiledAndNoRosterIsLost)
     earlier.write("earlier");
     earlier.close();
 
-    // Two mails of the same minute, a mail with the subject but only a
-    // ".PDF" and a text, a reply, and a forward.
+    // Two mails of the same minute, a mail whose PDFs are named in capitals,
+    // a mail with the subject but no PDF, a reply, and a forward.
     box.deliver(mailWith("first", kSubjectHeader, { { "a.pdf", '1' } }), vienna(2007, 3, 5, 9, 4, 5));
     box.deliver(mailWith("second", kSubjectHeader, { { "b.pdf", '2' } }), vienna(2007, 3, 5, 9, 4, 50));
     box.deliver(mailWith("capital", kSubjectHeader, { { "PLAN.PDF", 'C' }, { "Plan.Pdf", 'D' } }),
@@ -282,10 +335,13 @@ TEST_F(MailSearchTest, EveryMatchingMailIsFiledAndNoRosterIsLost)
 
     EXPECT_EQ(rosters(),
         (QStringList { QStringLiteral("Dienstplan050320070904 (2).pdf"),
-            QStringLiteral("Dienstplan050320070904 (3).pdf"), QStringLiteral("Dienstplan050320070904.pdf") }));
+            QStringLiteral("Dienstplan050320070904 (3).pdf"), QStringLiteral("Dienstplan050320070904.pdf"),
+            QStringLiteral("Dienstplan060320070700 (2).pdf"), QStringLiteral("Dienstplan060320070700.pdf") }));
     EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904.pdf")), QByteArray("earlier"));
     EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904 (2).pdf")), samplePdf('1'));
     EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070904 (3).pdf")), samplePdf('2'));
+    EXPECT_EQ(roster(QStringLiteral("Dienstplan060320070700.pdf")), samplePdf('D'));
+    EXPECT_EQ(roster(QStringLiteral("Dienstplan060320070700 (2).pdf")), samplePdf('C'));
 
     // Four mails filed, once each; the reply and the forward stay.
     EXPECT_EQ(filedMails().size(), 4);
@@ -338,6 +394,15 @@ TEST_F(MailSearchTest, AnExistingRosterMailFolderIsKept)
     EXPECT_TRUE(questionShown());
 }
 
+TEST_F(MailSearchTest, TheRosterMailFolderIsSubscribedOnceUnderItsImapName)
+{
+    const QString subscriptions = box.path() + QStringLiteral("/subscriptions");
+    test::writeFile(subscriptions, "INBOX\nSent\n");
+    CreateRosterMailFolder();
+    CreateRosterMailFolder();
+    EXPECT_EQ(fileBytes(subscriptions), QByteArray("INBOX\nSent\nTYR-Dienstpl&AOQ-ne\n"));
+}
+
 TEST_F(MailSearchTest, UnusableFoldersLeaveEveryMailInTheInbox)
 {
     const struct {
@@ -376,9 +441,10 @@ TEST_F(MailSearchTest, UnusableFoldersLeaveEveryMailInTheInbox)
         if (c.message == 441) {
             EXPECT_TRUE(told.asked().front().text.contains(QString::fromUtf8(c.txtfolder)));
         }
-        // Only the empty roster mail folder is new.
+        // Only the empty roster mail folder, subscribed, is new.
         QStringList after = fresh.files();
         after.removeAll(QStringLiteral(".TYR-Dienstpl&AOQ-ne/maildirfolder"));
+        after.removeAll(QStringLiteral("subscriptions"));
         EXPECT_EQ(after, before);
         EXPECT_TRUE(QDir(fresh.env.rosterFolder()).isEmpty());
         EXPECT_FALSE(told.progress().visible);
@@ -415,6 +481,91 @@ TEST_F(MailSearchTest, AMailThatCannotBeFiledStopsTheSearch)
     EXPECT_EQ(inboxFiles(), before);
     EXPECT_TRUE(rosters().isEmpty());
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(questionShown());
+}
+
+// A roster the MIME layer reports as not whole keeps its mail in the inbox,
+// with a word; the other mails are filed as usual, and the search ends
+// although the kept mails still match.
+TEST_F(MailSearchTest, ADamagedRosterKeepsItsMailInTheInbox)
+{
+    const QByteArray head = "From: crew@airline.example\r\nSubject: " + kSubjectHeader
+        + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n";
+    const QByteArray pdfPart = "--b\r\nContent-Type: application/pdf\r\nContent-Transfer-Encoding: base64\r\n"
+                               "Content-Disposition: attachment; filename=\"";
+    const QByteArray cut = head + pdfPart + "cut.pdf\"\r\n\r\n" + samplePdf('X').toBase64().left(101) + "\r\n"
+        + pdfPart + "whole.pdf\"\r\n\r\n" + test::base64Lines(samplePdf('Y')) + "--b--\r\n";
+    const QByteArray unclosed = head + pdfPart + "open.pdf\"\r\n\r\n" + test::base64Lines(samplePdf('Z'));
+    box.deliver(cut, vienna(2007, 3, 5, 9, 4));
+    box.deliver(unclosed, vienna(2007, 3, 5, 9, 5));
+    box.deliver(mailWith("good", kSubjectHeader, { { "good.pdf", 'G' } }), vienna(2007, 3, 5, 9, 6));
+    ui.expectMessage(Text(531));
+
+    mnudienstplan_suchen_Click();
+
+    EXPECT_EQ(rosters(), QStringList { QStringLiteral("Dienstplan050320070906.pdf") });
+    EXPECT_EQ(roster(QStringLiteral("Dienstplan050320070906.pdf")), samplePdf('G'));
+    EXPECT_EQ(box.copiesOf("<good>"), 1);
+    EXPECT_EQ(filedMails().size(), 1);
+    EXPECT_EQ(inboxFiles().size(), 2);
+    ASSERT_EQ(ui.asked().size(), 1u);
+    const QString told = ui.asked().front().text;
+    EXPECT_TRUE(told.contains(Text(531) + QStringLiteral(" cut.pdf"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(Text(531) + QStringLiteral(" open.pdf"))) << told.toStdString();
+    EXPECT_EQ(ui.asked().front().icon(), mb::vbExclamation);
+    EXPECT_TRUE(questionShown());
+}
+
+// A roster that cannot be saved keeps its mail in the inbox, and the rosters
+// already saved from that mail are taken back, so the next search saves each
+// of them once. (A file size limit makes the large one fail, as a full disk
+// would; the superuser is bound by it.)
+TEST_F(MailSearchTest, ARosterThatCannotBeSavedKeepsItsMailAndTakesBackTheOthers)
+{
+    QByteArray large = samplePdf('L');
+    large += QByteArray(16384, 'x');
+    QByteArray m = "From: crew@airline.example\r\nSubject: " + kSubjectHeader
+        + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n";
+    for (const auto& [name, bytes] : { std::pair { QByteArray("large.pdf"), large },
+             std::pair { QByteArray("small.pdf"), samplePdf('S') } })
+        m += "--b\r\nContent-Type: application/pdf\r\nContent-Transfer-Encoding: base64\r\n"
+             "Content-Disposition: attachment; filename=\""
+            + name + "\"\r\n\r\n" + test::base64Lines(bytes);
+    m += "--b--\r\n";
+    box.deliver(m, vienna(2007, 3, 5, 9, 4));
+    const QStringList before = inboxFiles();
+    ui.expectMessage(Text(532) + QStringLiteral(" large.pdf"));
+
+    struct rlimit saved { };
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 8192;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    mnudienstplan_suchen_Click();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_TRUE(rosters().isEmpty());
+    EXPECT_EQ(inboxFiles(), before);
+    EXPECT_TRUE(filedMails().isEmpty());
+}
+
+// A roster mail folder that is the inbox under another name (a link) would
+// file every mail back where the search finds it again: refused up front.
+TEST_F(MailSearchTest, ARosterMailFolderThatIsTheInboxIsRefused)
+{
+    ASSERT_TRUE(QFile::link(box.path(), box.path() + QStringLiteral("/.TYR-Dienstpl&AOQ-ne")));
+    box.deliver(mailWith("m1", kSubjectHeader, { { "a.pdf", 'A' } }), vienna(2007, 3, 5, 9, 4));
+    const QStringList before = inboxFiles();
+    ui.expectMessage(Text(530) + QLatin1Char(' ') + kDefaultPath);
+
+    mnudienstplan_suchen_Click();
+
+    EXPECT_TRUE(ui.asked().front().text.contains(Text(443)));
+    EXPECT_EQ(inboxFiles(), before);
+    EXPECT_TRUE(rosters().isEmpty());
     EXPECT_TRUE(questionShown());
 }
 

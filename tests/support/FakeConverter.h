@@ -4,20 +4,17 @@
 
 namespace quillfare::test {
 
-// Stands in for pdftotext while it lives: a small script that copies a given
-// text file to the output path of the argument list, so that a reader test
-// can hand the reader column-exact roster text (pdftotext -raw collapses
-// runs of blanks). With `fail` set the script exits with status 1 and writes
-// nothing. The real converter is restored at the end.
+// Stands in for the PDF reading while it lives: every conversion "reads" the
+// given text file, so that a reader test can hand the reader text that no
+// PDF can hold (trailing blanks, empty lines). The conversion around it (its
+// worker thread, the wait, writing "Dienstplan.txt") is the real one. The
+// real reading is restored at the end.
 class FakeConverter {
 public:
-    FakeConverter(const QString& folder, const QString& textFile, bool fail = false);
+    explicit FakeConverter(const QString& textFile);
     ~FakeConverter();
     FakeConverter(const FakeConverter&) = delete;
     FakeConverter& operator=(const FakeConverter&) = delete;
-
-private:
-    QString script_;
 };
 
 } // namespace quillfare::test

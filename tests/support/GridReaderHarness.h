@@ -2,11 +2,13 @@
 
 #include "app/modStart.h"
 #include "readers/common/GridReader.h"
+#include "settings/SettingsStore.h"
 #include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,17 @@ protected:
         ASSERT_TRUE(env.installDatabase());
         ASSERT_TRUE(modStart::CreateDienstplanTable());
     }
+    void TearDown() override { settings::Setup() = savedSettings; }
+
+    // The setting txttlc, as a reader procedure reads it (put back afterwards).
+    void setOwnCode(const QString& code) { settings::Setup().txttlc = code; }
+
+    // Both work files of an import are gone.
+    bool workFilesGone() const
+    {
+        return !QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.pdf"))) &&
+               !QFileInfo::exists(env.programFile(QStringLiteral("Dienstplan.txt")));
+    }
 
     Rows readWith(const QStringList& lines, std::unique_ptr<Rules> rules)
     {
@@ -42,6 +55,7 @@ protected:
 
     TestEnvironment env;
     ScriptedUserInterface ui;
+    settings::Store savedSettings = settings::Setup();
     std::unique_ptr<Rules> reader; // the last import's rules, for their state
 };
 

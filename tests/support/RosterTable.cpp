@@ -19,15 +19,21 @@ QString cell(const basic::Variant& v, bool isDay, bool isTime)
 {
     if (v.isNull())
         return QStringLiteral("-");
-    if (v.isText())
-        return v.text().isEmpty() ? QStringLiteral("\"\"") : v.text();
+    if (v.isText()) {
+        const QString& t = v.text();
+        // Blanks at either end would be lost between the cell separators.
+        return t.isEmpty() || t != t.trimmed() ? QLatin1Char('"') + t + QLatin1Char('"') : t;
+    }
     if (v.isDate() || v.isNumber()) {
         const basic::Date d = v.isDate() ? v.date() : basic::Date(v.number());
         if (isDay && d.serial == std::floor(d.serial))
             return basic::ToQDate(d).toString(QStringLiteral("yyyy-MM-dd"));
         if (isTime) {
             const QString t = basic::ToQTime(d).toString(QStringLiteral("hh:mm"));
-            const auto days = qint64(std::floor(d.serial));
+            // The day carry on the time line: a time before midnight of the
+            // day before is -1d (its serial, Basic's encoding, is below -1).
+            const qint64 seconds = basic::ToSeconds(d);
+            const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
             return days == 0 ? t : t + QStringLiteral("%1%2d").arg(days > 0 ? "+" : "").arg(days);
         }
         return basic::ToQDateTime(d).toString(QStringLiteral("yyyy-MM-dd hh:mm"));

@@ -12,7 +12,8 @@ namespace quillfare::test {
 // Table Dienstplan as readable rows, for comparing a reader's result with a
 // table written by hand. Cells: Datum as yyyy-mm-dd, Typeac, Al, No, Dep,
 // Dest, Off and On as hh:mm (with "+1d" when the value carries a day), Crew.
-// Null is "-", the empty text is "" (two double quotes).
+// Null is "-", the empty text is "" (two double quotes); a text with blanks
+// at either end stands between double quotes (" 123").
 using Rows = std::vector<QStringList>;
 
 inline const QStringList& rosterColumns()

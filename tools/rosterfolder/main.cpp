@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
 
     const bool ok = registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
                                             QString::fromLatin1(registry::RosterFolderKey), QStringLiteral("Path"),
-                                            registry::StringValue(QDir::toNativeSeparators(folder)));
+                                            registry::PathValue(QDir::toNativeSeparators(folder)));
     if (!ok) {
         QMessageBox::critical(nullptr, title,
                               german ? QStringLiteral("Der Ordner konnte nicht gespeichert werden:\n%1")

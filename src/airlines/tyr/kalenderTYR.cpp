@@ -66,12 +66,9 @@ calendar::ExportProfile makeProfile()
     // with H and are never exported.
     p.rowsQuery = QStringLiteral("SELECT * FROM Dienstplan WHERE ((Typeac <> NULL or Dest <> NULL)  or "
                                  "(Typeac <> '' or Dest <> '')) and Typeac NOT LIKE 'H%' ORDER BY Datum, Off");
-    p.periodRowsQuery = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum BETWEEN #%1# AND #%2#  AND "
-                                       "(Typeac IS NOT NULL or Dest IS NOT NULL)ORDER BY Datum, Off");
-    p.durationCodes = {QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
-    p.durationUnit = QStringLiteral(" Std.");
     p.dutyPeriodCode = QStringLiteral("FDZ");
-    p.subjectForm = calendar::SubjectForm::Joined;
+    p.wholeSubject = calendar::SubjectForm::Joined;
+    p.periodSubject = calendar::SubjectForm::Joined;
     p.shiftForm = calendar::ShiftForm::TimeOfDayWrapping;
     p.wholeCategories = categories(false);
     p.periodCategories = categories(true);

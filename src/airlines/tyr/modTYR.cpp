@@ -26,7 +26,6 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
     // Labels are the dispatch step numbers; steps 7 to 12c are the duty part.
     return {
         SkipRuleStep(io),
-        {QStringLiteral("line"), {}, run([this] { s_.RouteTokenInLine = false; })},
         {QStringLiteral("1"), [&] { return Col(L, 8, 4) == QLatin1String("CREW"); },
          run([this, &io] { CrewCodeLine(io); })},
         {QStringLiteral("2"), [&] { return StartsWith(L, QStringLiteral("Period")); },
@@ -46,13 +45,13 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
         {QStringLiteral("10"), [this, &L] { return IsWeekdayLine(L); }, run([this, &io] { WeekdayLine(io); })},
         {QStringLiteral("11"), [&] { return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)); },
          run([this, &io] { DayLineItems(io); })},
-        {QStringLiteral("12a"), [this, &L] { return IsCodeLine(L); }, run([this, &io] { CodeLine(io); })},
-        {QStringLiteral("12b"), [this, &L] { return IsPositioningLine(L); }, run([this, &io] { PositioningLine(io); })},
+        {QStringLiteral("12a"), [this, &io] { return IsCodeLine(io); }, run([this, &io] { CodeLine(io); })},
+        {QStringLiteral("12b"), [this, &io] { return IsPositioningLine(io); }, run([this, &io] { PositioningLine(io); })},
         {QStringLiteral("12c"), {}, run([this, &io] { ItemColumnTests(io); })},
         {QStringLiteral("13"), [&] { return Col(L, 1, 11) == QLatin1String("Flight time"); },
          run([this] {
              s_.LegendDays = LegendDayMode::Legend;
-             s_.Month = MonthState::Start;
+             s_.Months.Restart();
          })},
         {QStringLiteral("14"), {}, run([this, &io] { HotelLegend(io); })},
         {QStringLiteral("15"), [this, &L] { return IsLegendDayLine(L); }, run([this, &io] { LegendDayLine(io); })},
@@ -79,19 +78,15 @@ void TyrReader::SetDatum(GridImport& io)
 void TyrReader::SetRouteToken(GridImport& io, const QString& token)
 {
     io.RosterLine = token;
-    s_.RouteTokenInLine = true;
 }
 
 void TyrReader::SetLeg(GridImport& io, const QString& number, const readers::grid::Route& route, bool takeType)
 {
     io.Set(col::No, basic::Variant(number));
     SetRouteToken(io, route.token);
-    io.Set(col::Dep, basic::Variant(route.dep));
-    io.Set(col::Dest, basic::Variant(route.dest));
+    io.SetLeg(route.dep, route.dest, route.off, route.on);
     if (takeType)
         io.Set(col::Typeac, basic::Variant(route.type));
-    io.SetTime(col::Off, route.off);
-    io.SetTime(col::On, route.on);
 }
 
 void ReadTyrRoster()

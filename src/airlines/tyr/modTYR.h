@@ -4,6 +4,7 @@
 #include "platform/basic/Variant.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/GridText.h"
+#include "readers/common/MonthWalk.h"
 
 #include <QString>
 
@@ -15,15 +16,9 @@
 // month follows from the "Period" line and the month state.
 namespace quillfare::airlines::tyr {
 
-// Reads the month names of a "Period" line: removes every blank from
-// `RosterLine` in place, then sets `StartMonth` from columns 10-12 and
-// `EndMonth` from columns 18-20 of the blank-free line ("Jan" to "Dec", exact
-// case). A month text that is none of the twelve leaves its month unchanged.
-void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16_t& EndMonth);
-
-// Which month of the period the walk of date lines is in; it only moves
-// forward. The values are the printout's own state texts "0", "1" and "2".
-enum class MonthState { Start = 0, Middle = 1, End = 2 };
+// The date lines are dated by the weekday-grid toolkit's month rule.
+using readers::grid::MonthRuleDate;
+using readers::grid::MonthState;
 
 // How the day headers are dated: by day number alone, or after a "date H" line
 // by the weekday lines that follow it (mode 4).
@@ -36,24 +31,15 @@ enum class LegendDayMode { Off = 0, Legend = 1 };
 // ("Dirty").
 enum class ListTimeState { Clean, Dirty };
 
-// The month rule: the date of day number `day` of a date line within the
-// period `start`..`end`; `state` moves on as the walk turns months. `previous` is the
-// date of the last date line; `weekdayLineCurrent`, given for a weekday line
-// after "date H", keeps the walk in the start month only while the date does
-// not go back behind it.
-basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, MonthState& state,
-                          basic::Date previous, std::optional<basic::Date> weekdayLineCurrent = std::nullopt);
-
 // The reader's state for one import; every value starts afresh with each
 // import (nothing carries over from the previous roster).
 struct TyrState {
-    std::int16_t StartMonth = 0;
-    std::int16_t EndMonth = 0;
-    basic::Date RosterPeriodStart;
-    basic::Date RosterPeriodEnd;
+    readers::grid::RosterPeriod Period;
     std::optional<basic::Date> CurrentRosterDate; // nothing until a Period or date line
     basic::Date PreviousRosterDate;
-    MonthState Month = MonthState::Start;
+    // The walk of date lines and its MonthState; "date H" and "Flight time"
+    // start a new one.
+    readers::grid::MonthWalk Months;
     bool PeriodLineSeen = false;
     bool SecondPeriodSeen = false;
     DateLineMode DateLines = DateLineMode::DayHeaders;
@@ -64,9 +50,6 @@ struct TyrState {
     ListTimeState ListTime = ListTimeState::Clean;
     QString LastCrewText;
     int ItemColumn = 0;
-    // An item read before on this line left its route token in RosterLine:
-    // its stations are no duty codes at the start of a printed line.
-    bool RouteTokenInLine = false;
 };
 
 // The Tyrolean rules for one import.
@@ -106,9 +89,10 @@ private:
     void DayLineItems(readers::GridImport& io);
     void GroundDuties(readers::GridImport& io);
     void DayLineFlight(readers::GridImport& io);
-    bool IsCodeLine(const QString& line) const;
+    // A line an item before rewrote to its route token is no code line.
+    bool IsCodeLine(const readers::GridImport& io) const;
     void CodeLine(readers::GridImport& io);
-    bool IsPositioningLine(const QString& line) const;
+    bool IsPositioningLine(const readers::GridImport& io) const;
     void PositioningLine(readers::GridImport& io);
     void ItemColumnTests(readers::GridImport& io);
 

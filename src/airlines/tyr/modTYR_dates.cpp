@@ -12,62 +12,15 @@ using namespace readers::grid;
 using basic::Date;
 using basic::Variant;
 
-void ParsePeriodMonths(QString& RosterLine, std::int16_t& StartMonth, std::int16_t& EndMonth)
-{
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    RosterLine.remove(QLatin1Char(' '));
-    const QString start = Col(RosterLine, 10, 3);
-    const QString end = Col(RosterLine, 18, 3);
-    for (int i = 0; i < 12; ++i) {
-        if (start == QLatin1String(months[i]))
-            StartMonth = std::int16_t(i + 1);
-        if (end == QLatin1String(months[i]))
-            EndMonth = std::int16_t(i + 1);
-    }
-}
-
-Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous,
-                   std::optional<Date> weekdayLineCurrent)
-{
-    const int startYear = basic::Year(start), startMonth = basic::Month(start);
-    const int endYear = basic::Year(end), endMonth = basic::Month(end);
-    // Three months: the end lies in the second calendar month after the start.
-    const bool threeMonths = (endMonth - startMonth + 12) % 12 == 2;
-    const Date inEndMonth = basic::DateSerial(endYear, endMonth, day);
-    const Date inMiddleMonth = basic::DateSerial(endYear, endMonth - 1, day);
-
-    if (state == MonthState::Start) {
-        const Date inStartMonth = basic::DateSerial(startYear, startMonth, day);
-        if (day >= basic::Day(start) && (!weekdayLineCurrent || *weekdayLineCurrent <= inStartMonth))
-            return inStartMonth;
-        state = threeMonths ? MonthState::Middle : MonthState::End;
-        return threeMonths ? inMiddleMonth : inEndMonth;
-    }
-    // In the middle month until the day number stops rising: then the month has turned.
-    if (state == MonthState::Middle && threeMonths && basic::Day(inMiddleMonth) > basic::Day(previous))
-        return inMiddleMonth;
-    state = MonthState::End;
-    return inEndMonth;
-}
-
 void TyrReader::PeriodLine(GridImport& io)
 {
     if (s_.PeriodLineSeen)
         s_.SecondPeriodSeen = true;
     s_.PeriodLineSeen = true;
-    ParsePeriodMonths(io.RosterLine, s_.StartMonth, s_.EndMonth);
-    const QString& L = io.RosterLine;
-    // Each date on its own: a field that is no number leaves that date as it was.
-    basic::ResumeNext([&] {
-        s_.RosterPeriodStart = basic::DateSerial(basic::CInt(Variant(Col(L, 13, 2))), s_.StartMonth,
-                                                 basic::CInt(Variant(Col(L, 8, 2))));
-    });
-    s_.CurrentRosterDate = s_.RosterPeriodStart;
-    basic::ResumeNext([&] {
-        s_.RosterPeriodEnd = basic::DateSerial(basic::CInt(Variant(Col(L, 21, 2))), s_.EndMonth,
-                                               basic::CInt(Variant(Col(L, 16, 2))));
-    });
+    // The Tyrolean steps after this one see the "Period" line without its blanks.
+    io.RosterLine.remove(QLatin1Char(' '));
+    ReadPeriodLine(io.RosterLine, s_.Period);
+    s_.CurrentRosterDate = s_.Period.RosterPeriodStart;
 }
 
 // Columns 4-5 hold the day number; a line without one keeps the date.
@@ -76,12 +29,9 @@ void TyrReader::SetDateFromDayNumber(const QString& line, bool weekdayLine)
     const QString field = Col(line, 4, 2);
     if (Numeric(field)) {
         basic::ResumeNext([&] {
-            MonthState monthState = s_.Month;
-            const Date date = MonthRuleDate(basic::CInt(Variant(field)), s_.RosterPeriodStart, s_.RosterPeriodEnd,
-                                            monthState, s_.PreviousRosterDate,
-                                            weekdayLine ? s_.CurrentRosterDate : std::nullopt);
-            s_.Month = monthState;
-            s_.CurrentRosterDate = date;
+            s_.CurrentRosterDate = s_.Months.Next(basic::CInt(Variant(field)), s_.Period.RosterPeriodStart,
+                                                  s_.Period.RosterPeriodEnd, s_.PreviousRosterDate,
+                                                  weekdayLine ? s_.CurrentRosterDate : std::nullopt);
         });
     }
     s_.PreviousRosterDate = s_.CurrentRosterDate.value_or(Date());
@@ -104,12 +54,12 @@ void TyrReader::DateHLine()
 {
     if (s_.DateLines == DateLineMode::AfterDateH) {
         s_.SecondPeriodSeen = false;
-        s_.CurrentRosterDate = s_.RosterPeriodStart;
+        s_.CurrentRosterDate = s_.Period.RosterPeriodStart;
     }
     if (!s_.SecondPeriodSeen) {
         s_.DateLines = DateLineMode::AfterDateH;
-        s_.CurrentRosterDate = s_.RosterPeriodStart;
-        s_.Month = MonthState::Start;
+        s_.CurrentRosterDate = s_.Period.RosterPeriodStart;
+        s_.Months.Restart();
     }
 }
 

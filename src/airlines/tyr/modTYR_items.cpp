@@ -30,14 +30,6 @@ const QStringList& secondSimCodes()
     return codes;
 }
 
-
-// The carrier field from `col`: as many characters as the three columns hold
-// once trimmed (two for a two-letter carrier followed by a blank).
-QString carrierField(const QString& line, int col)
-{
-    return Col(line, col, int(Trimmed(Col(line, col, 3)).size()));
-}
-
 } // namespace
 
 void TyrReader::DayLineItems(GridImport& io)
@@ -81,10 +73,11 @@ void TyrReader::DayLineItems(GridImport& io)
         io.SetTime(col::On, TimeAt(c, 19));
         io.SaveRow();
     } else if (At(line, I, QStringLiteral("DH"))) {
+        io.LineTakenAsItem = true;
         io.NewRow(s_.CurrentRosterDate);
         io.Set(col::Typeac, Variant("DH"));
         io.Set(col::Crew, s_.OwnCrewCode);
-        io.Set(col::Al, Variant(carrierField(line, I + 3)));
+        io.Set(col::Al, Variant(CarrierField(line, I + 3)));
         if (const auto number = ReadFlightNumber(line, I + 6, dayLinePositioning)) {
             SetLeg(io, number->number, ReadRoute(line, number->routeSearch, /*allowMarked=*/false), false);
         }
@@ -104,6 +97,7 @@ void TyrReader::GroundDuties(GridImport& io)
     for (const QString& code : codes) {
         if (!StartsWith(Trimmed(Col(io.RosterLine, 6, 30)), code))
             continue;
+        io.LineTakenAsItem = true;
         io.RosterLine = Compacted(Trimmed(io.RosterLine));
         const QString& c = io.RosterLine;
         const int p = basic::InStr(1, c, code, basic::vbTextCompare);
@@ -124,6 +118,7 @@ void TyrReader::DayLineFlight(GridImport& io)
     const int c = s_.ItemColumn;
     if (!At(line, c, QStringLiteral("OS")))
         return;
+    io.LineTakenAsItem = true;
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Crew, s_.OwnCrewCode);
     io.Set(col::Al, Variant(Col(line, c, 2)));
@@ -133,8 +128,9 @@ void TyrReader::DayLineFlight(GridImport& io)
     io.SaveRow();
 }
 
-bool TyrReader::IsCodeLine(const QString& line) const
+bool TyrReader::IsCodeLine(const GridImport& io) const
 {
+    const QString& line = io.RosterLine;
     static const QStringList codes{
         QStringLiteral("EM"),   QStringLiteral("PV"),   QStringLiteral("TK"),   QStringLiteral("BUS"),
         QStringLiteral("SIM"),  QStringLiteral("DGR"),  QStringLiteral("CBT"),  QStringLiteral("OFC"),
@@ -143,11 +139,12 @@ bool TyrReader::IsCodeLine(const QString& line) const
         QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),  QStringLiteral("E57"),
         QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("LIMO"), QStringLiteral("BEFU"),
         QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
-    return !s_.RouteTokenInLine && !CodeAt(line, 1, codes).isEmpty();
+    return !io.RosterLineRewritten() && !CodeAt(line, 1, codes).isEmpty();
 }
 
 void TyrReader::CodeLine(GridImport& io)
 {
+    io.LineTakenAsItem = true;
     const QString L = io.RosterLine;
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Typeac, Variant(Trimmed(Col(L, 1, 9))));
@@ -184,18 +181,20 @@ void TyrReader::CodeLine(GridImport& io)
     io.SaveRow();
 }
 
-bool TyrReader::IsPositioningLine(const QString& line) const
+bool TyrReader::IsPositioningLine(const GridImport& io) const
 {
-    return !s_.RouteTokenInLine && StartsWith(line, QStringLiteral("DH"));
+    const QString& line = io.RosterLine;
+    return !io.RosterLineRewritten() && StartsWith(line, QStringLiteral("DH"));
 }
 
 void TyrReader::PositioningLine(GridImport& io)
 {
+    io.LineTakenAsItem = true;
     const QString L = io.RosterLine;
     io.NewRow(s_.CurrentRosterDate);
     io.Set(col::Typeac, Variant("DH"));
     io.Set(col::Crew, s_.OwnCrewCode);
-    io.Set(col::Al, Variant(carrierField(L, 4)));
+    io.Set(col::Al, Variant(CarrierField(L, 4)));
     if (const auto number = ReadFlightNumber(L, 7, positioningLine)) {
         SetLeg(io, number->number, ReadRoute(L, number->routeSearch), false);
     }
@@ -205,9 +204,14 @@ void TyrReader::PositioningLine(GridImport& io)
 void TyrReader::ItemColumnTests(GridImport& io)
 {
     int I = SkipBlanks(io.RosterLine, 6);
+    // A carrier line carries a leg like the lines the steps before took as
+    // items: what stands at its item column is a station ("OS 12 KRK ..." is
+    // no sickness).
+    const bool legOnLine = io.LineTakenAsItem || StartsWith(io.RosterLine, QStringLiteral("OS"));
 
-    // Day codes at the item column; a longer word that begins with a code
-    // counts as that code, but the dash must end the line.
+    // Day codes at the item column of a line without a leg; a longer word
+    // that begins with a code counts as that code, but the dash must end the
+    // line.
     struct DayCode {
         const char* code;
         int compared;
@@ -221,7 +225,7 @@ void TyrReader::ItemColumnTests(GridImport& io)
         {"UUR", 3, "UUR", false},   {"URB", 3, "URB", false},    {"OFM", 3, "OFM", false},
     };
     for (const DayCode& d : dayCodes) {
-        if (Col(io.RosterLine, I, d.compared) != QLatin1String(d.code))
+        if (legOnLine || Col(io.RosterLine, I, d.compared) != QLatin1String(d.code))
             continue;
         io.NewRow(s_.CurrentRosterDate);
         io.Set(col::Typeac, Variant(d.typeac));

@@ -1,106 +1,110 @@
 #include "platform/converter/Converter.h"
 
-#include "platform/files/ProgramFolder.h"
-
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace quillfare::converter {
+
 namespace {
-QString programOverride;
-bool overridden = false;
+
+Reader& readerOverride()
+{
+    static Reader reader;
+    return reader;
+}
+
 } // namespace
 
-void setProgramOverride(const QString& program)
+void setReaderOverride(Reader reader)
 {
-    programOverride = program;
-    overridden = !program.isEmpty();
+    readerOverride() = std::move(reader);
 }
 
-QString ConverterProgram()
-{
-    if (overridden)
-        return QFileInfo(programOverride).isExecutable() ? programOverride : QString();
-    const QString local = files::ProgramFile(QStringLiteral("pdftotext"));
-    if (QFileInfo(local).isFile() && QFileInfo(local).isExecutable())
-        return local;
-    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-}
-
-QStringList ArgumentsFor(const QString& option, const QString& pdf, const QString& txt)
-{
-    QStringList args;
-    if (option == QLatin1String("-ascii7"))
-        args << QStringLiteral("-enc") << QStringLiteral("ASCII7");
-    else
-        args << option << QStringLiteral("-enc") << QStringLiteral("UTF-8");
-    // Absolute paths: the current directory is never the program folder's business.
-    args << QFileInfo(pdf).absoluteFilePath() << QFileInfo(txt).absoluteFilePath();
-    return args;
-}
+// What the worker thread and the waiting caller share. The worker may
+// outlive the Conversion (it is not waited for after the deadline), so it
+// holds its own reference.
+struct Shared {
+    std::mutex mutex;
+    bool done = false;
+    PdfText text;
+    QEventLoop* waiter = nullptr; // the caller's loop while it waits
+};
 
 struct Conversion::Impl {
     QString option, pdf, txt;
-    QProcess process;
+    Reader reader;
     QElapsedTimer clock;
-    Result startResult;
-    bool started = false;
+    std::shared_ptr<Shared> shared;
 };
 
-Conversion::Conversion(const QString& option, const QString& pdf, const QString& txt) : d(new Impl)
+Conversion::Conversion(const QString& option, const QString& pdf, const QString& txt) : d(std::make_unique<Impl>())
 {
     d->option = option;
     d->pdf = pdf;
     d->txt = txt;
+    d->reader = readerOverride() ? readerOverride() : Reader(ReadPdfText);
 }
 
-Conversion::~Conversion()
-{
-    if (d->process.state() != QProcess::NotRunning) {
-        d->process.kill();
-        d->process.waitForFinished(2000);
-    }
-    delete d;
-}
+Conversion::~Conversion() = default;
 
 void Conversion::Start()
 {
     d->clock.start();
-    const QString program = ConverterProgram();
-    if (program.isEmpty()) {
-        d->startResult = {Failure::ProgramMissing, QStringLiteral("pdftotext was not found")};
-        return;
-    }
-    d->process.setProgram(program);
-    d->process.setArguments(ArgumentsFor(d->option, d->pdf, d->txt));
-    d->process.setStandardInputFile(QProcess::nullDevice());
-    d->process.start();
-    if (!d->process.waitForStarted(10000)) {
-        d->startResult = {Failure::StartFailed, d->process.errorString()};
-        return;
-    }
-    d->started = true;
+    d->shared = std::make_shared<Shared>();
+    std::thread([shared = d->shared, reader = d->reader, option = d->option, pdf = d->pdf] {
+        PdfText text;
+        try {
+            text = reader(option, pdf);
+        } catch (const std::exception& e) { // nothing may escape a detached thread
+            text = {{Failure::Unreadable, QString::fromLocal8Bit(e.what())}, {}};
+        }
+        const std::lock_guard lock(shared->mutex);
+        shared->text = std::move(text);
+        shared->done = true;
+        if (shared->waiter)
+            QMetaObject::invokeMethod(shared->waiter, &QEventLoop::quit, Qt::QueuedConnection);
+    }).detach();
 }
 
 Result Conversion::Finish(int deadlineMs)
 {
-    if (!d->started)
-        return d->startResult.ok() ? Result{Failure::StartFailed, QStringLiteral("not started")}
-                                   : d->startResult;
-    const int left = std::max<qint64>(0, deadlineMs - d->clock.elapsed());
-    if (d->process.state() != QProcess::NotRunning && !d->process.waitForFinished(left)) {
-        d->process.kill();
-        d->process.waitForFinished(2000);
-        return {Failure::TimedOut, QStringLiteral("pdftotext did not finish in time")};
+    if (!d->shared)
+        Start();
+    Shared& shared = *d->shared;
+    std::unique_lock lock(shared.mutex);
+    if (!shared.done) {
+        const qint64 left = std::max<qint64>(0, deadlineMs - d->clock.elapsed());
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(left), &loop, &QEventLoop::quit);
+        shared.waiter = &loop;
+        lock.unlock();
+        loop.exec();
+        lock.lock();
+        shared.waiter = nullptr;
     }
-    const QString stderrText = QString::fromLocal8Bit(d->process.readAllStandardError()).trimmed();
-    if (d->process.exitStatus() != QProcess::NormalExit || d->process.exitCode() != 0)
-        return {Failure::ExitStatus,
-                stderrText.isEmpty() ? QStringLiteral("exit status %1").arg(d->process.exitCode()) : stderrText};
-    if (!QFileInfo(d->txt).isFile())
-        return {Failure::NoOutput, QStringLiteral("no text file was written")};
+    if (!shared.done)
+        return {Failure::TimedOut, QStringLiteral("the PDF was not read within %1 ms").arg(deadlineMs)};
+    const PdfText text = std::move(shared.text);
+    lock.unlock();
+    if (!text.result.ok())
+        return text.result;
+
+    // A work file, read at once and deleted: written plainly, as pdftotext
+    // wrote it (no sync to disk).
+    QFile out(d->txt);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.bytes) != text.bytes.size() ||
+        !out.flush()) {
+        const QString why = out.errorString();
+        out.close();
+        QFile::remove(d->txt); // never half a roster
+        return {Failure::WriteFailed, why};
+    }
     return {};
 }
 

@@ -42,6 +42,27 @@ Status Connection::Execute(const QString& sql, const std::vector<basic::Variant>
     return {};
 }
 
+Result<bool> Connection::TableExists(const QString& name)
+{
+    if (!db_)
+        return Status::failure(QStringLiteral("the connection is not open"));
+    const QString sql = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    auto prepared = db_->Prepare(sql);
+    if (!prepared)
+        return detail::Logged(prepared.status());
+    const detail::StatementUse use(prepared.value());
+    if (Status s = detail::BindAll(use.get(), {basic::Variant(name)}); !s)
+        return detail::Logged(s);
+    switch (sqlite3_step(use.get())) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        return detail::Logged(db_->Failure(QStringLiteral("cannot read the tables"), sql));
+    }
+}
+
 Status Connection::BeginTrans()
 {
     if (!db_)

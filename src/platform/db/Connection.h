@@ -40,6 +40,10 @@ public:
     Status Execute(const QString& sql, const std::vector<basic::Variant>& values = {},
                    long* rowsAffected = nullptr);
 
+    // Whether the database holds a table of this name (letter case aside, as
+    // Jet's names compare), in place of ADO's OpenSchema over the tables.
+    Result<bool> TableExists(const QString& name);
+
     // Groups the saves that follow into one transaction until CommitTrans
     // (ADO's names). Callers keep a transaction short: it never spans a wait
     // for the user or the event loop. CommitTrans on a connection without an

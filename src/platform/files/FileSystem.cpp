@@ -5,9 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -102,6 +109,108 @@ bool CopyFile(const QString& from, const QString& to, bool overwrite)
         return false;
     }
     return true;
+}
+
+namespace {
+// A file descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, so that a failing close (a full disk) can be seen.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
+           !name.contains(QChar(0));
+}
+} // namespace
+
+bool ReplaceFileInFolder(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (folder.isEmpty() || !isPlainName(name)) {
+        qCWarning(lcPlatform, "Write %s: not a file name in a folder", qPrintable(path));
+        return false;
+    }
+    // Every step below works on the folder that was opened, by names inside
+    // it: a link under `name` (or one planted while we write) is never
+    // followed.
+    const Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        qCWarning(lcPlatform, "Write %s: %s", qPrintable(path), std::strerror(errno));
+        return false;
+    }
+    QByteArray part;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        part = ".quillfare-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".part";
+        fd = ::openat(dir.get(), part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        qCWarning(lcPlatform, "Write %s: %s", qPrintable(path), std::strerror(errno));
+        return false;
+    }
+    Fd file(fd);
+    bool ok = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    ok = file.close() && ok;
+    ok = ok && ::renameat(dir.get(), part.constData(), dir.get(), QFile::encodeName(name).constData()) == 0;
+    if (!ok) {
+        const int error = errno;
+        ::unlinkat(dir.get(), part.constData(), 0);
+        qCWarning(lcPlatform, "Write %s: %s", qPrintable(path), std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+QString NumberedName(const QString& name, int n)
+{
+    if (n <= 1)
+        return name;
+    const qsizetype dot = name.indexOf(u'.');
+    const QString number = QStringLiteral(" (%1)").arg(n);
+    return dot < 0 ? name + number : name.left(dot) + number + name.mid(dot);
+}
+
+bool SameEntry(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool DeleteFile(const QString& path)

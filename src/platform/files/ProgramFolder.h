@@ -26,6 +26,8 @@ inline constexpr QLatin1String Pdf{"Dienstplan.pdf"};
 inline constexpr QLatin1String Text{"Dienstplan.txt"};
 inline constexpr QLatin1String Html{"Dienstplan.htm"};
 inline constexpr QLatin1String Rtf{"Dienstplan.rtf"};
+// The trace file an export may write (calendar::ExportProfile::traceFile).
+inline constexpr QLatin1String ExportTrace{"ErrorDienstplan.txt"};
 } // namespace workfile
 
 // Copies what the per-user folder lacks from `templateDir` (never overwrites).

@@ -11,6 +11,7 @@
 // their message (the calendar could not be opened, items not written).
 namespace quillfare::pim {
 
+// The exports name each code with a text of its own, in this order (510 on).
 enum class CalendarErrorCode {
     CannotRead,      // the calendar file exists but cannot be read
     CannotParse,     // the calendar file is not an iCalendar file we can keep intact
@@ -21,12 +22,31 @@ enum class CalendarErrorCode {
     Unsupported,     // a namespace, folder or item type the layer does not offer
 };
 
+// What the layer knows went wrong beyond the code, so that a message can say
+// it in the user's language (the exports take the words from the string table).
+enum class CalendarReason {
+    Unknown,             // only `detail` tells, and `quoted` where another program said it
+    IsAFolder,           // the calendar file's name is a folder's
+    FolderNotCreated,    // the calendar file's folder cannot be made
+    EndsInside,          // the file ends inside component `argument` (a write cut short)
+    NotOneCalendar,      // the file is not laid out as one iCalendar calendar
+    ComponentUnreadable, // component `argument` cannot be read
+    NoDate,              // an appointment without a start (a roster row without a date)
+    EndsBeforeStart,     // an appointment that ends before it starts
+};
+
 struct CalendarError {
     CalendarErrorCode code = CalendarErrorCode::CannotRead;
     QString path;   // the calendar file, where one is involved
-    QString detail; // what went wrong, for the log and the message
+    QString detail; // what went wrong, in English, for the log
+    CalendarReason reason = CalendarReason::Unknown;
+    QString argument {}; // the reason's component name
+    // Another program's own words about the failure (libical's, the
+    // system's), with the name of who said them.
+    QString quotedFrom {};
+    QString quoted {};
 
-    QString message() const; // one readable line for qWarning and messages
+    QString message() const; // one readable English line for qWarning
 };
 
 // Success or a CalendarError.

@@ -34,9 +34,21 @@ QString text(const char* s)
     return s ? QString::fromUtf8(s) : QString();
 }
 
-CalendarError parseError(const QString& path, const QString& detail)
+// `libicalWords`: what libical itself said, when it said anything.
+CalendarError parseError(const QString& path, const QString& detail, CalendarReason reason,
+                         const QString& argument = {}, const QString& libicalWords = {})
 {
-    return CalendarError{CalendarErrorCode::CannotParse, path, detail};
+    CalendarError error{CalendarErrorCode::CannotParse, path, detail, reason, argument};
+    if (!libicalWords.isEmpty()) {
+        error.quotedFrom = QStringLiteral("libical");
+        error.quoted = libicalWords;
+    }
+    return error;
+}
+
+CalendarError notOneCalendar(const QString& detail)
+{
+    return parseError({}, detail, CalendarReason::NotOneCalendar);
 }
 
 // ---- the file's structure, read from its text ------------------------------
@@ -55,14 +67,14 @@ struct RawCalendar {
 // each kept as written (line ends made CR LF). libical skips what it does not
 // know (a stray END, text after the calendar, X- components) without a word,
 // so the structure is checked here.
-std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
+std::optional<CalendarError> splitRaw(const QByteArray& bytes, RawCalendar& out)
 {
     std::vector<QByteArray> stack;
     int calendars = 0;
     QByteArray logical; // the current logical line, physical lines joined by CR LF
     bool folded = false;
 
-    auto process = [&](const QByteArray& line, bool wasFolded) -> std::optional<QString> {
+    auto process = [&](const QByteArray& line, bool wasFolded) -> std::optional<CalendarError> {
         QByteArray unfolded = line;
         if (wasFolded)
             unfolded.replace("\r\n ", "").replace("\r\n\t", "");
@@ -77,7 +89,8 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
         const bool plainValue = nameEnd < unfolded.size() && unfolded.at(nameEnd) == ':'
             && !unfolded.mid(nameEnd + 1).trimmed().isEmpty();
         if ((lineName == "BEGIN" || lineName == "END") && !plainValue)
-            return QStringLiteral("a %1 line without a plain component name").arg(QString::fromLatin1(lineName));
+            return notOneCalendar(
+                QStringLiteral("a %1 line without a plain component name").arg(QString::fromLatin1(lineName)));
         auto keyword = [&](const char* word) {
             const qsizetype n = qstrlen(word);
             return unfolded.size() > n && qstrnicmp(unfolded.constData(), word, n) == 0;
@@ -87,9 +100,9 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
             const QByteArray name = unfolded.mid(6).trimmed().toUpper();
             if (stack.empty()) {
                 if (name != "VCALENDAR")
-                    return QStringLiteral("the file does not start with BEGIN:VCALENDAR");
+                    return notOneCalendar(QStringLiteral("the file does not start with BEGIN:VCALENDAR"));
                 if (++calendars > 1)
-                    return QStringLiteral("the file holds more than one calendar");
+                    return notOneCalendar(QStringLiteral("the file holds more than one calendar"));
             } else if (stack.size() == 1) {
                 out.blocks.push_back({name, {}});
             }
@@ -101,14 +114,15 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
         if (keyword("END:")) {
             const QByteArray name = unfolded.mid(4).trimmed().toUpper();
             if (stack.empty() || stack.back() != name)
-                return QStringLiteral("END:%1 does not close the open component").arg(QString::fromUtf8(name));
+                return notOneCalendar(
+                    QStringLiteral("END:%1 does not close the open component").arg(QString::fromUtf8(name)));
             if (stack.size() >= 2)
                 out.blocks.back().text += raw;
             stack.pop_back();
             return std::nullopt;
         }
         if (stack.empty())
-            return QStringLiteral("text outside the calendar");
+            return notOneCalendar(QStringLiteral("text outside the calendar"));
         if (stack.size() == 1)
             out.header += raw;
         else
@@ -127,7 +141,7 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
             line.chop(1);
         if (!line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t')) {
             if (logical.isEmpty())
-                return QStringLiteral("a continuation line without a line to continue");
+                return notOneCalendar(QStringLiteral("a continuation line without a line to continue"));
             logical += "\r\n" + line;
             folded = true;
             continue;
@@ -142,9 +156,10 @@ std::optional<QString> splitRaw(const QByteArray& bytes, RawCalendar& out)
         if (auto error = process(logical, folded))
             return error;
     if (!stack.empty())
-        return QStringLiteral("the file ends inside %1").arg(QString::fromUtf8(stack.back()));
+        return parseError({}, QStringLiteral("the file ends inside %1").arg(QString::fromUtf8(stack.back())),
+                          CalendarReason::EndsInside, QString::fromUtf8(stack.back()));
     if (calendars == 0)
-        return QStringLiteral("no calendar in the file");
+        return notOneCalendar(QStringLiteral("no calendar in the file"));
     return std::nullopt;
 }
 
@@ -478,22 +493,26 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
         return result;
 
     RawCalendar raw;
-    if (auto error = splitRaw(bytes, raw))
-        return parseError(path, *error);
+    if (auto error = splitRaw(bytes, raw)) {
+        error->path = path;
+        return *error;
+    }
 
     icalerror_set_errors_are_fatal(0);
     icalerrno = ICAL_NO_ERROR;
     ComponentPtr root(icalparser_parse_string(bytes.constData()));
     if (icalerrno != ICAL_NO_ERROR)
-        return parseError(path, text(icalerror_strerror(icalerrno)));
+        return parseError(path, text(icalerror_strerror(icalerrno)), CalendarReason::Unknown, {},
+                          text(icalerror_strerror(icalerrno)));
     if (!root)
-        return parseError(path, QStringLiteral("libical could not read the calendar"));
+        return parseError(path, QStringLiteral("libical could not read the calendar"), CalendarReason::NotOneCalendar);
     if (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
-        return parseError(path, QStringLiteral("the file does not hold exactly one calendar"));
+        return parseError(path, QStringLiteral("the file does not hold exactly one calendar"),
+                          CalendarReason::NotOneCalendar);
     // An unknown calendar property is harmless: the header is kept as text.
     bool headerKeptAsText = false;
     if (auto error = propertyErrors(root.get(), headerKeptAsText))
-        return parseError(path, *error);
+        return parseError(path, *error, CalendarReason::ComponentUnreadable, QStringLiteral("VCALENDAR"), *error);
 
     // libical moves every VTIMEZONE to the front of its tree, in an order of
     // its own; the other components keep the file's order. So a zone is
@@ -520,8 +539,9 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
         if (!child) {
             // libical drops X- components silently; they are kept as text.
             if (!fc.name.startsWith("X-"))
-                return parseError(path, QStringLiteral("component %1 could not be read")
-                                            .arg(QString::fromUtf8(fc.name)));
+                return parseError(path,
+                                  QStringLiteral("component %1 could not be read").arg(QString::fromUtf8(fc.name)),
+                                  CalendarReason::ComponentUnreadable, QString::fromUtf8(fc.name));
             fc.rewritable = false;
             result.components.push_back(std::move(fc));
             if (nextOther < others.size() && icalcomponent_isa(others[nextOther]) == ICAL_X_COMPONENT)
@@ -529,10 +549,12 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
             continue;
         }
         bool keptAsText = false;
-        if (auto error = treeErrors(child, keptAsText))
-            return parseError(path, QStringLiteral("%1 %2: %3")
-                                        .arg(QString::fromUtf8(fc.name),
-                                             text(icalcomponent_get_uid(child)), *error));
+        if (auto error = treeErrors(child, keptAsText)) {
+            const QString component =
+                QStringLiteral("%1 %2").arg(QString::fromUtf8(fc.name), text(icalcomponent_get_uid(child))).trimmed();
+            return parseError(path, component + QStringLiteral(": ") + *error, CalendarReason::ComponentUnreadable,
+                              component, *error);
+        }
         fc.rewritable = !keptAsText;
         const icalcomponent_kind kind = icalcomponent_isa(child);
         if (kind == ICAL_VEVENT_COMPONENT) {
@@ -544,7 +566,8 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
         result.components.push_back(std::move(fc));
     }
     if (nextOther < others.size() || !zones.empty())
-        return parseError(path, QStringLiteral("the calendar's components could not be matched"));
+        return parseError(path, QStringLiteral("the calendar's components could not be matched"),
+                          CalendarReason::NotOneCalendar);
     result.header = std::move(raw.header);
     return result;
 }

@@ -44,9 +44,19 @@ std::map<QString, std::weak_ptr<CalendarStore>>& openStores()
     return stores;
 }
 
-CalendarError writeError(const QString& path, const QString& detail)
+CalendarError writeError(const QString& path, const QString& detail,
+                         CalendarReason reason = CalendarReason::Unknown)
 {
-    return CalendarError{CalendarErrorCode::CannotWrite, path, detail};
+    return CalendarError{CalendarErrorCode::CannotWrite, path, detail, reason};
+}
+
+// The system's words about a failed file operation, in the message as such.
+CalendarError fileError(CalendarErrorCode code, const QString& path, const QString& systemWords)
+{
+    CalendarError error{code, path, systemWords};
+    error.quotedFrom = QStringLiteral("System");
+    error.quoted = systemWords;
+    return error;
 }
 
 // Seconds are the finest step the file keeps.
@@ -60,10 +70,11 @@ WallClock toSeconds(WallClock w)
 CalendarStatus validate(const AppointmentData& d)
 {
     if (!d.start.isValid())
-        return CalendarError{CalendarErrorCode::InvalidItem, {}, QStringLiteral("the appointment has no start")};
+        return CalendarError{CalendarErrorCode::InvalidItem, {}, QStringLiteral("the appointment has no start"),
+                             CalendarReason::NoDate};
     if (!d.allDay && d.end.key() < d.start.key())
         return CalendarError{CalendarErrorCode::InvalidItem, {},
-                             QStringLiteral("the appointment ends before it starts")};
+                             QStringLiteral("the appointment ends before it starts"), CalendarReason::EndsBeforeStart};
     return {};
 }
 
@@ -138,19 +149,20 @@ CalendarStatus CalendarStore::load()
     const QFileInfo info(path_);
     if (!info.exists()) {
         if (!QDir().mkpath(info.absolutePath()))
-            return writeError(path_, QStringLiteral("the folder cannot be created"));
+            return writeError(path_, QStringLiteral("the folder cannot be created"), CalendarReason::FolderNotCreated);
         header_ = NewCalendarHeader();
         dirty_ = true;
         return Flush();
     }
     if (info.isDir())
-        return CalendarError{CalendarErrorCode::CannotRead, path_, QStringLiteral("it is a folder")};
+        return CalendarError{CalendarErrorCode::CannotRead, path_, QStringLiteral("it is a folder"),
+                             CalendarReason::IsAFolder};
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
-        return CalendarError{CalendarErrorCode::CannotRead, path_, file.errorString()};
+        return fileError(CalendarErrorCode::CannotRead, path_, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return CalendarError{CalendarErrorCode::CannotRead, path_, file.errorString()};
+        return fileError(CalendarErrorCode::CannotRead, path_, file.errorString());
 
     auto parsed = ParseCalendar(bytes, path_);
     if (!parsed)
@@ -198,7 +210,7 @@ CalendarStatus CalendarStore::Flush()
     // is on disk; on any failure the temporary file goes and the old one stays.
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
-        return writeError(path_, file.errorString());
+        return fileError(CalendarErrorCode::CannotWrite, path_, file.errorString());
     constexpr qint64 chunk = 1 << 16;
     for (qint64 done = 0; done < bytes.size();) {
         qint64 n = std::min(chunk, qint64(bytes.size()) - done);
@@ -211,12 +223,12 @@ CalendarStatus CalendarStore::Flush()
         if (file.write(bytes.constData() + done, n) != n) {
             file.cancelWriting();
             file.commit();
-            return writeError(path_, file.errorString());
+            return fileError(CalendarErrorCode::CannotWrite, path_, file.errorString());
         }
         done += n;
     }
     if (!file.commit())
-        return writeError(path_, file.errorString());
+        return fileError(CalendarErrorCode::CannotWrite, path_, file.errorString());
     dirty_ = false;
     return {};
 }

@@ -25,7 +25,19 @@ struct GObjectUnref {
 // Owned GObjects (parser, stream, message); borrowed ones stay raw pointers.
 template <class T> using Owned = std::unique_ptr<T, GObjectUnref>;
 
-Owned<GMimeMessage> parse(const QByteArray& bytes)
+struct OptionsFree {
+    void operator()(GMimeParserOptions* p) const { g_mime_parser_options_free(p); }
+};
+
+void noteTruncation(gint64, GMimeParserWarning code, const gchar*, gpointer truncated)
+{
+    if (code == GMIME_WARN_TRUNCATED_MESSAGE)
+        *static_cast<bool*>(truncated) = true;
+}
+
+// `truncated`, when given, is set when the message ends before the closing
+// boundary of a multipart (the parser's own word for it).
+Owned<GMimeMessage> parse(const QByteArray& bytes, bool* truncated = nullptr)
 {
     ensureInitialised();
     Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
@@ -34,7 +46,10 @@ Owned<GMimeMessage> parse(const QByteArray& bytes)
     Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     if (!parser)
         return nullptr;
-    return Owned<GMimeMessage>(g_mime_parser_construct_message(parser.get(), nullptr));
+    const std::unique_ptr<GMimeParserOptions, OptionsFree> options(g_mime_parser_options_new());
+    if (truncated && options)
+        g_mime_parser_options_set_warning_callback(options.get(), noteTruncation, truncated);
+    return Owned<GMimeMessage>(g_mime_parser_construct_message(parser.get(), options.get()));
 }
 
 QString utf8(const char* s)
@@ -62,8 +77,9 @@ struct Found {
     QString name;
 };
 
-// Walks the MIME tree in document order and collects the attachments.
-void collect(GMimeObject* object, QList<Found>& out)
+// Walks the MIME tree in document order and collects the attachments;
+// `last` ends as the last leaf part of the document.
+void collect(GMimeObject* object, QList<Found>& out, GMimeObject*& last)
 {
     if (!object)
         return;
@@ -71,9 +87,10 @@ void collect(GMimeObject* object, QList<Found>& out)
         auto* multipart = GMIME_MULTIPART(object);
         const int count = g_mime_multipart_get_count(multipart);
         for (int i = 0; i < count; ++i)
-            collect(g_mime_multipart_get_part(multipart, i), out);
+            collect(g_mime_multipart_get_part(multipart, i), out, last);
         return;
     }
+    last = object;
     if (GMIME_IS_MESSAGE_PART(object)) {
         // An attached mail is one attachment, named like a mail program saves
         // it when the sender gave it no name.
@@ -95,11 +112,52 @@ void collect(GMimeObject* object, QList<Found>& out)
         out.append({ object, name });
 }
 
-QList<Found> attachmentsOf(GMimeMessage* message)
+QList<Found> attachmentsOf(GMimeMessage* message, GMimeObject** last = nullptr)
 {
     QList<Found> found;
-    collect(g_mime_message_get_mime_part(message), found);
+    GMimeObject* lastLeaf = nullptr;
+    collect(g_mime_message_get_mime_part(message), found, lastLeaf);
+    if (last)
+        *last = lastLeaf;
     return found;
+}
+
+QString mimeTypeOf(GMimeObject* object)
+{
+    GMimeContentType* type = g_mime_object_get_content_type(object);
+    if (!type)
+        return {};
+    return (utf8(g_mime_content_type_get_media_type(type)) + QLatin1Char('/')
+        + utf8(g_mime_content_type_get_media_subtype(type)))
+        .toLower();
+}
+
+// Whether a base64 part's text stops inside a group of four characters: the
+// decoder then drops the partial group without a word, so the decoded file
+// is short. A part cut at a group boundary cannot be told from a whole one.
+bool base64CutShort(GMimeObject* object)
+{
+    if (!GMIME_IS_PART(object) || g_mime_part_get_content_encoding(GMIME_PART(object)) != GMIME_CONTENT_ENCODING_BASE64)
+        return false;
+    GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(object));
+    GMimeStream* encoded = content ? g_mime_data_wrapper_get_stream(content) : nullptr;
+    if (!encoded)
+        return false;
+    g_mime_stream_reset(encoded);
+    qint64 symbols = 0;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = g_mime_stream_read(encoded, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = buffer[i];
+            symbols += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+                || c == '/' || c == '=';
+        }
+    }
+    g_mime_stream_reset(encoded);
+    return symbols % 4 != 0;
 }
 
 } // namespace
@@ -127,15 +185,21 @@ std::optional<Headers> ReadHeaders(const QByteArray& message)
     return headers;
 }
 
-std::optional<QList<QString>> AttachmentNames(const QByteArray& message)
+std::optional<QList<Attachment>> Attachments(const QByteArray& message)
 {
-    Owned<GMimeMessage> parsed = parse(message);
+    bool truncated = false;
+    Owned<GMimeMessage> parsed = parse(message, &truncated);
     if (!parsed)
         return std::nullopt;
-    QList<QString> names;
-    for (const Found& f : attachmentsOf(parsed.get()))
-        names.append(f.name);
-    return names;
+    GMimeObject* last = nullptr;
+    QList<Attachment> attachments;
+    for (const Found& f : attachmentsOf(parsed.get(), &last)) {
+        // A message cut off before its closing boundary may have lost the end
+        // of its last part; the parts before it ended at a boundary of their own.
+        const bool damaged = (truncated && f.object == last) || base64CutShort(f.object);
+        attachments.append({ f.name, mimeTypeOf(f.object), damaged });
+    }
+    return attachments;
 }
 
 std::optional<QByteArray> AttachmentContent(const QByteArray& message, int index)

@@ -25,14 +25,22 @@ std::optional<Headers> ReadHeaders(const QByteArray& message);
 // its headers (the whole text when there is none).
 QByteArray HeaderBlock(const QByteArray& message);
 
+struct Attachment {
+    QString name; // decoded per RFC 2231 and RFC 2047; empty when it has none
+    QString mimeType; // "application/pdf", in lower case
+    // The part is not whole: its base64 text ends inside a group, or it is
+    // the last part of a message that ends before its closing boundary.
+    bool damaged = false;
+};
+
 // The attachments of a message in document order: every leaf part except the
 // text parts of the body (a text part with no file name that is not marked as
-// an attachment), and every attached message. Names are decoded per RFC 2231
-// and RFC 2047. Nothing when the message cannot be parsed.
-std::optional<QList<QString>> AttachmentNames(const QByteArray& message);
+// an attachment), and every attached message. Nothing when the message cannot
+// be parsed.
+std::optional<QList<Attachment>> Attachments(const QByteArray& message);
 
 // The decoded content (transfer encoding removed) of attachment `index`
-// (0-based, in the order of AttachmentNames); nothing when it cannot be had.
+// (0-based, in the order of Attachments); nothing when it cannot be had.
 std::optional<QByteArray> AttachmentContent(const QByteArray& message, int index);
 
 } // namespace quillfare::pim::mailmime

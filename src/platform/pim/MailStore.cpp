@@ -52,12 +52,9 @@ bool isDirectory(const QString& path)
 // Writes `bytes` to a new file `path` (never an existing one) and flushes it
 // to disk; `mtime`, when given, becomes its modification time. A failure
 // leaves no file behind.
-bool writeNewFile(const QString& path, const QByteArray& bytes, const struct timespec* mtime = nullptr)
+// Writes every byte to `fd` and flushes it to disk.
+bool writeAllAndSync(int fd, const QByteArray& bytes)
 {
-    const QByteArray name = native(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
     bool ok = true;
     for (qsizetype done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -66,7 +63,16 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, const struct tim
         ok = n > 0;
         done += n > 0 ? n : 0;
     }
-    ok = ok && ::fsync(fd) == 0;
+    return ok && ::fsync(fd) == 0;
+}
+
+bool writeNewFile(const QString& path, const QByteArray& bytes, const struct timespec* mtime = nullptr)
+{
+    const QByteArray name = native(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = writeAllAndSync(fd, bytes);
     if (ok && mtime) {
         const struct timespec times[2] = { { 0, UTIME_NOW }, *mtime };
         ok = ::futimens(fd, times) == 0;
@@ -171,6 +177,61 @@ bool makeMaildirFolder(const QString& dir)
     return ok;
 }
 
+// Subscribes the folder whose directory names below the inbox are `raw`:
+// mail programs that read the Maildir through an IMAP server show only the
+// folders listed in the Maildir's file "subscriptions", one IMAP name a line
+// (Dovecot's form; after its header "V<tab>2" the levels of a name are
+// separated by tabs instead of dots). A name listed already is not added
+// again, and the other lines stay byte for byte. The new file is written
+// under Dovecot's own lock name, "subscriptions.lock", and renamed over the
+// old one: a server updating the file at the same time is never overwritten,
+// and a crash leaves the old file whole.
+bool subscribe(const QString& root, const QList<QByteArray>& raw)
+{
+    const QString path = root + QStringLiteral("/subscriptions");
+    const QByteArray lock = native(path + QStringLiteral(".lock"));
+    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qCWarning(lcPlatform, "Subscriptions of %s are locked; folder %s not subscribed", qPrintable(root),
+            raw.join('.').constData());
+        return false;
+    }
+    // Ends without a change: the lock goes, the file stays as it was.
+    auto unchanged = [&](bool result) {
+        ::close(fd);
+        ::unlink(lock.constData());
+        return result;
+    };
+    QByteArray content;
+    struct stat old { };
+    const bool exists = ::stat(native(path).constData(), &old) == 0;
+    if (exists) {
+        const std::optional<QByteArray> read = readAll(path);
+        if (!read)
+            return unchanged(false);
+        content = *read;
+    }
+    const QByteArray version2 = "V\t2\n\n";
+    const bool tabbed = content.startsWith(version2);
+    const QByteArray name = raw.join(tabbed ? '\t' : '.');
+    for (QByteArray line : content.mid(tabbed ? version2.size() : 0).split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line == name)
+            return unchanged(true);
+    }
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        content += '\n';
+    content += name + '\n';
+    if (!writeAllAndSync(fd, content) || (exists && ::fchmod(fd, old.st_mode & 07777) != 0))
+        return unchanged(false);
+    if (::close(fd) != 0 || ::rename(lock.constData(), native(path).constData()) != 0) {
+        ::unlink(lock.constData());
+        return false;
+    }
+    return true;
+}
+
 FolderPickRequest* currentPick = nullptr;
 
 } // namespace
@@ -265,11 +326,7 @@ std::optional<MailAttachment> MailAttachments::Item(int index) const
 {
     if (index < 1 || index > Count())
         return std::nullopt;
-    MailAttachment a;
-    a.message_ = message_;
-    a.index_ = index - 1;
-    a.name_ = names_.at(index - 1);
-    return a;
+    return items_.at(index - 1);
 }
 
 bool MailAttachment::SaveAsNewFile(const QString& path) const
@@ -445,6 +502,8 @@ std::optional<MailFolder> MailFolders::Add(const QString& name)
         parent_->raw_ + QList<QByteArray> { EncodeMailboxName(name) });
     if (!makeMaildirFolder(folder.Directory()))
         return std::nullopt;
+    if (!subscribe(root_, folder.raw_))
+        qCWarning(lcPlatform, "Mail folder %s was created but could not be subscribed", qPrintable(folder.Directory()));
     return folder;
 }
 
@@ -493,15 +552,31 @@ std::optional<MailItem> MailItems::Item(int index) const
     return items.at(index - 1);
 }
 
+namespace {
+bool hasSubject(const MailItem& item, const QString& subject)
+{
+    const std::optional<mailmime::Headers> headers = mailmime::ReadHeaders(readHeaderBytes(item.FilePath()));
+    return headers && headers->subject == subject;
+}
+} // namespace
+
 std::optional<MailItem> MailItems::Find(const QString& subject) const
 {
     for (const MailItem& item : list()) {
-        const std::optional<mailmime::Headers> headers
-            = mailmime::ReadHeaders(readHeaderBytes(item.FilePath()));
-        if (headers && headers->subject == subject)
+        if (hasSubject(item, subject))
             return item;
     }
     return std::nullopt;
+}
+
+QList<MailItem> MailItems::FindAll(const QString& subject) const
+{
+    QList<MailItem> found;
+    for (const MailItem& item : list()) {
+        if (hasSubject(item, subject))
+            found.append(item);
+    }
+    return found;
 }
 
 QString MailItem::Subject() const
@@ -527,11 +602,19 @@ MailAttachments MailItem::Attachments() const
     std::optional<QByteArray> bytes = readAll(path_);
     if (!bytes)
         return result;
-    const std::optional<QList<QString>> names = mailmime::AttachmentNames(*bytes);
-    if (!names)
+    const std::optional<QList<mailmime::Attachment>> parts = mailmime::Attachments(*bytes);
+    if (!parts)
         return result;
-    result.message_ = std::make_shared<const QByteArray>(std::move(*bytes));
-    result.names_ = *names;
+    const auto message = std::make_shared<const QByteArray>(std::move(*bytes));
+    for (qsizetype i = 0; i < parts->size(); ++i) {
+        MailAttachment a;
+        a.message_ = message;
+        a.index_ = int(i);
+        a.name_ = parts->at(i).name;
+        a.mimeType_ = parts->at(i).mimeType;
+        a.damaged_ = parts->at(i).damaged;
+        result.items_.append(std::move(a));
+    }
     return result;
 }
 

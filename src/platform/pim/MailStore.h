@@ -44,6 +44,11 @@ class MailAttachment {
 public:
     // The name the sender gave the file, decoded; empty when it has none.
     QString DisplayName() const { return name_; }
+    // The part's declared type in lower case ("application/pdf").
+    QString MimeType() const { return mimeType_; }
+    // The MIME layer found the part not whole (its base64 text cut short, or
+    // the message cut off inside it): a saved copy would be incomplete.
+    bool IsDamaged() const { return damaged_; }
     // Writes the decoded content to `path`, replacing a file of that name
     // (atomically: the old file stays whole until the new one is complete).
     bool SaveAsFile(const QString& path) const;
@@ -51,22 +56,23 @@ public:
     bool SaveAsNewFile(const QString& path) const;
 
 private:
-    friend class MailAttachments;
+    friend class MailItem;
     std::shared_ptr<const QByteArray> message_;
     int index_ = 0;
     QString name_;
+    QString mimeType_;
+    bool damaged_ = false;
 };
 
 class MailAttachments {
 public:
-    int Count() const { return int(names_.size()); }
+    int Count() const { return int(items_.size()); }
     // 1-based, as the object model counts; nothing outside 1..Count().
     std::optional<MailAttachment> Item(int index) const;
 
 private:
     friend class MailItem;
-    std::shared_ptr<const QByteArray> message_;
-    QList<QString> names_;
+    QList<MailAttachment> items_;
 };
 
 class MailFolder {
@@ -109,9 +115,11 @@ public:
     std::optional<MailFolder> Item(int index) const;
     // The subfolder of exactly this name.
     std::optional<MailFolder> Item(const QString& name) const;
-    // Creates a subfolder. Refused (nothing) when one of that name exists,
-    // when the name is empty or holds ".", "/", "\" or control characters, or
-    // below the store's top folder (a Maildir has one inbox).
+    // Creates a subfolder and subscribes it (the Maildir's "subscriptions"
+    // file), so that mail programs reading the Maildir through an IMAP server
+    // show it. Refused (nothing) when one of that name exists, when the name
+    // is empty or holds ".", "/", "\" or control characters, or below the
+    // store's top folder (a Maildir has one inbox).
     std::optional<MailFolder> Add(const QString& name);
 
 private:
@@ -168,6 +176,9 @@ public:
     // case and every character count; a "Re: " or "Fwd: " prefix does not
     // match). The subject is compared as a value, never parsed as a filter.
     std::optional<MailItem> Find(const QString& subject) const;
+    // Every mail that Find would find, oldest received first, as the folder
+    // holds them now: a walk over this list ends, whatever it adds.
+    QList<MailItem> FindAll(const QString& subject) const;
 
 private:
     friend class MailFolder;

@@ -24,9 +24,13 @@
 // Section and key names match without regard to letter case, as on Windows.
 // In values, backslash, CR, LF and tab are escaped (\\ \r \n \t) and other
 // white space at either end is written after a backslash ("\ "), so every
-// value reads back exactly. The file is read afresh on every access (other
-// programs, such as the roster-folder set-up tools, write it too) and written
-// whole to a temporary file that is renamed over the old one.
+// value reads back exactly. Texts are UTF-8; a path is kept as the file
+// system's bytes (PathValue). The file is read afresh on every access (other
+// programs, such as the roster-folder set-up tools, and people with an editor
+// write it too). A write changes only the lines of the values that differ and
+// adds lines for new ones; comments, lines it cannot read and bytes it does not
+// own stay as they are. The file is written whole to a temporary file that is
+// renamed over the old one, and not at all when nothing changed.
 namespace quillfare::registry {
 
 // Registry value types, with their Windows numbers.
@@ -90,6 +94,9 @@ QString GetString(quint32 hKey, const QString& strPath, const QString& strValue)
 
 // Convenience for string values.
 RegValue StringValue(const QString& text);
+// A path as a string value, in the file system's own bytes (Qt's file-name
+// encoding), which RosterFolder reads back the same way.
+RegValue PathValue(const QString& path);
 
 // Where the roster-folder set-up programs keep the user's roster folder
 // (value "Path", a string, under HKEY_CURRENT_USER).

@@ -4,7 +4,6 @@
 #include "readers/common/RosterConversion.h"
 #include "readers/common/RosterRow.h"
 
-#include "platform/basic/BasicError.h"
 #include "platform/basic/Strings.h"
 #include "platform/converter/Converter.h"
 #include "platform/dialogs/UserInterface.h"
@@ -14,35 +13,12 @@
 #include "shared/modSprache.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace quillfare::readers {
 
 using basic::Variant;
 
 namespace {
-
-// How long the reader works before the event loop gets a turn: short enough
-// for the progress window to stay live.
-constexpr qint64 kEventTurnMs = 40;
-
-void warnIfFailed(const db::Status& s, const char* what)
-{
-    if (!s)
-        qCWarning(lcReaders, "Reader: %s skipped: %s", what, qPrintable(s.error()));
-}
-
-// Runs a test or handler "with errors ignored".
-template <class F, class R>
-R guarded(const F& f, R onError)
-{
-    try {
-        return f();
-    } catch (const basic::BasicError& e) {
-        qCWarning(lcReaders, "Reader: skipped a step: error %d: %s", int(e.code()), e.what());
-        return onError;
-    }
-}
 
 void deleteWorkFiles()
 {
@@ -53,53 +29,13 @@ void deleteWorkFiles()
 
 } // namespace
 
-void GridImport::NewRow(const std::optional<basic::Date>& day)
+void GridImport::SetLeg(const QString& dep, const QString& dest, const std::optional<basic::Date>& off,
+                        const std::optional<basic::Date>& on)
 {
-    warnIfFailed(RosterRowSet.AddNew(), "AddNew");
-    if (day)
-        Set(roster::col::Datum, Variant(*day));
-}
-
-void GridImport::Set(const QString& field, const Variant& value)
-{
-    if (const db::Status s = RosterRowSet.SetField(field, value); !s)
-        qCWarning(lcReaders, "Reader: field %s not set: %s", qPrintable(field), qPrintable(s.error()));
-}
-
-void GridImport::SetTime(const QString& field, const std::optional<basic::Date>& time)
-{
-    if (time)
-        Set(field, Variant(*time));
-}
-
-Variant GridImport::Get(const QString& field) const
-{
-    return RosterRowSet.Field(field);
-}
-
-void GridImport::SaveRow()
-{
-    warnIfFailed(RosterRowSet.Update(), "Update");
-}
-
-int GridImport::Walk(const QString& sql, const std::vector<Variant>& values, int limit,
-                     const std::function<void(db::Recordset& row)>& change)
-{
-    db::Recordset lookup;
-    if (const db::Status s = lookup.Open(ReaderConnection, sql, values); !s) {
-        warnIfFailed(s, "look-up");
-        return 0;
-    }
-    int changed = 0;
-    while (!lookup.Eof() && changed < limit) {
-        guarded([&] { change(lookup); return true; }, false);
-        warnIfFailed(lookup.Update(), "look-up Update");
-        ++changed;
-        if (!lookup.MoveNext())
-            break;
-    }
-    lookup.Close();
-    return changed;
+    Set(roster::col::Dep, Variant(dep));
+    Set(roster::col::Dest, Variant(dest));
+    SetTime(roster::col::Off, off);
+    SetTime(roster::col::On, on);
 }
 
 bool IsSkippedLine(const QString& line)
@@ -115,44 +51,18 @@ LineStep SkipRuleStep(const GridImport& io)
 
 void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream)
 {
-    // The lines read between two turns of the event loop share one
-    // transaction: their saves reach the log together instead of a page at a
-    // time, and no transaction is open while the event loop runs.
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
-    warnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
+    EventTurns turns(io.ReaderConnection);
     int parsedLineCount = 0;
     while (!stream.AtEndOfStream()) {
         ui().progressSetValue(parsedLineCount);
-        if (sinceTurn.elapsed() >= kEventTurnMs) {
-            warnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
-            QCoreApplication::processEvents();
-            warnIfFailed(io.ReaderConnection.BeginTrans(), "BeginTrans");
-            sinceTurn.restart();
-        }
+        turns.tick();
         io.RosterLine = stream.ReadLine();
+        io.LineAsRead = io.RosterLine;
         io.LineNumberAfterRead = stream.Line();
-
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const LineStep& step = steps[i];
-            const bool met = !step.test || guarded(step.test, false);
-            if (!met || !step.handle)
-                continue;
-            const Flow flow = guarded(step.handle, Flow::next());
-            if (flow.kind == Flow::Kind::EndLine)
-                break;
-            if (flow.kind == Flow::Kind::Jump) {
-                std::size_t target = i + 1;
-                while (target < steps.size() && steps[target].label != flow.label)
-                    ++target;
-                if (target == steps.size())
-                    qCWarning(lcReaders, "Reader: no step %s to jump to", qPrintable(flow.label));
-                i = target - 1; // the loop's ++i lands on the target
-            }
-        }
+        io.LineTakenAsItem = false;
+        RunSteps(steps);
         parsedLineCount = NextLineCount(parsedLineCount);
     }
-    warnIfFailed(io.ReaderConnection.CommitTrans(), "CommitTrans");
 }
 
 ImportOutcome RunGridImport(GridRules& rules)
@@ -181,8 +91,8 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
         return ImportOutcome::NoText;
     }
 
-    warnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
-    warnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
+    WarnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
+    WarnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
                  "opening the roster rows");
     QCoreApplication::processEvents();
 
@@ -196,7 +106,7 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
     stream.Close();
 
     // What the text left open is saved, not lost.
-    guarded([&] { rules.AtEnd(io); return true; }, false);
+    Guarded([&] { rules.AtEnd(io); return true; }, false);
     io.SaveRow();
     io.RosterRowSet.Close();
     io.ReaderConnection.Close();

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "platform/basic/Variant.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "readers/common/ReaderSteps.h"
 
 #include <QString>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace quillfare::files {
@@ -23,60 +19,29 @@ class TextStream;
 // over.
 namespace quillfare::readers {
 
-// What follows a step whose test held: the next step, a jump forward to the
-// step with a label, or the end of this line (the line counter still counts).
-struct Flow {
-    enum class Kind { Next, Jump, EndLine };
-    Kind kind = Kind::Next;
-    QString label;
-
-    static Flow next() { return {}; }
-    static Flow jump(const QString& label) { return {Kind::Jump, label}; }
-    static Flow endLine() { return {Kind::EndLine, {}}; }
-};
-
-// One step of the line dispatch: a test on the line (and the reader's state)
-// and its handler. A test or handler that raises a Basic run-time error is
-// skipped with a warning: the test counts as not met, the handler ends there,
-// and the next step runs.
-struct LineStep {
-    QString label;
-    std::function<bool()> test;   // empty: always met
-    std::function<Flow()> handle; // empty: nothing to do, the next step follows
-};
-
-// What every step of one import works on: the line, the reader's own
-// connection and its recordset on table Dienstplan, and look-up walks.
-//
-// Rows follow the open-row rule of the database layer: NewRow starts a row
-// (saving a row still open first); fields are set by column name
-// (readers/common/RosterRow.h); the row
-// stays the current row after SaveRow. Every database call that fails is
-// logged and skipped, as the readers run "with errors ignored".
-class GridImport {
+// What every step of one import works on: the line, and the reader's own
+// connection with its recordset on table Dienstplan (ReaderSteps.h).
+class GridImport : public ReaderRows {
 public:
     // The line being handled. Steps may replace it; every later step of the
     // same line sees the replaced text.
     QString RosterLine;
+    // The line as it was read, whatever the steps made of RosterLine since.
+    // A step that finds RosterLine changed knows that an earlier one rewrote it
+    // (a route token left by an item).
+    QString LineAsRead;
+    bool RosterLineRewritten() const { return RosterLine != LineAsRead; }
     // The stream's line number after reading RosterLine (that of the next line).
     int LineNumberAfterRead = 0;
+    // Set by a step that took the line as a flight, a positioning or ground
+    // transport leg, a code line or a ground duty; the frame clears it before
+    // each line. A later step of the same line reads no day code on it: what
+    // stands at its item column is a route or a station.
+    bool LineTakenAsItem = false;
 
-    db::Connection ReaderConnection;
-    db::Recordset RosterRowSet;
-
-    // Starts a row, its Datum set to `day` when there is one.
-    void NewRow(const std::optional<basic::Date>& day = std::nullopt);
-    void Set(const QString& field, const basic::Variant& value);
-    // Sets a time; an unreadable time (nothing) leaves the field as it is.
-    void SetTime(const QString& field, const std::optional<basic::Date>& time);
-    basic::Variant Get(const QString& field) const;
-    void SaveRow();
-
-    // Opens a look-up selection (values bound to its `?` marks), lets `change`
-    // edit each row and saves it, at most `limit` rows, and closes it again.
-    // Returns the number of rows changed.
-    int Walk(const QString& sql, const std::vector<basic::Variant>& values, int limit,
-             const std::function<void(db::Recordset& row)>& change);
+    // A leg's stations and times (read from a route or in place).
+    void SetLeg(const QString& dep, const QString& dest, const std::optional<basic::Date>& off,
+                const std::optional<basic::Date>& on);
 };
 
 // An airline's rules for one import.
@@ -100,13 +65,6 @@ public:
 // that begins with "LCK", ends its handling at once.
 bool IsSkippedLine(const QString& line);
 LineStep SkipRuleStep(const GridImport& io);
-
-enum class ImportOutcome {
-    Imported,         // the table holds the roster; the progress window stays for the export
-    ConversionFailed, // reported to the user; table Dienstplan untouched
-    NoText,           // the converted text could not be read; table untouched
-    NoDatabase,       // Roster.mdb could not be opened
-};
 
 // The whole import: converts "Dienstplan.pdf", then ReadConvertedRoster. A
 // failed conversion is reported and stops the import before the table is

@@ -103,6 +103,11 @@ std::optional<basic::Date> TimeAt(const QString& text, int col)
     return TimeOf(Col(text, col, 2), Col(text, col + 2, 2));
 }
 
+QString CarrierField(const QString& line, int col)
+{
+    return Col(line, col, int(Trimmed(Col(line, col, 3)).size()));
+}
+
 QString PaddedNumber(const QString& number)
 {
     QString padded = number;
@@ -119,6 +124,18 @@ std::optional<FlightNumber> ReadFlightNumber(const QString& line, int start, con
         return FlightNumber{n <= form.padUpTo ? PaddedNumber(printed) : printed, start + n + form.routeGap};
     }
     return std::nullopt;
+}
+
+Leg ReadLegText(const QString& line, int col)
+{
+    Leg leg;
+    leg.column = SkipBlanks(line, col);
+    const int l = leg.column;
+    leg.dep = Col(line, l, 3);
+    leg.dest = Col(line, l + 14, 3);
+    leg.off = TimeAt(line, l + 4);
+    leg.on = TimeAt(line, l + 9);
+    return leg;
 }
 
 QString RouteToken(const QString& line, int col, int width)

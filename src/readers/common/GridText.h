@@ -62,6 +62,11 @@ std::optional<basic::Date> TimeOf(const QString& hours, const QString& minutes);
 // follow directly (hhmm).
 std::optional<basic::Date> TimeAt(const QString& text, int col);
 
+// The carrier field from column `col`: as many characters as its three
+// columns hold once trimmed (two for a two-letter carrier followed by a
+// blank, all three for a three-letter one).
+QString CarrierField(const QString& line, int col);
+
 // The roster's short flight numbers through Basic's Format "00#" ("7" gives
 // "007"); a text that is no number stays as printed.
 QString PaddedNumber(const QString& number);
@@ -85,6 +90,20 @@ struct FlightNumber {
 // The flight number that begins at column `start`; nothing when none of the
 // tested columns holds a blank (the number runs on, or the line ends first).
 std::optional<FlightNumber> ReadFlightNumber(const QString& line, int start, const NumberForm& form);
+
+// A leg read in place, as a line prints it: from its first column past
+// blanks, the departure station (3 columns), the off time hhmm at +4, the on
+// time hhmm at +9 and the arrival station at +14; the separator columns
+// between them are not read. Texts are set even when empty (the line ended
+// earlier); the times only when their fields are numbers.
+struct Leg {
+    int column = 0; // the departure station's column
+    QString dep, dest;
+    std::optional<basic::Date> off, on;
+};
+
+// The leg whose search starts at column `col`.
+Leg ReadLegText(const QString& line, int col);
 
 // A route group read from a route token. The texts are set even when empty
 // (the token ended earlier); the times only when their fields are numbers.

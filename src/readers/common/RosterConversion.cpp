@@ -18,7 +18,10 @@ converter::Result ConvertRosterPdf(const QString& option)
     const QString pdf = files::ProgramFile(files::workfile::Pdf);
     const QString txt = files::ProgramFile(files::workfile::Text);
     if (QFileInfo::exists(txt) && !QFile::remove(txt))
-        return {converter::Failure::NoOutput, QStringLiteral("an old Dienstplan.txt could not be removed")};
+        return {converter::Failure::WriteFailed, QStringLiteral("an old Dienstplan.txt could not be removed")};
+    // The PDF is read on a worker thread while the notice shows; the notice
+    // keeps its own two seconds, and only a conversion that takes longer is
+    // waited for after it.
     converter::Conversion conversion(option, pdf, txt);
     conversion.Start();
     QCoreApplication::processEvents();
@@ -26,11 +29,35 @@ converter::Result ConvertRosterPdf(const QString& option)
     return conversion.Finish();
 }
 
+namespace {
+
+// Why a conversion failed, in the user's language.
+QString failureReason(const converter::Result& result)
+{
+    switch (result.failure) {
+    case converter::Failure::None:
+        break;
+    case converter::Failure::Unreadable:
+        return modSprache::Text(470);
+    case converter::Failure::Locked:
+        return modSprache::Text(471);
+    case converter::Failure::NoText:
+        return modSprache::Text(472);
+    case converter::Failure::TimedOut:
+        return modSprache::Text(473);
+    case converter::Failure::WriteFailed:
+        return modSprache::Text(474) + QLatin1Char(' ') + result.detail;
+    }
+    return {};
+}
+
+} // namespace
+
 void ReportConverterFailure(const converter::Result& result)
 {
     QString prompt = modSprache::Text(401);
-    if (!result.detail.isEmpty())
-        prompt += QLatin1Char('\n') + result.detail;
+    if (const QString reason = failureReason(result); !reason.isEmpty())
+        prompt += QLatin1Char('\n') + reason;
     ui().MsgBox(prompt, mb::vbCritical);
 }
 

@@ -16,7 +16,7 @@ namespace quillfare {
 converter::Result ConvertRosterPdf(const QString& option);
 
 // Tells the user that the roster could not be converted: text 401 and, on a
-// second line, what went wrong in the converter's own words.
+// second line, why.
 void ReportConverterFailure(const converter::Result& result);
 
 // A PDF reader's first step: ConvertRosterPdf(option). On failure the user is

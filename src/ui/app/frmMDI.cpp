@@ -5,6 +5,7 @@
 #include "platform/dialogs/UserInterface.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/log/Log.h"
+#include "platform/registry/Registry.h"
 #include "platform/shell/ShellExec.h"
 #include "settings/SettingsStore.h"
 #include "shared/AirlineTable.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -321,7 +323,13 @@ void frmMDI::tlbMDI_ButtonClick(const QString& key)
         const QString code = settings::Setup().AirlineCode();
         const QUrl address = airlines::CrewPortalAddress(code);
         if (address.isEmpty()) {
-            if (airlines::AirlineFor(code).portal.hasAddress)
+            // A host value the program refuses would otherwise leave the
+            // button doing nothing, with no hint why.
+            if (const QString key = airlines::UnusableCrewPortalHostKey(code); !key.isEmpty())
+                ui().MsgBox(modSprache::Text(533) + u' ' + key + QStringLiteral(" (") +
+                                QDir::toNativeSeparators(registry::RegistryFile()) + u')',
+                            mb::vbExclamation);
+            else if (airlines::AirlineFor(code).portal.hasAddress)
                 qCWarning(lcUi, "No crew-portal host is configured for %s", qPrintable(code));
             return;
         }

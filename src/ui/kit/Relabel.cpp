@@ -1,16 +1,21 @@
 #include "ui/kit/Relabel.h"
 
+#include "platform/log/Log.h"
 #include "shared/modSprache.h"
 #include "ui/kit/FormRegistry.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVariant>
 
 #include <optional>
@@ -79,6 +84,32 @@ void relabelControl(QObject* o)
     // Any other kind has no caption of its own.
 }
 
+// Qt's own texts (the buttons of message boxes and input boxes) in the
+// language of the offset, from the translations Qt installs beside itself.
+void loadQtTranslations(int offset)
+{
+    static QPointer<QTranslator> installed;
+    static QString installedLanguage;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QString language = offset == 0 ? QStringLiteral("de") : QStringLiteral("en");
+    if (installed && installedLanguage == language)
+        return;
+    delete installed; // removes it from the application
+    auto* translator = new QTranslator(app);
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // Without them Qt's texts stay English.
+        if (language != QLatin1String("en"))
+            qCWarning(lcUi, "Qt's own texts are not installed in %s", qPrintable(language));
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    installedLanguage = language;
+}
+
 } // namespace
 
 void Relabel(QWidget* form)
@@ -108,6 +139,7 @@ void Relabel(QWidget* form)
 void SetLanguage(int offset)
 {
     setLanguageOffset(offset);
+    loadQtTranslations(offset);
     for (QWidget* form : forms::loadedForms())
         Relabel(form);
 }

@@ -29,8 +29,10 @@ class QWidget;
 // loadedForms()); forms loaded later call SetLanguage while loading.
 namespace quillfare::modSprache {
 
-// Sets LanguageOffset to `offset` (0 German, 1000 English) and relabels every
-// loaded form. Nothing is reported: a bad tag leaves the caption as it was.
+// Sets LanguageOffset to `offset` (0 German, 1000 English), loads Qt's own
+// texts in that language (message box and input box buttons) and relabels
+// every loaded form. Nothing is reported: a bad tag leaves the caption as it
+// was.
 void SetLanguage(int offset);
 
 // Relabels the controls of one form in the current language.

@@ -11,6 +11,20 @@ cMemDC::~cMemDC()
     release();
 }
 
+void cMemDC::CreateFromPicture(const QPixmap& sPic)
+{
+    if (sPic.isNull())
+        return;
+    setWidth(sPic.width());
+    setHeight(sPic.height());
+    if (!painter_)
+        return;
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->drawPixmap(0, 0, sPic);
+    painter_->restore();
+}
+
 void cMemDC::setWidth(int lW)
 {
     if (lW > width_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 
 #include <memory>
 
@@ -18,6 +19,11 @@ public:
     ~cMemDC();
     cMemDC(const cMemDC&) = delete;
     cMemDC& operator=(const cMemDC&) = delete;
+
+    // Grows the surface to the picture's width, then its height, and copies
+    // the picture to its top-left corner, pixel for pixel (what lies beyond
+    // the picture on a larger surface stays). A null picture changes nothing.
+    void CreateFromPicture(const QPixmap& sPic);
 
     QPainter* hdc() const { return painter_.get(); }
     const QImage& image() const { return image_; }

@@ -191,7 +191,7 @@ void PrepareMenuPopup(QMenu* hMenu)
     if (IsMenuPrepared(hMenu) && !hasPlainItem(hMenu))
         return;
     State& s = state();
-    const QFontMetrics fm(GetMenuFont());
+    const QFontMetrics fm(GetMenuFontHandle());
     int widestText = 0;
     int widestShortcut = 0;
     for (QAction* a : hMenu->actions()) {
@@ -260,7 +260,13 @@ QFont GetMenuFont()
     return s.metrics ? s.metrics->Font(menus::cNCMetrics::MenuFont) : QFont();
 }
 
-QFont GetGlyphFont()
+QFont GetMenuFontHandle()
+{
+    State& s = state();
+    return s.metrics ? s.metrics->FontHandle(menus::cNCMetrics::MenuFont) : QFont();
+}
+
+QFont GetGlyphFontHandle()
 {
     return state().glyphFont;
 }

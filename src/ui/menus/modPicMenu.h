@@ -71,8 +71,12 @@ const std::vector<MenuItemEntry>& MenuItemStore();
 QList<QPointer<QMenu>>& PreparedPopups();
 int MenuTextHeight();
 int MenuStyle();
+// The menu font's description, read afresh from MenuMetrics at each call.
 QFont GetMenuFont();
-QFont GetGlyphFont();
+// The fonts the items are measured and painted with: the menu font's handle
+// (MenuMetrics keeps it) and GlyphFont's, each the same font at every call.
+QFont GetMenuFontHandle();
+QFont GetGlyphFontHandle();
 // The picture of an item: the one bound to it, else the one its entry's
 // caption has; -1 for none.
 int PictureOf(const QAction* item, const QString& caption);

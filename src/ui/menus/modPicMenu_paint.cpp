@@ -208,7 +208,7 @@ long DrawMenuItem(menus::DrawItemEvent* message)
         throw std::runtime_error("no menu surface");
     QPainter& dc = *dcp;
     dc.save(); // the surface's font and colours come back at the end
-    dc.setFont(GetMenuFont());
+    dc.setFont(GetMenuFontHandle());
     Rect R{0, 0, W, H};
     fill(dc, {0, 0, surface.Width(), surface.Height()}, SysColour(COLOR_MENU));
     R.top = 1;
@@ -254,19 +254,20 @@ long DrawMenuItem(menus::DrawItemEvent* message)
             if (!highlighted) {
                 dc.setBackgroundMode(Qt::OpaqueMode);
                 if (s.dottedBrush)
-                    s.dottedBrush->Rectangle(dc, B.left, B.top, B.right - B.left, B.bottom - B.top, 1, true,
+                    s.dottedBrush->Rectangle(dc, B.left, B.top, B.right - B.left, B.bottom - B.top, 1,
+                                             menus::cDottedBrush::PATCOPY, true,
                                              SysColour(COLOR_MENU), SysColour(COLOR_3DHILIGHT));
                 dc.setBackgroundMode(Qt::TransparentMode);
                 dc.setPen(textColour);
             }
             DrawEdge(dc, B, BDR_SUNKENOUTER, BF_RECT);
             if (!hasPicture) {
-                dc.setFont(GetGlyphFont());
+                dc.setFont(GetGlyphFontHandle());
                 if (highlighted)
                     dc.setPen(SysColour(COLOR_MENUTEXT));
                 DrawMenuText(dc, radio ? radioGlyph : checkGlyph, B, DT_SINGLELINE | DT_VCENTER | DT_CENTER,
                              disabled);
-                dc.setFont(GetMenuFont());
+                dc.setFont(GetMenuFontHandle());
                 dc.setPen(textColour);
             } else {
                 drawPicture(dc, B, picture, disabled, 0);

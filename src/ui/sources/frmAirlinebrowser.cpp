@@ -2,12 +2,15 @@
 
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
+#include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
+#include "shared/modSprache.h"
 #include "sources/RosterPage.h"
 #include "ui/sources/frmAirlinebrowser_portal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -125,6 +128,12 @@ void frmAirlinebrowser::WebBrowser1_DocumentComplete(const QString& URL)
 void frmAirlinebrowser::saveRosterPage(const QString& URL)
 {
     QPointer<frmAirlinebrowser> self(this);
+    // Only a page that came over https is fetched again with the portal
+    // session; another one is not offered, and the user is told why.
+    if (!portal::IsSecurePage(QUrl(URL))) {
+        qCWarning(lcUi, "browser: %s did not come over https; not offered", qPrintable(URL));
+        return tell(modSprache::Text(534) + u' ' + URL);
+    }
     QString answer;
     try {
         answer = ui().InputBox(
@@ -141,22 +150,41 @@ void frmAirlinebrowser::saveRosterPage(const QString& URL)
 
     // The typed name is confined to one file in the roster folder; an
     // existing file of that name is replaced.
+    const QString folder = registry::RosterFolder();
+    if (folder.trimmed().isEmpty() || !files::FolderExists(folder))
+        return tell(modSprache::Text(440));
     const QString name = rosterpage::ConfinedName(answer);
-    const QString target = rosterpage::RosterPagePath(registry::RosterFolder(), name);
-    if (target.isEmpty()) {
-        qCWarning(lcUi, "browser: no roster folder, or no usable name in \"%s\"; page not saved",
-                 qPrintable(answer));
-        return documentDone();
-    }
-    auto* fetch = new portal::PageFetch(page_, QUrl(URL), target, this);
-    connect(fetch, &portal::PageFetch::finished, this, [this, fetch, name](bool ok) {
-        fetch->deleteLater();
-        // A failed fetch shows nothing; loading the page again asks again.
-        if (ok)
-            return offerImport(name);
-        documentDone();
-    });
+    const QString target = rosterpage::RosterPagePath(folder, name);
+    if (target.isEmpty())
+        return tell(modSprache::Text(535) + u' ' + answer);
+    auto* fetch = new portal::PageFetch(page_, QUrl(URL), this);
+    connect(fetch, &portal::PageFetch::finished, this,
+            [this, fetch, folder, name, target](bool ok, const QByteArray& bytes) {
+                fetch->deleteLater();
+                // A fetch the server sent away from https is not saved, and
+                // the user hears why; any other failed fetch shows nothing, and
+                // loading the page again asks again.
+                if (!ok && !fetch->refused().isEmpty())
+                    return tell(modSprache::Text(534) + u' ' + fetch->refused().toDisplayString());
+                if (!ok)
+                    return documentDone();
+                if (!files::ReplaceFileInFolder(folder, name + QLatin1String(".htm"), bytes))
+                    return tell(modSprache::Text(536) + u' ' + QDir::toNativeSeparators(target));
+                offerImport(name);
+            });
     fetch->start();
+}
+
+void frmAirlinebrowser::tell(const QString& message)
+{
+    QPointer<frmAirlinebrowser> self(this);
+    try {
+        ui().MsgBox(message, mb::vbExclamation);
+    } catch (const std::exception& e) {
+        qCWarning(lcUi, "browser: message failed: %s", e.what());
+    }
+    if (self)
+        documentDone();
 }
 
 void frmAirlinebrowser::offerImport(const QString& name)

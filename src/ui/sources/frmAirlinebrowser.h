@@ -60,6 +60,8 @@ private:
     void documentDone();
 
     void saveRosterPage(const QString& URL);
+    // Shows a warning, then goes on with the next document.
+    void tell(const QString& message);
     void offerImport(const QString& name);
 
     QWebEngineProfile* profile_;

@@ -6,12 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace quillfare::portal {
 
@@ -30,9 +31,37 @@ QWebEngineProfile* Profile()
     return profile;
 }
 
+class PortalPage::HttpsOnlyWhileFetching : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit HttpsOnlyWhileFetching(PortalPage* page) : page_(page) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (!page_->fetching_ || info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
+            IsSecurePage(info.requestUrl()))
+            return;
+        qCWarning(lcUi, "portal: fetch sent to %s, not https; stopped",
+                  qPrintable(info.requestUrl().toDisplayString()));
+        page_->stopped_ = info.requestUrl();
+        info.block(true);
+        // The stopped request never becomes a download: tell the fetch, once
+        // the engine is done with this request.
+        QMetaObject::invokeMethod(
+            page_, [page = QPointer<PortalPage>(page_), url = info.requestUrl()] {
+                if (page)
+                    Q_EMIT page->fetchStopped(url);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    PortalPage* page_;
+};
+
 PortalPage::PortalPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent)
+    : QWebEnginePage(profile, parent), guard_(std::make_unique<HttpsOnlyWhileFetching>(this))
 {
+    setUrlRequestInterceptor(guard_.get());
     const quint64 secret[2] = {QRandomGenerator::system()->generate64(),
                                QRandomGenerator::system()->generate64()};
     marker_ = QStringLiteral("quillfare-document-complete:%1%2:")
@@ -56,6 +85,18 @@ PortalPage::PortalPage(QWebEngineProfile* profile, QObject* parent)
     scripts().insert(script);
 }
 
+PortalPage::~PortalPage()
+{
+    setUrlRequestInterceptor(nullptr);
+}
+
+void PortalPage::setFetchRunning(bool running)
+{
+    fetching_ = running;
+    if (running)
+        stopped_.clear();
+}
+
 QWebEnginePage* PortalPage::createWindow(WebWindowType)
 {
     return windowFactory_ ? windowFactory_() : nullptr;
@@ -71,8 +112,13 @@ void PortalPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
     QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);
 }
 
-PageFetch::PageFetch(QWebEnginePage* page, const QUrl& url, const QString& target, QObject* parent)
-    : QObject(parent), page_(page), url_(url), target_(target)
+bool IsSecurePage(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https");
+}
+
+PageFetch::PageFetch(PortalPage* page, const QUrl& url, QObject* parent)
+    : QObject(parent), page_(page), url_(url)
 {
     timeLimit_.setSingleShot(true);
     timeLimit_.setInterval(timeLimitMs);
@@ -84,19 +130,23 @@ PageFetch::PageFetch(QWebEnginePage* page, const QUrl& url, const QString& targe
 
 PageFetch::~PageFetch()
 {
+    if (!done_ && page_)
+        page_->setFetchRunning(false);
     if (download_ && !download_->isFinished())
         download_->cancel();
 }
 
 void PageFetch::start()
 {
-    if (!page_ || !workDir_.isValid()) {
+    if (!page_ || !workDir_.isValid() || !IsSecurePage(url_)) {
         qCWarning(lcUi, "portal: cannot fetch %s", qPrintable(url_.toDisplayString()));
         QTimer::singleShot(0, this, [this] { finish(false); });
         return;
     }
     connect(page_->profile(), &QWebEngineProfile::downloadRequested, this,
             &PageFetch::onDownloadRequested);
+    connect(page_, &PortalPage::fetchStopped, this, [this] { finish(false); });
+    page_->setFetchRunning(true);
     timeLimit_.start();
     page_->download(url_, QStringLiteral("page"));
 }
@@ -123,12 +173,11 @@ void PageFetch::onStateChanged()
     switch (download_->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted: {
         QFile fetched(QDir(download_->downloadDirectory()).filePath(download_->downloadFileName()));
-        QSaveFile out(target_);
-        const bool ok = fetched.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
-                        out.write(fetched.readAll()) == fetched.size() && out.commit();
-        if (!ok)
-            qCWarning(lcUi, "portal: cannot write %s", qPrintable(target_));
-        return finish(ok);
+        if (!fetched.open(QIODevice::ReadOnly)) {
+            qCWarning(lcUi, "portal: cannot read the fetched %s", qPrintable(url_.toDisplayString()));
+            return finish(false);
+        }
+        return finish(true, fetched.readAll());
     }
     case QWebEngineDownloadRequest::DownloadCancelled:
     case QWebEngineDownloadRequest::DownloadInterrupted:
@@ -140,17 +189,21 @@ void PageFetch::onStateChanged()
     }
 }
 
-void PageFetch::finish(bool ok)
+void PageFetch::finish(bool ok, const QByteArray& bytes)
 {
     if (done_)
         return;
     done_ = true;
     timeLimit_.stop();
-    if (page_)
+    if (page_) {
         disconnect(page_->profile(), nullptr, this, nullptr);
+        disconnect(page_, nullptr, this, nullptr);
+        refused_ = page_->stoppedAddress();
+        page_->setFetchRunning(false);
+    }
     if (download_ && !download_->isFinished())
         download_->cancel();
-    Q_EMIT finished(ok);
+    Q_EMIT finished(ok, bytes);
 }
 
 } // namespace quillfare::portal

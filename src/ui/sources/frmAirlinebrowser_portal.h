@@ -37,12 +37,24 @@ public:
     using WindowFactory = std::function<QWebEnginePage*()>;
 
     explicit PortalPage(QWebEngineProfile* profile, QObject* parent = nullptr);
+    ~PortalPage() override;
 
     // Called when a page asks for a new window; returns the new window's page.
     void setWindowFactory(WindowFactory factory) { windowFactory_ = std::move(factory); }
 
+    // While a fetch runs, the page's main-frame requests go to https addresses
+    // only: a fetch that the server sends elsewhere is stopped, and nothing
+    // that comes from there is saved. (The engine asks this page only after it
+    // has begun to follow a redirect, so the stopped request may have left
+    // already; what is stopped for sure is its answer.) The address stopped
+    // last is kept.
+    void setFetchRunning(bool running);
+    QUrl stoppedAddress() const { return stopped_; }
+
 Q_SIGNALS:
     void documentComplete(const QString& address);
+    // A fetch was stopped on its way to `address` (not https).
+    void fetchStopped(const QUrl& address);
 
 protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
@@ -50,37 +62,53 @@ protected:
                                   int lineNumber, const QString& sourceID) override;
 
 private:
+    class HttpsOnlyWhileFetching;
+
     QString marker_;
     WindowFactory windowFactory_;
+    std::unique_ptr<HttpsOnlyWhileFetching> guard_;
+    bool fetching_ = false;
+    QUrl stopped_;
 };
 
+class PortalPage;
+
+// Whether a page may be fetched again with the portal session: only one that
+// came over https, so the session never travels in the clear and what is saved
+// came from the portal.
+bool IsSecurePage(const QUrl& url);
+
 // Fetches `url` once more through `page`'s profile (its cookies and login),
-// the way a download does, and writes the bytes the server sends to `target`,
-// replacing an existing file only once the whole page has arrived. Emits
-// finished(true) on success, finished(false) on any failure (refused by the
-// server, no answer within the time limit, file not writable). One use.
+// the way a download does, and hands over the bytes the server sends. Only an
+// https address is fetched, and a fetch that the server sends elsewhere than
+// https is stopped (refused() then names where it was sent). Emits
+// finished(true, bytes) once the whole page has arrived, finished(false, {})
+// on any failure (not https, refused by the server, no answer within the time
+// limit). One use.
 class PageFetch : public QObject {
     Q_OBJECT
 public:
-    PageFetch(QWebEnginePage* page, const QUrl& url, const QString& target,
-              QObject* parent = nullptr);
+    PageFetch(PortalPage* page, const QUrl& url, QObject* parent = nullptr);
     ~PageFetch() override;
 
     void start();
+    // The address other than https the fetch was sent to and stopped at;
+    // empty when it was not.
+    QUrl refused() const { return refused_; }
 
     static constexpr int timeLimitMs = 60000;
 
 Q_SIGNALS:
-    void finished(bool ok);
+    void finished(bool ok, const QByteArray& bytes);
 
 private:
     void onDownloadRequested(QWebEngineDownloadRequest* download);
     void onStateChanged();
-    void finish(bool ok);
+    void finish(bool ok, const QByteArray& bytes = {});
 
-    QPointer<QWebEnginePage> page_;
+    QPointer<PortalPage> page_;
     QUrl url_;
-    QString target_;
+    QUrl refused_;
     QTemporaryDir workDir_;
     QPointer<QWebEngineDownloadRequest> download_;
     QTimer timeLimit_;

@@ -106,9 +106,7 @@ void frmDienstplanAblage::Form_Load()
 void frmDienstplanAblage::Command2_Click()
 {
     const ChosenRoster roster = rosterSource() ? rosterSource()() : chosenRosterFromPicker();
-    const sources::MoveResult result =
-        sources::MoveRosterToArchive(roster.folder, roster.fileName, false);
-    sources::ReportMove(result, roster.folder, roster.fileName);
+    sources::ReportMove(sources::MoveRosterToArchive(roster.folder, roster.fileName, false));
     unload();
 }
 

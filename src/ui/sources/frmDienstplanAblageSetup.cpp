@@ -106,9 +106,9 @@ void frmDienstplanAblageSetup::Command2_Click()
         return;
     // Nothing selected: nothing to move, and nothing to tell.
     if (!name.isEmpty()) {
-        const sources::MoveResult result = sources::MoveRosterToArchive(Label3->text(), name, true);
-        if (result != sources::MoveResult::Moved)
-            sources::ReportMove(result, Label3->text(), name);
+        const sources::MoveOutcome outcome = sources::MoveRosterToArchive(Label3->text(), name, true);
+        if (outcome.result != sources::MoveResult::Moved)
+            sources::ReportMove(outcome);
     }
     unload();
 }

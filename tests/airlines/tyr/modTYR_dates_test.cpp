@@ -6,32 +6,6 @@
 using namespace quillfare;
 using namespace quillfare::airlines::tyr;
 
-TEST(ParsePeriodMonths, ReadsBothMonthsOfTheBlankFreeLine)
-{
-    struct Case {
-        const char* line;
-        const char* blankFree;
-        int start, end; // months before the call: 7 and 8
-    };
-    const Case cases[] = {
-        {"Period: 01Mar08 - 30Apr08", "Period:01Mar08-30Apr08", 3, 4},
-        {"Period : 0 1 Mar 08 - 30 Apr 08", "Period:01Mar08-30Apr08", 3, 4}, // blanks anywhere
-        {"Period: 01MAR08 - 30APR08", "Period:01MAR08-30APR08", 7, 8},       // capitals match nothing
-        {"Period: 01Mär08 - 30Dec08", "Period:01Mär08-30Dec08", 7, 12},      // one side only
-        {"Period 1 Jan", "Period1Jan", 7, 8},                                 // shorter than column 10
-        {"", "", 7, 8},
-        {"Period:\t01Jan08-31Jan08", "Period:\t01Jan08-31Jan08", 7, 8},      // a tab is no blank
-    };
-    for (const Case& c : cases) {
-        QString line = QString::fromUtf8(c.line);
-        std::int16_t start = 7, end = 8;
-        ParsePeriodMonths(line, start, end);
-        EXPECT_EQ(line, QString::fromUtf8(c.blankFree)) << c.line;
-        EXPECT_EQ(start, c.start) << c.line;
-        EXPECT_EQ(end, c.end) << c.line;
-    }
-}
-
 namespace {
 
 // The dates a walk of day numbers gives, as yyyy-mm-dd, with the month state

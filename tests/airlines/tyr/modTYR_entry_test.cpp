@@ -7,13 +7,10 @@
 #include "platform/dialogs/FormNames.h"
 #include "settings/SettingsStore.h"
 #include "shared/SharedState.h"
-#include "support/FakeConverter.h"
 #include "support/MinimalPdf.h"
 #include "support/TestFiles.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 using namespace quillfare;
 using namespace quillfare::test;
@@ -25,15 +22,7 @@ protected:
     void SetUp() override
     {
         TyrReaderTest::SetUp();
-        savedCode = settings::Setup().txttlc;
-        settings::Setup().txttlc = QStringLiteral("ABC");
-    }
-    void TearDown() override { settings::Setup().txttlc = savedCode; }
-
-    bool workFilesGone() const
-    {
-        return !QFileInfo::exists(env.programFile("Dienstplan.pdf")) &&
-               !QFileInfo::exists(env.programFile("Dienstplan.txt"));
+        setOwnCode(QStringLiteral("ABC"));
     }
 
     // The export the reader ends in: its question answered "No", then the
@@ -43,20 +32,14 @@ protected:
         ui.answerMsgBox(mb::vbNo, QStringLiteral("Outlook"));
         ui.answerForm(forms::frmDienstplanzeitraum, 0, [] { DialogResultFlag = period::Cancelled; });
     }
-
-    QString savedCode;
 };
 
 } // namespace
 
 TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineContract)
 {
-    const QString source = QDir(env.root()).filePath("roster.txt");
-    test::writeFile(source, "Period: 01Mar08 - 31Mar08\n"
-                      "Roster CREW ABC\n"
-                      "Mon03\nSby\n  0600\n1800\n");
-    test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF");
-    FakeConverter converter(env.root(), source);
+    test::writeFile(env.programFile("Dienstplan.pdf"),
+                    monospacedPdf({"Period: 01Mar08 - 31Mar08", "Roster CREW ABC", "Mon03", "Sby", "  0600", "1800"}));
     ui.answerForm(forms::frmPause, 0);
     declineExport();
 
@@ -76,8 +59,6 @@ TEST_F(TyrEntryTest, TheDispatchReachesTheReaderThroughTheAirlineContract)
 
 TEST_F(TyrEntryTest, ABrokenPdfIsReportedAndTheTableKept)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     read({"Period: 01Mar08 - 31Mar08", "Mon03", "Sby", "0600", "1800"});
     test::writeFile(env.programFile("Dienstplan.pdf"), "%PDF-1.4 broken");
     ui.answerForm(forms::frmPause, 0);

@@ -268,3 +268,24 @@ TEST_F(TyrReaderTest, AMedDutyListLineIsAlsoACodeLine)
         2008-03-03 | MED | - | - | "" | "" | 08:00 | 10:00 | ABC
     )"));
 }
+
+TEST_F(TyrReaderTest, ACarrierLinesStationIsNoDayCode)
+{
+    // Routes from stations that begin like day codes ("KRK" like "KR", "SUF"
+    // like "SU", "MED") give the flight alone; a day code on the next line is
+    // read as ever.
+    const Rows rows = read(rosterText({
+        "OS 12 KRK 0800 0915 GRZ 100",
+        "Tue04 KR",
+        "OS 7 SUF 1000 1200 VIE 100",
+        "OS 45 MED 1300 1400 VIE 100",
+        "Wed05 SU",
+    }));
+    EXPECT_ROWS(rows, table(R"(
+        2008-03-03 | 100 | OS | 012 | KRK | GRZ | 08:00 | 09:15 | ABC
+        2008-03-04 | KR  | -  | -   | -   | -   | -     | -     | ABC
+        2008-03-04 | 100 | OS | 007 | SUF | VIE | 10:00 | 12:00 | ABC
+        2008-03-04 | 100 | OS | 045 | MED | VIE | 13:00 | 14:00 | ABC
+        2008-03-05 | SU  | -  | -   | -   | -   | -     | -     | ABC
+    )"));
+}

@@ -159,3 +159,86 @@ TEST_F(TyrReaderTest, TwoDigitYearsAreOfThisCentury)
     EXPECT_EQ(rows[0][0], "2045-12-30");
     EXPECT_EQ(rows[1][0], "2046-01-02");
 }
+
+TEST_F(TyrReaderTest, EveryWalkDatesItsDaysInTheMonthsOfThePeriod)
+{
+    // Each period's days as day headers with a duty list, as weekday lines
+    // after "date H" with a day code, and as legend day lines whose crew line
+    // finds that day's rows: a day dated wrong in any of the three walks shows.
+    struct Case {
+        const char* period;
+        std::vector<QDate> days;
+    };
+    const Case cases[] = {
+        // From the 1st into the next month: the 1st after the 31st is August's.
+        {"Period: 01Jul31 - 03Aug31", {{2031, 7, 30}, {2031, 7, 31}, {2031, 8, 1}, {2031, 8, 2}, {2031, 8, 3}}},
+        {"Period: 01Jan31 - 02Mar31",
+         {{2031, 1, 30}, {2031, 1, 31}, {2031, 2, 1}, {2031, 2, 28}, {2031, 3, 1}, {2031, 3, 2}}},
+        // Dated as they always were.
+        {"Period: 01Mar08 - 31Mar08", {{2008, 3, 1}, {2008, 3, 2}, {2008, 3, 30}, {2008, 3, 31}}},
+        {"Period: 15Dec08 - 14Jan09", {{2008, 12, 15}, {2008, 12, 31}, {2009, 1, 1}, {2009, 1, 14}}},
+        {"Period: 28Jan08 - 02Mar08",
+         {{2008, 1, 28}, {2008, 1, 31}, {2008, 2, 1}, {2008, 2, 28}, {2008, 2, 29}, {2008, 3, 1}, {2008, 3, 2}}},
+        {"Period: 29Nov08 - 03Jan09",
+         {{2008, 11, 29}, {2008, 11, 30}, {2008, 12, 1}, {2008, 12, 31}, {2009, 1, 1}, {2009, 1, 3}}},
+    };
+    for (const Case& c : cases) {
+        QStringList duty{c.period, crewLine}, list{"date H"}, legend{"Flight time 10:00"};
+        QString dutyRows, listRows;
+        for (std::size_t i = 0; i < c.days.size(); ++i) {
+            const QDate& day = c.days[i];
+            const QString header = readers::grid::Weekdays()[day.dayOfWeek() - 1] + day.toString("dd");
+            const QString date = day.toString(Qt::ISODate), crew = ", Crew" + QString::number(i);
+            duty << header << "FlD" << "0600" << "1400";
+            list << header + " GDO";
+            legend << header + " list" << "cabin: Crew" + QString::number(i);
+            dutyRows += date + " | FLD | - | - | -  | -  | 06:00 | 14:00 | " + crew + "\n";
+            listRows += date + " | GDO | - | - | \"\" | \"\" | -     | -     | " + crew + "\n";
+        }
+        EXPECT_ROWS(read(duty + list + legend), table(dutyRows + listRows)) << c.period;
+    }
+}
+
+TEST_F(TyrReaderTest, TheHotelLegendAndTheCrewOfADayAfterThe31st)
+{
+    // The Tyrolean printout of a period from the 1st: the duty list, the
+    // "date H" section and the legend with its crew lines and hotel legend.
+    const Rows rows = read({
+        "Period: 01Jul31 - 03Aug31", crewLine,
+        "Wed30", "FlD", "0600", "1400",
+        "Thu31", "Sby", "0500", "1700",
+        "Fri01", "FlD", "0700", "1500",
+        "Sat02", "Off",
+        "Sun03", "FlD", "0800", "1200",
+        "date H",
+        "Wed30 OS 12 INN 0600 0700 VIE E95",
+        "Thu31 SBS INN 0500 1300",
+        "Fri01 OS 14 INN 0700 0800 VIE E95",
+        "Sat02 -",
+        "Sun03 OS 16 INN 0800 0900 GRZ E95",
+        "H1   GRZ",
+        "Flight time 10:00",
+        "Wed30 OS 12",
+        "cockpit: DEF  GHI  JKL",
+        "Fri01 OS 14",
+        "cockpit: MNO  PQR  STU",
+        "cabin: Anna Berta",
+        "Sun03 OS 16",
+        "cockpit crew: VWX  YZA",
+        "H1 Hotel Alpha Graz",
+        "Street 1",
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2031-07-30 | FLD  | -  | -   | -   | -   | 06:00 | 14:00 | DEF, GHI, JKL
+        2031-07-31 | SBS  | -  | -   | -   | -   | 05:00 | 13:00 | ABC
+        2031-08-01 | FLD  | -  | -   | -   | -   | 07:00 | 15:00 | MNO, PQR, STU, Anna Berta
+        2031-08-02 | OFF  | -  | -   | -   | -   | -     | -     | -
+        2031-08-03 | FLD  | -  | -   | -   | -   | 08:00 | 12:00 | VWX, YZA
+        2031-07-30 | E95  | OS | 012 | INN | VIE | 06:00 | 07:00 | DEF, GHI, JKL
+        2031-08-01 | E95  | OS | 014 | INN | VIE | 07:00 | 08:00 | MNO, PQR, STU, Anna Berta
+        2031-08-02 | Off  | -  | -   | ""  | ""  | -     | -     | ABC
+        2031-08-03 | E95  | OS | 016 | INN | GRZ | 08:00 | 09:00 | VWX, YZA
+        2031-08-03 | Stay | -  | -   | H1  | GRZ | -     | -     | H1HotelAlphaGraz Street1
+        2031-08-03 | H1   | -  | -   | -   | -   | -     | -     | H1HotelAlphaGraz Street1
+    )"));
+}

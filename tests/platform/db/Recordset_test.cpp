@@ -100,6 +100,18 @@ TEST_F(RosterDbTest, ValuesReadBackAsTheyWereStored)
     EXPECT_EQ(back.Field("Off"), Variant(at(23, 0, -1)));
 }
 
+TEST_F(RosterDbTest, TablesAreFoundByNameWhateverTheLetterCase)
+{
+    for (const auto& [name, exists] : {std::pair{"Dienstplan", true}, {"DIENSTPLAN", true}, {"Airportdata", true},
+                                       {"Dienst", false}, {"sqlite_master", false}, {"x' OR '1'='1", false}}) {
+        const db::Result<bool> found = conn.TableExists(QString::fromLatin1(name));
+        ASSERT_TRUE(found) << name;
+        EXPECT_EQ(found.value(), exists) << name;
+    }
+    conn.Close();
+    EXPECT_FALSE(conn.TableExists(QStringLiteral("Dienstplan")));
+}
+
 TEST_F(RosterDbTest, DayCarryKeepsItsPlaceInTheOrder)
 {
     db::Recordset rs;

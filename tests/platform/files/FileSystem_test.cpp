@@ -156,3 +156,76 @@ TEST_F(FileSystemTest, CopyAndDeleteFolderTrees)
     EXPECT_FALSE(files::DeleteFolder(path(QStringLiteral("src/a.pdf")))); // a file is no folder
     EXPECT_TRUE(files::FileExists(path(QStringLiteral("src/a.pdf"))));
 }
+
+// A write into a folder stays in that folder: whatever carries the name is
+// replaced as an entry, a link included, and what a link points at is never
+// written. Failures leave the folder as it was.
+TEST_F(FileSystemTest, ReplaceFileInFolderNeverWritesThroughALink)
+{
+    const QString folder = path(QStringLiteral("rosters"));
+    const QString outside = write(QStringLiteral("outside.htm"), "outside");
+    write(QStringLiteral("rosters/old.htm"), "an older and longer roster");
+    ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("rosters/linked.htm"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere.htm")), path(QStringLiteral("rosters/dangling.htm"))));
+
+    for (const char* name : {"new.htm", "old.htm", "linked.htm", "dangling.htm"}) {
+        SCOPED_TRACE(name);
+        const QString saved = path(QStringLiteral("rosters/") + QString::fromLatin1(name));
+        EXPECT_TRUE(files::ReplaceFileInFolder(folder, QString::fromLatin1(name), "roster"));
+        EXPECT_FALSE(QFileInfo(saved).isSymLink());
+        EXPECT_EQ(read(saved), "roster");
+    }
+    EXPECT_EQ(read(outside), "outside");
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nowhere.htm"))));
+
+    QDir().mkpath(path(QStringLiteral("rosters/plan.htm")));
+    write(QStringLiteral("afile"), "a file");
+    const struct {
+        const char* what;
+        QString folder;
+        QString name;
+    } refused[] = {
+        {"a folder carries the name", folder, QStringLiteral("plan.htm")},
+        {"a name too long", folder, QString(300, u'x')},
+        {"a separator", folder, QStringLiteral("../escape.htm")},
+        {"dot dot", folder, QStringLiteral("..")},
+        {"no name", folder, QString()},
+        {"a path through a file", path(QStringLiteral("afile/sub")), QStringLiteral("x.htm")},
+        {"no folder", QString(), QStringLiteral("x.htm")},
+    };
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const auto& c : refused) {
+        EXPECT_FALSE(files::ReplaceFileInFolder(c.folder, c.name, "roster")) << c.what;
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before) << c.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("escape.htm"))));
+    EXPECT_TRUE(files::FolderExists(path(QStringLiteral("rosters/plan.htm"))));
+    EXPECT_EQ(read(path(QStringLiteral("afile"))), "a file");
+}
+
+TEST(FileNames, NumberedNamesGoBeforeTheFirstDot)
+{
+    const struct {
+        const char* name;
+        int n;
+        const char* numbered;
+    } cases[] = {
+        {"Dienstplan050320070904.pdf", 1, "Dienstplan050320070904.pdf"},
+        {"Dienstplan050320070904.pdf", 2, "Dienstplan050320070904 (2).pdf"},
+        {"Dienstplan.2008.03.htm", 12, "Dienstplan (12).2008.03.htm"}, // its page folder "Dienstplan (12)"
+        {"Plan", 3, "Plan (3)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::NumberedName(QString::fromUtf8(c.name), c.n), QString::fromUtf8(c.numbered)) << c.name;
+}
+
+TEST_F(FileSystemTest, SameEntryFollowsLinksAndNeedsBothToExist)
+{
+    QDir().mkpath(path(QStringLiteral("archive")));
+    QDir().mkpath(path(QStringLiteral("other")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("archive")), path(QStringLiteral("link"))));
+    EXPECT_TRUE(files::SameEntry(path(QStringLiteral("link")), path(QStringLiteral("archive"))));
+    EXPECT_TRUE(files::SameEntry(path(QStringLiteral("archive/../archive")), path(QStringLiteral("archive"))));
+    EXPECT_FALSE(files::SameEntry(path(QStringLiteral("other")), path(QStringLiteral("archive"))));
+    EXPECT_FALSE(files::SameEntry(path(QStringLiteral("gone")), path(QStringLiteral("gone"))));
+}

@@ -6,7 +6,9 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimeZone>
 
@@ -136,6 +138,52 @@ TEST_F(MailStoreTest, AddedFolderIsAModifiedUtf7MaildirPlusPlusFolder)
     EXPECT_EQ(inbox().Folders().Count(), 1);
 }
 
+TEST_F(MailStoreTest, AddedFoldersAreSubscribedOnceKeepingTheOtherLines)
+{
+    const QString name = QStringLiteral("TYR-Dienstpl\u00e4ne");
+    const QString file = box.path() + QStringLiteral("/subscriptions");
+    const QString lock = file + QStringLiteral(".lock");
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> before; // nothing: no file yet
+        QByteArray after;                 // with the folder and one below it added
+        bool locked = false;              // a server holds the file's lock
+    } cases[] = {
+        { "a new file", std::nullopt, "TYR-Dienstpl&AOQ-ne\nTYR-Dienstpl&AOQ-ne.2007\n" },
+        { "other lines stay as they are, the last one ended", "INBOX\r\nSent\n\nDrafts",
+            "INBOX\r\nSent\n\nDrafts\nTYR-Dienstpl&AOQ-ne\nTYR-Dienstpl&AOQ-ne.2007\n" },
+        { "a name listed already is not listed again", "TYR-Dienstpl&AOQ-ne.2007\r\nTYR-Dienstpl&AOQ-ne\n",
+            "TYR-Dienstpl&AOQ-ne.2007\r\nTYR-Dienstpl&AOQ-ne\n" },
+        { "Dovecot's tabbed form", QByteArray("V\t2\n\nINBOX\n"),
+            "V\t2\n\nINBOX\nTYR-Dienstpl&AOQ-ne\nTYR-Dienstpl&AOQ-ne\t2007\n" },
+        { "locked by a server: left alone", QByteArray("INBOX\n"), "INBOX\n", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(box.path() + QStringLiteral("/.TYR-Dienstpl&AOQ-ne")).removeRecursively();
+        QDir(box.path() + QStringLiteral("/.TYR-Dienstpl&AOQ-ne.2007")).removeRecursively();
+        QFile::remove(file);
+        QFile::remove(lock);
+        if (c.before) {
+            test::writeFile(file, *c.before);
+            ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        if (c.locked)
+            test::writeFile(lock, "dovecot");
+
+        std::optional<MailFolder> added = inbox().Folders().Add(name);
+        ASSERT_TRUE(added) << "the folder is made whatever the subscriptions";
+        ASSERT_TRUE(added->Folders().Add(QStringLiteral("2007")));
+
+        EXPECT_EQ(test::readFile(file), c.after);
+        EXPECT_EQ(QFile::exists(lock), c.locked) << "only the server's own lock stays";
+        if (c.before) {
+            EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteGroup),
+                QFile::ReadGroup) << "the file keeps its mode";
+        }
+    }
+}
+
 TEST_F(MailStoreTest, NamesAMaildirCannotHoldAreRefused)
 {
     for (const QString& bad : { QString(), QStringLiteral("a.b"), QStringLiteral("a/b"),
@@ -192,6 +240,18 @@ TEST_F(MailStoreTest, FindMatchesTheDecodedSubjectExactly)
     EXPECT_FALSE(items.Find(QStringLiteral("[Subject] = 'Dienstplan f\u00fcr M\u00e4rz'")));
 }
 
+TEST_F(MailStoreTest, FindAllListsEveryMatchOldestFirst)
+{
+    box.deliver(test::plainMail("late@x", "Roster"), vienna(2007, 3, 6, 9, 0));
+    box.deliver(test::plainMail("other@x", "Other"), vienna(2007, 3, 5, 9, 0));
+    box.deliver(test::plainMail("early@x", "Roster"), vienna(2007, 3, 5, 8, 0));
+    const QList<MailItem> found = inbox().Items().FindAll(QStringLiteral("Roster"));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_TRUE(test::readFile(found[0].FilePath()).contains("<early@x>"));
+    EXPECT_TRUE(test::readFile(found[1].FilePath()).contains("<late@x>"));
+    EXPECT_TRUE(inbox().Items().FindAll(QStringLiteral("Nothing")).isEmpty());
+}
+
 TEST_F(MailStoreTest, FindReturnsTheEarliestReceivedMatch)
 {
     // Delivered in this order into new/ and cur/, received the other way.
@@ -241,6 +301,53 @@ TEST_F(MailStoreTest, AttachmentsCarryDecodedNamesAndBytes)
         EXPECT_EQ(test::readFile(path), test::samplePdf(tags[i - 1])) << i;
     }
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3); // no stray temporary files
+}
+
+// What the MIME layer can tell of a part that did not arrive whole: base64
+// text that stops inside a group, and a message that ends before its closing
+// boundary, which can have cut only its last part.
+TEST_F(MailStoreTest, AttachmentsReportTheirTypeAndWhetherTheyAreWhole)
+{
+    const QByteArray whole = test::base64Lines(test::samplePdf('W'));
+    const QByteArray cut = test::samplePdf('W').toBase64().left(101) + "\r\n";
+    const auto part = [](const QByteArray& type, const QByteArray& name, const QByteArray& body) {
+        QByteArray p = "--b\r\nContent-Type: " + type + "\r\n";
+        if (!name.isEmpty())
+            p += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n";
+        if (type != "text/plain")
+            p += "Content-Transfer-Encoding: base64\r\n";
+        return p + "\r\n" + body;
+    };
+    const QByteArray head = "From: a@example.org\r\nSubject: Plan\r\nMIME-Version: 1.0\r\n"
+                            "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n";
+    const QByteArray text = part("text/plain", {}, "Ihr Dienstplan\r\n");
+    const QByteArray end = "--b--\r\n";
+    const struct {
+        const char* what;
+        QByteArray message;
+        QList<bool> damaged;
+    } cases[] = {
+        { "whole", head + text + part("application/pdf", "a.pdf", whole) + end, { false } },
+        { "base64 cut short", head + part("application/pdf", "a.pdf", cut) + part("APPLICATION/PDF", {}, whole) + end,
+            { true, false } },
+        { "no closing boundary after the second PDF",
+            head + part("application/pdf", "a.pdf", whole) + part("application/pdf", "b.pdf", whole),
+            { false, true } },
+        { "no closing boundary after the text", head + part("application/pdf", "a.pdf", whole) + text,
+            { false } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MailTestMaildir fresh;
+        fresh.deliver(c.message, vienna(2007, 3, 5, 9, 4));
+        const MailAttachments attachments
+            = MailNamespace(fresh.path()).GetDefaultFolder(olFolderInbox)->Items().Item(1)->Attachments();
+        ASSERT_EQ(attachments.Count(), c.damaged.size());
+        for (int i = 1; i <= attachments.Count(); ++i) {
+            EXPECT_EQ(attachments.Item(i)->IsDamaged(), c.damaged.at(i - 1)) << i;
+            EXPECT_EQ(attachments.Item(i)->MimeType(), QStringLiteral("application/pdf")) << i;
+        }
+    }
 }
 
 TEST_F(MailStoreTest, SaveAsFileReplacesWhileSaveAsNewFileNeverOverwrites)
@@ -300,7 +407,7 @@ TEST_F(MailStoreTest, MovedMailLiesInTheTargetCurAndNowhereElse)
     const QString unique = QFileInfo(delivered).fileName();
     EXPECT_EQ(listed,
         (QStringList { QStringLiteral("./.TYR-Dienstpl&AOQ-ne/cur/") + unique + QStringLiteral(":2,"),
-            QStringLiteral("./.TYR-Dienstpl&AOQ-ne/maildirfolder") }));
+            QStringLiteral("./.TYR-Dienstpl&AOQ-ne/maildirfolder"), QStringLiteral("./subscriptions") }));
 }
 
 TEST_F(MailStoreTest, CopyIsANewMailInTheSameFolderWithTheSameTime)

@@ -87,6 +87,75 @@ TEST(SettingsStore, UnwritableValuesAreSkippedWithoutHarmingTheFile)
     EXPECT_EQ(GetSetting(App, Sec, QStringLiteral("txtbase.Text")), QStringLiteral("VIE"));
 }
 
+// The file is also written by people and by other programs: a write changes
+// the lines of the values that change, adds lines for new ones, and keeps
+// every other line and byte as it stood (comments, lines without "=", keys
+// before the first section, CRLF ends, bytes that are not UTF-8).
+TEST(SettingsStore, LinesTheProgramDoesNotChangeStayByteForByte)
+{
+    test::TestEnvironment env;
+    const QByteArray before = "; written by hand\n"
+                              "stray=before any section\n"
+                              "[Dodazed/Optionen]\r\n"
+                              "# the user's own note\r\n"
+                              "txtname.Text=J\xfcrgen\r\n"
+                              "a line without an equals sign\r\n"
+                              "TXTBASE.TEXT = VIE \r\n"
+                              "\r\n"
+                              "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\9.0\\Common\\Open Find\\Places\\"
+                              "UserDefinedPlaces\\Vuviredi]\n"
+                              "Path=\"/home/ann/Dienstpl\xe4ne\"\n"
+                              "[Platform]\n"
+                              "Maildir=~/Mail";
+    writeRegistryFile(before);
+
+    // Saving what was read (every start saves every setting) writes nothing.
+    const QString name = GetSetting(App, Sec, QStringLiteral("txtname.Text"));
+    EXPECT_EQ(SaveSettings(App, Sec, {{QStringLiteral("txtname.Text"), name},
+                                      {QStringLiteral("txtbase.Text"), QStringLiteral("VIE")}}),
+              2);
+    EXPECT_EQ(fileBytes(), before);
+
+    // A changed value rewrites its own line (keeping the key as spelt there),
+    // a new one goes after the section's last value, a new section at the end.
+    ASSERT_TRUE(SaveSetting(App, Sec, QStringLiteral("txtbase.Text"), QStringLiteral("SZG")));
+    ASSERT_TRUE(SaveSetting(App, Sec, QStringLiteral("txtcia.Text"), QStringLiteral("60")));
+    ASSERT_TRUE(SetPlatformSetting(QStringLiteral("CalendarFile"), QStringLiteral("/c.ics")));
+    ASSERT_TRUE(SaveSetting(QStringLiteral("Other"), QStringLiteral("Section"), QStringLiteral("k"),
+                            QStringLiteral("v")));
+    EXPECT_EQ(fileBytes(), QByteArray("; written by hand\n"
+                                      "stray=before any section\n"
+                                      "[Dodazed/Optionen]\r\n"
+                                      "# the user's own note\r\n"
+                                      "txtname.Text=J\xfcrgen\r\n"
+                                      "a line without an equals sign\r\n"
+                                      "TXTBASE.TEXT =SZG\r\n"
+                                      "txtcia.Text=60\r\n"
+                                      "\r\n"
+                                      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\9.0\\Common\\Open Find\\"
+                                      "Places\\UserDefinedPlaces\\Vuviredi]\n"
+                                      "Path=\"/home/ann/Dienstpl\xe4ne\"\n"
+                                      "[Platform]\n"
+                                      "Maildir=~/Mail\n"
+                                      "CalendarFile=/c.ics\n"
+                                      "\n"
+                                      "[Other/Section]\n"
+                                      "k=v\n"));
+    // Keys outside every section belong to none.
+    EXPECT_EQ(GetSetting(App, Sec, QStringLiteral("stray")), QString());
+}
+
+// A path is stored as the file system's bytes and read back the same way.
+TEST(Registry, RosterFolderIsKeptAsTheFileSystemsBytes)
+{
+    test::TestEnvironment env;
+    const QString folder = QStringLiteral("/home/ann/Dienstpl\u00e4ne");
+    ASSERT_TRUE(RegSetValueEx(HKEY_CURRENT_USER, QString::fromLatin1(RosterFolderKey), QStringLiteral("Path"),
+                              PathValue(folder)));
+    EXPECT_TRUE(fileBytes().contains("Path=\"" + QFile::encodeName(folder) + "\"\n"));
+    EXPECT_EQ(RosterFolder(), folder);
+}
+
 TEST(Registry, RegQueryStringValueByType)
 {
     test::TestEnvironment env;

@@ -6,10 +6,11 @@
 #include "readers/common/GridReader.h"
 #include "readers/common/GridText.h"
 #include "shared/AirlineTable.h"
-#include "support/FakeConverter.h"
+#include "support/MinimalPdf.h"
 #include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +26,10 @@ using namespace quillfare::readers;
 namespace {
 
 // A made-up airline: "ROW <code>" opens a row with that code and leaves it
-// open; "JUMP" jumps over the logging step to "last"; "END" ends the line;
-// "FAIL" runs a handler that raises a Basic error. Every line that reaches
-// them is logged by "log" and "last".
+// open; "ITEM" takes the line as an item; "JUMP" jumps over the logging step
+// to "last"; "END" ends the line; "FAIL" runs a handler that raises a Basic
+// error. Every line that reaches them is logged by "log" and "last", and by
+// "taken" when a step took it as an item.
 class TestRules final : public GridRules {
 public:
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
@@ -40,6 +42,11 @@ public:
              [&] {
                  io.NewRow();
                  io.Set("Typeac", basic::Variant(grid::From(L, 5)));
+                 return Flow::next();
+             }},
+            {"item", [&] { return L == "ITEM"; },
+             [&] {
+                 io.LineTakenAsItem = true;
                  return Flow::next();
              }},
             {"fail", [&] { return L == "FAIL"; },
@@ -65,6 +72,10 @@ public:
              }},
             {"last", {}, [&] {
                  log << "last:" + L + "@" + QString::number(io.LineNumberAfterRead);
+                 return Flow::next();
+             }},
+            {"taken", [&] { return io.LineTakenAsItem; }, [&] {
+                 log << "taken:" + L;
                  return Flow::next();
              }},
         };
@@ -150,6 +161,17 @@ TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
     EXPECT_TRUE(ui.asked().empty());
 }
 
+TEST_F(GridReaderTest, ALineTakenAsAnItemIsMarkedForThatLineOnly)
+{
+    writeText("ITEM\n"
+              "ROW A\n"
+              "ITEM\n"
+              "ROW B\n");
+    TestRules rules;
+    ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+    EXPECT_EQ(rules.log.filter("taken:"), (QStringList{"taken:ITEM", "taken:ITEM"}));
+}
+
 // The reader groups its saves into transactions, but never keeps one open
 // while the event loop runs: whatever runs then can still write.
 TEST_F(GridReaderTest, TheEventLoopGetsItsTurnWithNoTransactionOpen)
@@ -189,48 +211,38 @@ TEST_F(GridReaderTest, TheProgressWindowStaysOpenForTheExport)
     EXPECT_TRUE(ui.progress().visible);
 }
 
-TEST_F(GridReaderTest, TheWholeFrameReadsWhatTheConverterWrote)
+TEST_F(GridReaderTest, TheWholeFrameReadsTheRosterPdfColumnExact)
 {
-    const QString source = QDir(env.root()).filePath("roster-source.txt");
-    QFile f(source);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("ROW    spaced   text\n");
-    f.close();
-    QFile pdf(env.programFile("Dienstplan.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-    pdf.close();
-
-    test::FakeConverter converter(env.root(), source);
+    test::writeFile(env.programFile("Dienstplan.pdf"), test::monospacedPdf({"ROW    spaced   text"}));
     ui.answerForm(forms::frmPause, 0);
     TestRules rules;
     ASSERT_EQ(RunGridImport(rules), ImportOutcome::Imported);
     const test::Rows rows = test::dienstplanRows();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][1], "   spaced   text"); // column-exact, as the fake converter keeps it
+    EXPECT_EQ(rows[0][1], "\"   spaced   text\""); // the blank runs of the page kept
     EXPECT_TRUE(workFilesGone());
 }
 
-TEST_F(GridReaderTest, AFailedConversionIsReportedAndKeepsTheTable)
+TEST_F(GridReaderTest, AnUnreadablePdfIsReportedAndKeepsTheTable)
 {
     oldRow();
-    QFile pdf(env.programFile("Dienstplan.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-    pdf.close();
-    writeText("ROW STALE\n"); // an old text must not be read instead
+    for (const test::BrokenPdf& pdf : test::brokenPdfs()) {
+        SCOPED_TRACE(pdf.what);
+        test::writeFile(env.programFile("Dienstplan.pdf"), pdf.bytes);
+        writeText("ROW STALE\n"); // an old text must not be read instead
+        ui.answerForm(forms::frmPause, 0);
+        ui.expectMessage("PDF");
+        TestRules rules;
+        EXPECT_EQ(RunGridImport(rules), ImportOutcome::ConversionFailed);
 
-    test::FakeConverter converter(env.root(), QString(), /*fail=*/true);
-    ui.answerForm(forms::frmPause, 0);
-    ui.expectMessage("PDF");
-    TestRules rules;
-    EXPECT_EQ(RunGridImport(rules), ImportOutcome::ConversionFailed);
-
-    const test::Rows rows = test::dienstplanRows();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][1], "OLD");
-    EXPECT_TRUE(rules.log.isEmpty());
-    EXPECT_TRUE(workFilesGone());
-    EXPECT_FALSE(ui.progress().visible);
-    EXPECT_EQ(ui.pendingAnswers(), 0u);
+        const test::Rows rows = test::dienstplanRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][1], "OLD");
+        EXPECT_TRUE(rules.log.isEmpty());
+        EXPECT_TRUE(workFilesGone());
+        EXPECT_FALSE(ui.progress().visible);
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+    }
 }
 
 TEST(GridReaderSkipRule, OneVisibleCharacterOrLck)

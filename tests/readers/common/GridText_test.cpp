@@ -140,3 +140,27 @@ TEST(GridText, RoutesPlainAndMarked)
     EXPECT_TRUE(none.dep.isEmpty() && none.dest.isEmpty() && none.type.isEmpty());
     EXPECT_FALSE(none.off || none.on);
 }
+
+TEST(GridText, LegsReadInPlace)
+{
+    // Searched from column 4: the leg begins at the first station; the
+    // separators are not read, and blanks inside the leg are not removed.
+    const Leg leg = ReadLegText(QStringLiteral("DH    CGN 0600x0715 HAM rest"), 4);
+    EXPECT_EQ(leg.column, 7);
+    EXPECT_EQ(leg.dep, "CGN");
+    EXPECT_EQ(hhmm(leg.off), "06:00");
+    EXPECT_EQ(hhmm(leg.on), "07:15");
+    EXPECT_EQ(leg.dest, "HAM");
+
+    // Times carry past their ranges; a field that is no number leaves the time out.
+    const Leg late = ReadLegText(QStringLiteral("CGN 2515 06x0 HAM"), 1);
+    ASSERT_TRUE(late.off);
+    EXPECT_DOUBLE_EQ(late.off->serial, 1.0 + (1 * 60 + 15) / 1440.0);
+    EXPECT_FALSE(late.on);
+
+    // A line that ends early gives what exists.
+    const Leg cut = ReadLegText(QStringLiteral("CGN 06"), 1);
+    EXPECT_EQ(cut.dep, "CGN");
+    EXPECT_EQ(cut.dest, "");
+    EXPECT_FALSE(cut.off || cut.on);
+}

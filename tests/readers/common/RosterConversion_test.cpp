@@ -14,9 +14,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
 
 using namespace quillfare;
 
@@ -46,7 +48,6 @@ protected:
     void TearDown() override
     {
         reader.reset();
-        converter::setProgramOverride(QString());
         settings::Setup().Combo1.clear();
         picker::PickerSelection() = {};
     }
@@ -81,74 +82,84 @@ protected:
     QByteArray text;
 };
 
-bool havePdftotext()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
 } // namespace
 
 TEST_F(RosterConversion, TheReaderGetsTheRosterAsText)
 {
-    if (!havePdftotext())
-        GTEST_SKIP() << "pdftotext is not installed";
-    importRoster(test::minimalPdf({"01MAR08 SAT OS 123 VIE SZG"}));
+    importRoster(test::monospacedPdf({"01MAR08 SAT OS 123 VIE SZG", "LIMO     VIE 1700 1830 LNZ"}));
     EXPECT_TRUE(converted);
-    EXPECT_TRUE(text.contains("01MAR08 SAT OS 123 VIE SZG")) << text.toStdString();
+    EXPECT_EQ(text, "01MAR08 SAT OS 123 VIE SZG\nLIMO     VIE 1700 1830 LNZ\n\f");
 }
 
-TEST_F(RosterConversion, AFailedConversionIsReportedAndLeavesNoWorkFiles)
+TEST_F(RosterConversion, AnUnreadablePdfIsReportedWithItsReasonAndLeavesNoWorkFiles)
 {
-    struct Case {
-        const char* what;
-        QByteArray pdf;
-        QString program; // empty: the real converter
-        const char* detail;
-    };
-    const Case cases[] = {
-        {"converter missing", test::minimalPdf({"x"}), QStringLiteral("/nonexistent/pdftotext"), "not found"},
-        {"corrupt PDF", QByteArray("%PDF-1.4\nthis is no roster\n"), QString(), ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.program.isEmpty() && !havePdftotext())
-            continue;
-        converter::setProgramOverride(c.program);
+    const QList<test::BrokenPdf> broken = test::brokenPdfs();
+    const int reasons[] = {470, 470, 471, 472};
+    ASSERT_EQ(broken.size(), qsizetype(std::size(reasons)));
+    for (qsizetype i = 0; i < broken.size(); ++i) {
+        SCOPED_TRACE(broken[i].what);
         converted = true;
         text.clear();
         const std::size_t before = script.asked().size();
-        importRoster(c.pdf, true);
+        importRoster(broken[i].bytes, true);
 
         EXPECT_FALSE(converted);
         EXPECT_TRUE(text.isEmpty());
         ASSERT_EQ(script.asked().size(), before + 3) << "picker, notice, message";
         const test::Asked& message = script.asked().back();
         EXPECT_EQ(message.icon(), mb::vbCritical);
-        EXPECT_TRUE(message.text.contains(QString::fromLatin1(c.detail))) << message.text.toStdString();
-        EXPECT_GT(message.text.size(), modSprache::Text(401).size()) << "the converter's own words follow";
+        EXPECT_EQ(message.text, modSprache::Text(401) + QLatin1Char('\n') + modSprache::Text(reasons[i]));
         EXPECT_FALSE(workFileLeft("Dienstplan.pdf"));
         EXPECT_FALSE(workFileLeft("Dienstplan.txt"));
     }
 }
 
-TEST(ReportConverterFailure, EnglishTextAndDetailOnTheirOwnLines)
+TEST(ReportConverterFailure, EnglishTextAndReasonOnTheirOwnLines)
 {
     test::TestEnvironment env;
     test::ScriptedUserInterface script;
     modSprache::setLanguageOffset(1000);
-    script.expectMessage();
-    ReportConverterFailure({converter::Failure::TimedOut, QStringLiteral("pdftotext did not finish in time")});
+    script.expectMessage().expectMessage();
+    ReportConverterFailure({converter::Failure::TimedOut, QStringLiteral("the PDF was not read within 60000 ms")});
+    ReportConverterFailure({converter::Failure::WriteFailed, QStringLiteral("No space left on device")});
     modSprache::setLanguageOffset(0);
-    ASSERT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(script.asked()[0].text,
-              QStringLiteral("The roster could not be read: the PDF file could not be converted to text. Your previous "
-                             "roster has been kept.\npdftotext did not finish in time"));
+    ASSERT_EQ(script.asked().size(), 2u);
+    const QString first = QStringLiteral("The roster could not be read: the PDF file could not be converted to text. "
+                                         "Your previous roster has been kept.\n");
+    EXPECT_EQ(script.asked()[0].text, first + QStringLiteral("The conversion took too long."));
+    EXPECT_EQ(script.asked()[1].text,
+              first + QStringLiteral("The text file could not be written: No space left on device"));
 }
 
-TEST(ConvertRosterPdf, ShowsTheNoticeAndReadsOnlyItsOwnOutput)
+// The PDF is read while the notice shows, not before it: here the reading
+// waits until the notice is up. The notice itself is not cut short.
+TEST(ConvertRosterPdf, ReadsThePdfWhileTheNoticeShows)
 {
-    if (!havePdftotext())
-        GTEST_SKIP() << "pdftotext is not installed";
+    test::TestEnvironment env;
+    test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF");
+    std::mutex mutex;
+    std::condition_variable shown;
+    bool noticeUp = false;
+    converter::setReaderOverride([&](const QString&, const QString&) {
+        std::unique_lock lock(mutex);
+        const bool inTime = shown.wait_for(lock, std::chrono::seconds(10), [&] { return noticeUp; });
+        return converter::PdfText{{}, inTime ? "read under the notice\n\f" : "read before the notice\n\f"};
+    });
+    test::ScriptedUserInterface script;
+    script.answerForm(forms::frmPause, 0, [&] {
+        const std::lock_guard lock(mutex);
+        noticeUp = true;
+        shown.notify_all();
+    });
+    const converter::Result r = ConvertRosterPdf(QStringLiteral("-raw"));
+    converter::setReaderOverride({});
+    ASSERT_TRUE(r.ok()) << r.detail.toStdString();
+    EXPECT_EQ(test::readFile(env.programFile(QStringLiteral("Dienstplan.txt"))), "read under the notice\n\f");
+    EXPECT_EQ(script.pendingAnswers(), 0u) << "the notice was shown";
+}
+
+TEST(ConvertRosterPdf, ReadsOnlyItsOwnOutput)
+{
     test::TestEnvironment env;
     test::writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), test::minimalPdf({"NEW ROSTER"}));
     test::writeFile(env.programFile(QStringLiteral("Dienstplan.txt")), "OLD ROSTER");

@@ -325,6 +325,23 @@ TEST_F(MainWindowTest, CrewPortalWithoutAConfiguredHostDoesNothing)
     EXPECT_EQ(opened, 0);
 }
 
+// A host value the program refuses is named, instead of a button that does
+// nothing visible.
+TEST_F(MainWindowTest, CrewPortalWithAnUnusableHostSaysSo)
+{
+    setHost("CrewPortalHost.BER", "http://crew.berlin.example/portal");
+    int opened = 0;
+    mainwindow::links().crewPortal = [&](const QUrl&) { ++opened; };
+    storeUser(s("BHP"));
+    frmMDI& w = load();
+    ui.expectMessage(modSprache::Text(533) + s(" CrewPortalHost.BER ("));
+    w.button(s("AIMS"))->trigger();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_TRUE(ui.asked().back().text.endsWith(registry::RegistryFile() + u')'));
+    EXPECT_EQ(ui.asked().back().icon(), mb::vbExclamation);
+}
+
 TEST_F(MainWindowTest, WebmailAndHelpGoThroughTheShell)
 {
     std::vector<std::pair<QString, QStringList>> started;

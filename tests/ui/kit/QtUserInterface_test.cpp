@@ -1,6 +1,11 @@
+#include "calendar/CalendarExport.h"
+#include "shared/modSprache.h"
+#include "support/ExportWorld.h"
+#include "support/TestFiles.h"
 #include "support/ui/ModalWatchdog.h"
 #include "ui/kit/FormRegistry.h"
 #include "ui/kit/QtUserInterface.h"
+#include "ui/kit/Relabel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -106,6 +111,80 @@ TEST(QtUserInterface, ModalPlainWidgetFormReturnsItsResultWhenHidden)
     EXPECT_EQ(qt.showForm(QStringLiteral("frmPlain"), true), 1);
     EXPECT_TRUE(forms::isLoaded(QStringLiteral("frmPlain"))); // hidden, still loaded
     forms::unloadAll();
+}
+
+namespace {
+
+// What a message box showed: its text and its buttons' captions, sorted.
+struct Shown {
+    QString text;
+    QStringList buttons;
+};
+
+// Reads the next message box as it shows and closes it with its last button.
+void readNextBox(Shown& shown)
+{
+    whenModal([&shown](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        shown.text = box->text();
+        shown.buttons.clear();
+        for (QAbstractButton* b : box->buttons())
+            shown.buttons << b->text();
+        shown.buttons.sort();
+        box->buttons().last()->click();
+    });
+}
+
+class OneLanguagePerBox : public test::ExportWorld {
+protected:
+    OneLanguagePerBox() { setUserInterface(&qt); }
+    ~OneLanguagePerBox() override
+    {
+        setUserInterface(nullptr);
+        modSprache::SetLanguage(0);
+    }
+
+    QtUserInterface qt; // the real message boxes (no progress window here)
+};
+
+} // namespace
+
+TEST_F(OneLanguagePerBox, QtsButtonsAndTheCalendarsReasonsFollowTheLanguageSwitch)
+{
+    fill({{QDate(2008, 3, 2), "FLT", "AAA", "BBB", "ZZ", "101", "06:00", "07:10"}});
+    test::writeFile(env.calendarFile(), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\n");
+    calendar::ExportProfile profile;
+    profile.procedure = QStringLiteral("kalenderZZZ");
+    profile.airline = profile.location = QStringLiteral("ZZZ");
+    profile.rowsQuery = QStringLiteral("SELECT * FROM Dienstplan");
+    struct Case {
+        int offset;
+        QStringList questionButtons;
+        QString calendarReason;
+        QString notCalendarWord; // a word of the other language
+    } cases[] = {
+        {0, {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, QStringLiteral("die Datei endet innerhalb von VEVENT"),
+         QStringLiteral("damaged")},
+        {1000, {QStringLiteral("&No"), QStringLiteral("&Yes")}, QStringLiteral("the file ends inside VEVENT"),
+         QStringLiteral("Datei")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        modSprache::SetLanguage(c.offset);
+
+        Shown question;
+        readNextBox(question);
+        ui().MsgBox(modSprache::Text(128), mb::vbYesNo | mb::vbQuestion, QString());
+        EXPECT_EQ(question.buttons, c.questionButtons);
+
+        Shown failure;
+        readNextBox(failure);
+        EXPECT_EQ(calendar::RunCalendarExport(profile).end, calendar::ExportEnd::Failed);
+        EXPECT_TRUE(failure.text.contains(c.calendarReason)) << failure.text.toStdString();
+        EXPECT_FALSE(failure.text.contains(c.notCalendarWord)) << failure.text.toStdString();
+        EXPECT_EQ(failure.buttons, QStringList{QStringLiteral("OK")}); // "OK" in either language
+    }
 }
 
 TEST(ModalWatchdog, ClosesAndReportsAForgottenDialog)

@@ -164,7 +164,12 @@ TEST_F(MainWindowMenus, ShortcutsStandInTheirOwnColumn)
     const QRect setup = w->mnuEinstellungen->actionGeometry(w->mnuSetup);
     const QFontMetrics fm(modPicMenu::GetMenuFont());
     const int textWidth = fm.boundingRect(QRect(), Qt::TextShowMnemonic, s("&Setup")).width() + 1;
-    const int shortcutWidth = fm.horizontalAdvance(QKeySequence(s("Ctrl+S")).toString(QKeySequence::NativeText)) + 1;
+    // Measured as the item measures it: the text's extent ("Strg+S" under
+    // the German interface, whose Qt texts name the keys in German).
+    const int shortcutWidth =
+        fm.boundingRect(QRect(), Qt::TextShowMnemonic, QKeySequence(s("Ctrl+S")).toString(QKeySequence::NativeText))
+            .width() +
+        1;
     EXPECT_EQ(setup.width(), textWidth + shortcutWidth + 38);
     EXPECT_TRUE(showsPicture(shown, setup, w->imgmenu->Picture(3)));
 }

@@ -1,6 +1,7 @@
 #include "ui/sources/frmAirlinebrowser.h"
 
 #include "platform/registry/Registry.h"
+#include "shared/modSprache.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "ui/sources/PortalServer.h"
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -74,9 +76,7 @@ class BrowserWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registry::RegSetValueEx(registry::HKEY_CURRENT_USER,
-                                QString::fromLatin1(registry::RosterFolderKey),
-                                QStringLiteral("Path"), registry::StringValue(env.rosterFolder()));
+        setRosterFolder(env.rosterFolder());
         profile = new QWebEngineProfile; // off the record: no session survives the test
         frmAirlinebrowser::setRosterDispatch([this] { ++dispatched; });
         window = new frmAirlinebrowser(profile);
@@ -102,6 +102,24 @@ protected:
     }
 
     QString roster(const QString& file) const { return QDir(env.rosterFolder()).filePath(file); }
+
+    QStringList rosterFolderEntries() const
+    {
+        return QDir(env.rosterFolder())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    static void setRosterFolder(const QString& folder)
+    {
+        registry::RegSetValueEx(registry::HKEY_CURRENT_USER, QString::fromLatin1(registry::RosterFolderKey),
+                                QStringLiteral("Path"), registry::PathValue(folder));
+    }
+
+    // Waits until `n` questions were asked and every scripted answer was used.
+    bool askedFor(std::size_t n)
+    {
+        return waitFor([&] { return ui.asked().size() >= n && ui.pendingAnswers() == 0; });
+    }
 
     TestEnvironment env;
     ScriptedUserInterface ui;
@@ -129,8 +147,7 @@ TEST_F(BrowserWindowTest, SavesTheServersBytesWithThePortalSessionAndOffersTheIm
 
     EXPECT_EQ(dispatched, 1);
     EXPECT_EQ(contents(roster(QStringLiteral("plan.htm"))), PortalServer::rosterBytes());
-    EXPECT_EQ(QDir(env.rosterFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("plan.htm")});
+    EXPECT_EQ(rosterFolderEntries(), QStringList{QStringLiteral("plan.htm")});
     // Each showing of the page was followed by a fetch of its own, made with
     // the session the browser had at the time.
     std::vector<bool> sessions;
@@ -171,30 +188,152 @@ TEST_F(BrowserWindowTest, RosterInAFrameIsOfferedAndReplacesAFileOfTheTypedName)
 TEST_F(BrowserWindowTest, TypedNameStaysInTheRosterFolder)
 {
     load(QStringLiteral("/login"));
-    const auto askedFor = [&](std::size_t n) {
-        return waitFor([&] { return ui.asked().size() >= n && ui.pendingAnswers() == 0; });
-    };
     ui.answerInputBox(QStringLiteral("../evil"), namePrompt)
         .answerMsgBox(mb::vbNo, QStringLiteral("Your roster evil was saved"));
     load(QStringLiteral("/plan.htm"));
     ASSERT_TRUE(askedFor(2));
-    // Cancel, and a name with nothing usable in it, save nothing and say nothing.
+    // Cancel saves nothing and says nothing: the next question is a name again.
     ui.answerInputBox(QString(), namePrompt);
     load(QStringLiteral("/plan.htm"));
     ASSERT_TRUE(askedFor(3));
-    ui.answerInputBox(QStringLiteral("/../"), namePrompt);
-    load(QStringLiteral("/plan.htm"));
-    ASSERT_TRUE(askedFor(4));
-    // The next question is a name again: nothing came in between.
     ui.answerInputBox(QString(), namePrompt);
     load(QStringLiteral("/plan.htm"));
-    ASSERT_TRUE(askedFor(5));
+    ASSERT_TRUE(askedFor(4));
 
     EXPECT_EQ(contents(roster(QStringLiteral("evil.htm"))), PortalServer::rosterBytes());
     EXPECT_FALSE(QFile::exists(QDir(env.root()).filePath(QStringLiteral("evil.htm"))));
-    EXPECT_EQ(QDir(env.rosterFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("evil.htm")});
-    EXPECT_EQ(server.count("/plan.htm"), 5); // four loads, one fetch
+    EXPECT_EQ(rosterFolderEntries(), QStringList{QStringLiteral("evil.htm")});
+    EXPECT_EQ(server.count("/plan.htm"), 4); // three loads, one fetch
+}
+
+// A save that cannot be made is reported, and leaves nothing behind.
+TEST_F(BrowserWindowTest, ASaveThatFailsTellsTheUser)
+{
+    const QString outside = QDir(env.root()).filePath(QStringLiteral("outside"));
+    const struct {
+        const char* what;
+        QString typed;
+        QString rosterFolder; // empty: the test's roster folder
+        int message;
+    } cases[] = {
+        {"nothing usable in the name", QStringLiteral("...."), {}, 535},
+        {"a name the file system refuses", QString(300, u'x'), {}, 536},
+        {"no roster folder", QStringLiteral("plan"), QStringLiteral(" "), 440},
+        {"roster folder through a file", QStringLiteral("plan"), outside + QStringLiteral("/rosters"), 440},
+    };
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    load(QStringLiteral("/login"));
+    std::size_t questions = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setRosterFolder(c.rosterFolder.isEmpty() ? env.rosterFolder() : c.rosterFolder);
+        ui.answerInputBox(c.typed, namePrompt).expectMessage(modSprache::Text(c.message));
+        load(QStringLiteral("/plan.htm"));
+        questions += 2;
+        ASSERT_TRUE(askedFor(questions));
+        EXPECT_EQ(ui.asked().back().icon(), mb::vbExclamation);
+    }
+    EXPECT_TRUE(rosterFolderEntries().isEmpty());
+    EXPECT_EQ(contents(outside), QByteArray());
+    EXPECT_EQ(dispatched, 0);
+}
+
+// A name in the roster folder that is a link is replaced as an entry; what it
+// pointed at, outside the roster folder, is never written.
+TEST_F(BrowserWindowTest, ASaveNeverWritesThroughALink)
+{
+    const QString outside = QDir(env.root()).filePath(QStringLiteral("outside.htm"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a roster: must stay as it is");
+    }
+    const QString nowhere = QDir(env.root()).filePath(QStringLiteral("nowhere.htm"));
+    ASSERT_TRUE(QFile::link(outside, roster(QStringLiteral("linked.htm"))));
+    ASSERT_TRUE(QFile::link(nowhere, roster(QStringLiteral("dangling.htm"))));
+
+    load(QStringLiteral("/login"));
+    ui.answerInputBox(QStringLiteral("linked"), namePrompt)
+        .answerMsgBox(mb::vbNo, QStringLiteral("Your roster linked was saved successfully!"));
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(askedFor(2));
+    ui.answerInputBox(QStringLiteral("dangling"), namePrompt)
+        .answerMsgBox(mb::vbNo, QStringLiteral("Your roster dangling was saved successfully!"));
+    load(QStringLiteral("/plan.htm"));
+    ASSERT_TRUE(askedFor(4));
+
+    EXPECT_EQ(contents(outside), QByteArray("not a roster: must stay as it is"));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    for (const char* name : {"linked.htm", "dangling.htm"}) {
+        const QFileInfo saved(roster(QString::fromLatin1(name)));
+        EXPECT_FALSE(saved.isSymLink()) << name;
+        EXPECT_EQ(contents(saved.filePath()), PortalServer::rosterBytes()) << name;
+    }
+    EXPECT_EQ(rosterFolderEntries(), (QStringList{QStringLiteral("dangling.htm"), QStringLiteral("linked.htm")}));
+}
+
+// Only a page that came over https is offered and fetched with the portal
+// session: a portal that sends the browser to plain http, or shows an http
+// frame, gets a word why the page is not saved, and no second request.
+TEST_F(BrowserWindowTest, APageNotOverHttpsIsNotSavedAndTheUserIsTold)
+{
+    PortalServer plain(PortalServer::Scheme::Http);
+    server.route("/start", [&](const PortalServer::Request&, int) {
+        return PortalServer::redirect(plain.url(QStringLiteral("/plan.htm")));
+    });
+    server.route("/framed", [&](const PortalServer::Request&, int) {
+        return PortalServer::response("200 OK", "<html><body><iframe src=\"" +
+                                                     plain.url(QStringLiteral("/crew/plan.html")).toUtf8() +
+                                                     "\"></iframe></body></html>");
+    });
+    load(QStringLiteral("/login"));
+
+    ui.expectMessage(modSprache::Text(534) + u' ' + plain.url(QStringLiteral("/plan.htm")));
+    load(QStringLiteral("/start"));
+    ASSERT_TRUE(askedFor(1));
+    ui.expectMessage(modSprache::Text(534) + u' ' + plain.url(QStringLiteral("/crew/plan.html")));
+    load(QStringLiteral("/framed"));
+    ASSERT_TRUE(askedFor(2));
+
+    EXPECT_EQ(plain.count("/plan.htm"), 1);       // the browser's own visit, no fetch
+    EXPECT_EQ(plain.count("/crew/plan.html"), 1); // the frame's
+    EXPECT_TRUE(rosterFolderEntries().isEmpty());
+    EXPECT_EQ(ui.asked()[0].icon(), mb::vbExclamation);
+}
+
+// The fetch itself may be sent elsewhere: a portal page that came over https
+// but whose second request the server sends to plain http is stopped there;
+// nothing from it is saved, and the user hears why. (Whether the engine has
+// already sent that request when it is stopped depends on its own timing, so
+// the test does not ask the http server.)
+TEST_F(BrowserWindowTest, AFetchSentAwayFromHttpsIsStopped)
+{
+    PortalServer plain(PortalServer::Scheme::Http);
+    server.route("/switch.htm", [&](const PortalServer::Request&, int seen) {
+        return seen == 1 ? PortalServer::response("200 OK", PortalServer::rosterBytes())
+                         : PortalServer::redirect(plain.url(QStringLiteral("/plan.htm")));
+    });
+    load(QStringLiteral("/login"));
+    ui.answerInputBox(QStringLiteral("switch"), namePrompt)
+        .expectMessage(modSprache::Text(534) + u' ' + plain.url(QStringLiteral("/plan.htm")));
+    load(QStringLiteral("/switch.htm"));
+    ASSERT_TRUE(askedFor(2));
+
+    EXPECT_EQ(server.count("/switch.htm"), 2);
+    EXPECT_TRUE(rosterFolderEntries().isEmpty());
+    EXPECT_EQ(dispatched, 0);
+
+    // The guard lasts as long as the fetch: the window still browses anywhere.
+    bool loaded = false;
+    auto c = QObject::connect(window->WebBrowser1, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
+    window->Navigate(plain.url(QStringLiteral("/nothing")));
+    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    QObject::disconnect(c);
+    EXPECT_EQ(plain.count("/nothing"), 1);
+    EXPECT_EQ(ui.asked().size(), 2u);
 }
 
 TEST_F(BrowserWindowTest, ScriptCannotCloseTheWindow)

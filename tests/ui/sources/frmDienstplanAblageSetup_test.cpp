@@ -98,21 +98,28 @@ TEST_F(RosterFolderEditor, EnglishTexts)
 }
 
 // A saved page moves with its page folder (named by the text before the
-// first dot), read-only parts included; the editor closes without a word.
+// first dot), read-only parts included; the editor closes without a word. An
+// archived page of the same name keeps its place, and so does its folder: the
+// page and its folder take the next number free for both.
 TEST_F(RosterFolderEditor, MovesAPageWithItsFolder)
 {
     write(roster(QStringLiteral("Dienstplan.2008.03.htm")), "<html>");
     write(roster(QStringLiteral("Dienstplan/bild.gif")), "gif");
     makeReadOnly(write(roster(QStringLiteral("Dienstplan/sub/style.css")), "css"));
     write(archived(QStringLiteral("Dienstplan.2008.03.htm")), "older copy");
+    write(archived(QStringLiteral("Dienstplan/bild.gif")), "older gif");
+    write(archived(QStringLiteral("Dienstplan (2)/x.gif")), "a folder alone takes the number");
 
     script.answerMsgBox(mb::vbYes, QStringLiteral("Möchten Sie den Dienstplan wirklich in das Archiv "
                                                   "verschieben? Dienstplan.2008.03.htm"));
     opened(QStringLiteral("Dienstplan.2008.03.htm")).Command2->click();
 
-    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan.2008.03.htm"))), "<html>");
-    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan/bild.gif"))), "gif");
-    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan/sub/style.css"))), "css");
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan.2008.03.htm"))), "older copy");
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan/bild.gif"))), "older gif");
+    EXPECT_FALSE(exists(archived(QStringLiteral("Dienstplan (2).2008.03.htm"))));
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan (3).2008.03.htm"))), "<html>");
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan (3)/bild.gif"))), "gif");
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan (3)/sub/style.css"))), "css");
     EXPECT_FALSE(exists(roster(QStringLiteral("Dienstplan.2008.03.htm"))));
     EXPECT_FALSE(exists(roster(QStringLiteral("Dienstplan"))));
     EXPECT_EQ(script.asked().size(), 1u);
@@ -206,10 +213,12 @@ TEST_F(RosterFolderEditor, FailedCopyKeepsRosterAndPageFolderAndTellsTheUser)
         std::function<void()> breakIt;
     } cases[] = {
         {"archive folder missing", [] { QDir(sources::ArchiveFolder()).removeRecursively(); }},
-        // The page itself reaches the archive, its folder cannot: the page
-        // stays complete in the roster folder all the same.
+        // The page itself reaches the archive, its folder cannot (a link in
+        // it points nowhere): the page stays complete in the roster folder
+        // all the same.
         {"page folder cannot be copied", [] {
-             write(QDir(sources::ArchiveFolder()).filePath(QStringLiteral("Dienstplan")), "a file");
+             QFile::link(QStringLiteral("/nowhere/at/all"),
+                         QDir(registry::RosterFolder()).filePath(QStringLiteral("Dienstplan/gone.gif")));
          }},
     };
     for (const auto& c : cases) {
@@ -229,7 +238,31 @@ TEST_F(RosterFolderEditor, FailedCopyKeepsRosterAndPageFolderAndTellsTheUser)
         EXPECT_EQ(read(page), "<html>");
         EXPECT_EQ(read(picture), "gif");
         EXPECT_EQ(asked.asked().back().icon(), mb::vbExclamation);
+        // No half move is left in the archive.
+        EXPECT_TRUE(QDir(sources::ArchiveFolder()).isEmpty());
     }
+}
+
+// A page folder that is a link: its contents are archived and the page goes,
+// but the link cannot be removed as a folder. The message names the folder
+// that is left, not the page that went.
+TEST_F(RosterFolderEditor, APageFolderThatIsALinkIsNamedAsWhatStays)
+{
+    const QString elsewhere = QDir(env.root()).filePath(QStringLiteral("elsewhere"));
+    write(QDir(elsewhere).filePath(QStringLiteral("bild.gif")), "gif");
+    write(roster(QStringLiteral("page.htm")), "<html>");
+    ASSERT_TRUE(QFile::link(elsewhere, roster(QStringLiteral("page"))));
+
+    script.answerMsgBox(mb::vbYes).expectMessage(modSprache::Text(432));
+    opened(QStringLiteral("page.htm")).Command2->click();
+
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(exists(roster(QStringLiteral("page.htm"))));
+    EXPECT_EQ(read(archived(QStringLiteral("page.htm"))), "<html>");
+    EXPECT_EQ(read(archived(QStringLiteral("page/bild.gif"))), "gif");
+    EXPECT_EQ(read(QDir(elsewhere).filePath(QStringLiteral("bild.gif"))), "gif"); // never deleted through the link
+    EXPECT_EQ(script.asked().back().text, modSprache::Text(432) + u' ' + roster(QStringLiteral("page")));
+    EXPECT_EQ(script.asked().back().icon(), mb::vbExclamation);
 }
 
 // --- The settings dialog's items ---------------------------------------------
@@ -277,6 +310,53 @@ TEST(DeleteAllArchivedRosters, PagesAndFoldersForHlfPdfsOtherwise)
         EXPECT_EQ(left, c.left);
         EXPECT_TRUE(archive.exists());
     }
+    settings::Setup().Combo1.clear();
+}
+
+// "Delete all" with the roster folder in the archive would delete the rosters
+// still waiting there: it is refused with the message a move gets.
+TEST(DeleteAllArchivedRosters, RefusedWhileTheRosterFolderIsInTheArchive)
+{
+    const struct {
+        const char* code;
+        const char* rosterFolder; // below the archive
+    } cases[] = {
+        {"TYR", ""},
+        {"HLF", ""},
+        {"HLF", "waiting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.rosterFolder);
+        test::TestEnvironment env;
+        const QDir archive(sources::ArchiveFolder());
+        const QString folder = archive.filePath(QString::fromLatin1(c.rosterFolder));
+        // The roster folder named by a link, as a user's set-up may do.
+        const QString link = QDir(env.root()).filePath(QStringLiteral("Rosters"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::link(folder, link));
+        setRosterFolder(link);
+        for (const char* name : {"a.pdf", "b.htm", "waiting/c.pdf", "waiting/d.htm"})
+            write(archive.filePath(QString::fromLatin1(name)), "x");
+        settings::Setup().Combo1 = QString::fromLatin1(c.code);
+        ScriptedUserInterface script;
+        script.answerMsgBox(mb::vbYes, QStringLiteral("Möchten Sie wirklich löschen?"))
+            .expectMessage(modSprache::Text(431) + u' ' + archive.path());
+
+        sources::AskDeleteAllArchivedRosters();
+
+        for (const char* name : {"a.pdf", "b.htm", "waiting/c.pdf", "waiting/d.htm"})
+            EXPECT_TRUE(exists(archive.filePath(QString::fromLatin1(name)))) << name;
+        EXPECT_EQ(script.asked().back().icon(), mb::vbExclamation);
+    }
+    // A roster folder elsewhere lets it run.
+    test::TestEnvironment env;
+    setRosterFolder(env.rosterFolder());
+    write(QDir(sources::ArchiveFolder()).filePath(QStringLiteral("a.pdf")), "x");
+    settings::Setup().Combo1 = QStringLiteral("TYR");
+    ScriptedUserInterface script;
+    script.answerMsgBox(mb::vbYes);
+    sources::AskDeleteAllArchivedRosters();
+    EXPECT_FALSE(exists(QDir(sources::ArchiveFolder()).filePath(QStringLiteral("a.pdf"))));
     settings::Setup().Combo1.clear();
 }
 

@@ -66,10 +66,13 @@ protected:
     ScriptedUserInterface script;
 };
 
+// An archived roster of the same name stays: the new one takes the next free
+// number.
 TEST_F(ArchiveDialog, MovesTheChosenRosterAndSaysWhere)
 {
     write(roster(QStringLiteral("Dienstplan März.pdf")), "new roster");
     write(archived(QStringLiteral("Dienstplan März.pdf")), "archived last month");
+    QFile::link(QDir(env.root()).filePath(QStringLiteral("nowhere")), archived(QStringLiteral("Dienstplan März (2).pdf")));
     write(roster(QStringLiteral("Dienstplan März/page.css")), "x"); // a PDF takes no folder along
     const QString expected = QStringLiteral("Der Dienstplan wurde in den Ordner verschoben: ") +
                              env.programFolder() + QLatin1Char('/');
@@ -79,7 +82,9 @@ TEST_F(ArchiveDialog, MovesTheChosenRosterAndSaysWhere)
     flushUnloads();
 
     EXPECT_FALSE(exists(roster(QStringLiteral("Dienstplan März.pdf"))));
-    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan März.pdf"))), "new roster");
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan März.pdf"))), "archived last month");
+    EXPECT_EQ(read(archived(QStringLiteral("Dienstplan März (3).pdf"))), "new roster");
+    EXPECT_FALSE(exists(QDir(env.root()).filePath(QStringLiteral("nowhere")))); // a link is never written through
     EXPECT_TRUE(exists(roster(QStringLiteral("Dienstplan März/page.css"))));
     EXPECT_FALSE(exists(archived(QStringLiteral("Dienstplan März"))));
     ASSERT_EQ(script.asked().size(), 1u);
@@ -102,27 +107,30 @@ TEST_F(ArchiveDialog, ReadOnlyRosterIsMovedToo)
 TEST(ArchiveDialogFailure, FailedCopyKeepsTheRosterAndTellsTheUser)
 {
     const QString name = QStringLiteral("Dienstplan März.pdf");
+    // A name the file system takes only just: with its number it is too long.
+    const QString longest = QString(251, u'x') + QStringLiteral(".pdf");
     // Each case breaks the archive; it returns the folder the roster is in.
     const struct {
         const char* what;
         std::function<QString(const test::TestEnvironment&)> breakIt;
+        QString name;
     } cases[] = {
         {"archive folder missing", [](const test::TestEnvironment& env) {
              QDir(sources::ArchiveFolder()).removeRecursively();
              return env.rosterFolder();
-         }},
+         }, name},
         {"archive is a file", [](const test::TestEnvironment& env) {
              QDir(sources::ArchiveFolder()).removeRecursively();
              write(sources::ArchiveFolder(), "not a folder");
              return env.rosterFolder();
-         }},
-        {"target name taken by a folder", [name](const test::TestEnvironment& env) {
-             QDir().mkpath(QDir(sources::ArchiveFolder()).filePath(name));
+         }, name},
+        {"name taken, the numbered name too long", [longest](const test::TestEnvironment& env) {
+             write(QDir(sources::ArchiveFolder()).filePath(longest), "archived");
              return env.rosterFolder();
-         }},
+         }, longest},
         {"roster folder is the archive", [](const test::TestEnvironment&) {
              return sources::ArchiveFolder();
-         }},
+         }, name},
     };
     RegisterArchiveAndPeriodForms();
     for (const auto& c : cases) {
@@ -130,8 +138,8 @@ TEST(ArchiveDialogFailure, FailedCopyKeepsTheRosterAndTellsTheUser)
         test::TestEnvironment env;
         const QString folder = c.breakIt(env);
         setRosterFolder(folder);
-        const QString original = write(QDir(folder).filePath(name), "roster");
-        frmDienstplanAblage::setRosterSource([folder, name] {
+        const QString original = write(QDir(folder).filePath(c.name), "roster");
+        frmDienstplanAblage::setRosterSource([folder, name = c.name] {
             return frmDienstplanAblage::ChosenRoster{folder, name};
         });
         ScriptedUserInterface script;

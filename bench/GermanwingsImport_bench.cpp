@@ -1,0 +1,46 @@
+// The whole Germanwings import of one month (support/ImportBench.h), against
+// pdftotext alone on the same PDF.
+//
+// Output: BM_PdftotextAlone and BM_GermanwingsImport with their mean times;
+// the counter "x_pdftotext" is a run's time over pdftotext's.
+#include "support/ImportBench.h"
+
+#include <QDate>
+
+using namespace quillfare;
+
+namespace {
+
+constexpr int kDays = 31;
+constexpr int kLegsPerDay = 4;
+// The calendar items one import writes: a duty row and the legs of each day.
+constexpr int kItems = kDays * (1 + kLegsPerDay);
+
+// March 2008 as pdftotext -raw gives it back (single blanks): a duty list
+// with a flight duty each day; the "date H" part with each day's line and its
+// four flights on lines of their own; the legend with an event header and the
+// cockpit of each day.
+QList<QByteArray> monthRoster()
+{
+    QList<QByteArray> lines = {"Germanwings Crew Roster", "Period: 01Mar08 - 31Mar08", "Roster CREW ABC Anna Berger"};
+    auto dayName = [](int d) { return bench::GridDay(QDate(2008, 3, d)); };
+    for (int d = 1; d <= kDays; ++d)
+        lines << dayName(d) << "FlD" << "0500" << "1600";
+    lines << "date H";
+    for (int d = 1; d <= kDays; ++d) {
+        lines << dayName(d) + " X";
+        for (int leg = 0; leg < kLegsPerDay; ++leg)
+            lines << QByteArray("4U ") + QByteArray::number(100 + kLegsPerDay * d + leg)
+                         + QString::asprintf(leg % 2 ? " TXL %02d00 %02d10 CGN 319" : " CGN %02d00 %02d10 TXL 319",
+                                             6 + 2 * leg, 7 + 2 * leg)
+                               .toLatin1();
+    }
+    lines << "The following duties are planned" << "Block time 140:00";
+    for (int d = 1; d <= kDays; ++d)
+        lines << dayName(d) + " FLD" << "cockpit: CP ABC - FO DEF" << "PU GHI";
+    return lines;
+}
+
+[[maybe_unused]] const bool registered = (bench::RegisterImportBenchmarks("Germanwings", QStringLiteral("4U"), &monthRoster, kItems), true);
+
+} // namespace

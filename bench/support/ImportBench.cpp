@@ -1,0 +1,183 @@
+#include "support/ImportBench.h"
+
+#include "app/modDispatch.h"
+#include "app/modStart.h"
+#include "platform/basic/DateTime.h"
+#include "platform/converter/Converter.h"
+#include "platform/dialogs/FormNames.h"
+#include "platform/sysinfo/Clock.h"
+#include "settings/SettingsStore.h"
+#include "shared/modSprache.h"
+#include "shared/SharedState.h"
+#include "support/MinimalPdf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <optional>
+
+namespace quillfare::bench {
+
+namespace {
+
+// The mean time of the converter alone, for the import's ratio.
+std::optional<double> converterMeanNs;
+
+void skip(benchmark::State& state, const QString& why)
+{
+    const std::string text = why.toStdString();
+    state.SkipWithError(text.c_str());
+}
+
+bool converterMissing(benchmark::State& state)
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return false;
+    state.SkipWithError("pdftotext is not installed");
+    return true;
+}
+
+} // namespace
+
+QString RosterPickAnswers::InputBox(const QString& prompt, const QString&, const QString&)
+{
+    ++faults;
+    lastFault = prompt;
+    return {};
+}
+
+int RosterPickAnswers::showForm(const QString& name, bool)
+{
+    if (name == forms::frmDienstplanRoster) {
+        picker::PickerSelection() = {rosterFolder, rosterFile};
+        DialogResultFlag = picker::Chosen;
+    }
+    return 0;
+}
+
+ImportWorld::ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines)
+{
+    settings::Setup().Combo1 = airline;
+    settings::Setup().txttlc = QStringLiteral("ABC");
+    settings::Setup().chklcl = 0;
+    answers.rosterFile = QStringLiteral("roster.pdf");
+    answers.rosterFolder = path("rosters");
+    pdf = QDir(answers.rosterFolder).filePath(answers.rosterFile);
+    writeFile(pdf, test::minimalPdf(rosterLines));
+}
+
+QByteArray GridDay(const QDate& day)
+{
+    return (QLocale::c().dayName(day.dayOfWeek(), QLocale::ShortFormat)
+            + QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0')))
+        .toLatin1();
+}
+
+namespace {
+
+// pdftotext -raw itself, as a process, on the roster's PDF: the yardstick the
+// in-process conversion replaced.
+void PdftotextAlone(benchmark::State& state, ImportWorld& world)
+{
+    if (converterMissing(state))
+        return;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QStringList arguments = {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), world.pdf,
+                                   world.path("program/alone.txt")};
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess p;
+        p.start(program, arguments);
+        const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        totalNs += timer.nsecsElapsed();
+        if (!ok) {
+            state.SkipWithError("pdftotext failed");
+            return;
+        }
+    }
+    converterMeanNs = double(totalNs) / double(state.iterations());
+    state.counters["pdf_bytes"] = double(QFile(world.pdf).size());
+}
+
+// The in-process conversion of the same PDF into the text work file.
+void ConversionAlone(benchmark::State& state, ImportWorld& world)
+{
+    const QString txt = world.path("program/alone.txt");
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const converter::Result result = converter::Convert(QStringLiteral("-raw"), world.pdf, txt);
+        totalNs += timer.nsecsElapsed();
+        if (!result.ok()) {
+            skip(state, "the conversion failed: " + result.detail);
+            return;
+        }
+    }
+    if (converterMeanNs)
+        state.counters["x_pdftotext"] = double(totalNs) / double(state.iterations()) / *converterMeanNs;
+}
+
+void WholeImport(benchmark::State& state, ImportWorld& world, int items)
+{
+    // A first import, so that every timed one replaces the month it left.
+    modDispatch::Dienstplan_wählen();
+    if (EventsIn(world.calendarFile()) != items) {
+        skip(state, QStringLiteral("the first import wrote %1 items, not %2: ").arg(EventsIn(world.calendarFile())).arg(items)
+                        + world.answers.lastFault);
+        return;
+    }
+
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        modDispatch::Dienstplan_wählen();
+        totalNs += timer.nsecsElapsed();
+    }
+
+    const RosterPickAnswers& a = world.answers;
+    const int runs = int(state.iterations()) + 1;
+    if (a.faults || a.questions != runs || a.closings != runs || EventsIn(world.calendarFile()) != items) {
+        skip(state, "an import did not end as expected: " + a.lastFault);
+        return;
+    }
+    const double meanNs = double(totalNs) / double(state.iterations());
+    state.counters["items"] = items;
+    if (converterMeanNs)
+        state.counters["x_pdftotext"] = meanNs / *converterMeanNs;
+}
+
+} // namespace
+
+void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items)
+{
+    benchmark::RegisterBenchmark("BM_PdftotextAlone", [airline, roster](benchmark::State& state) {
+        ImportWorld world(airline, roster());
+        PdftotextAlone(state, world);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((QByteArray("BM_") + name + "ConversionAlone").constData(),
+                                 [airline, roster](benchmark::State& state) {
+                                     ImportWorld world(airline, roster());
+                                     ConversionAlone(state, world);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((QByteArray("BM_") + name + "Import").constData(),
+                                 [airline, roster, items](benchmark::State& state) {
+                                     ImportWorld world(airline, roster());
+                                     WholeImport(state, world, items);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace quillfare::bench

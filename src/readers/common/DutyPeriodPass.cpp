@@ -1,0 +1,250 @@
+#include "readers/common/DutyPeriodPass.h"
+
+#include "platform/basic/Basic.h"
+#include "readers/common/PortalPage.h"
+#include "readers/common/RosterRow.h"
+#include "settings/SettingsStore.h"
+
+#include <set>
+
+namespace quillfare::readers {
+
+using basic::Date;
+using basic::Variant;
+namespace col = roster::col;
+
+namespace {
+
+constexpr qint64 kMinute = 60;
+constexpr qint64 kDay = 24 * 60 * kMinute;
+
+// The check-in and the check-out box of the pair a duty row's kind chooses.
+struct MinutePair {
+    QString settings::Store::*checkIn;
+    QString settings::Store::*checkOut;
+};
+
+MinutePair pairOf(const QString& typeac)
+{
+    using S = settings::Store;
+    if (typeac == QLatin1String("DH"))
+        return {&S::txtcip, &S::txtcop}; // TaxiTrainCheckMinutes
+    if (typeac == QLatin1String("IT") || typeac == QLatin1String("BUS") || typeac == QLatin1String("TX")
+        || typeac == QLatin1String("DB"))
+        return {&S::txtciof, &S::txtcoof}; // FlightTransportCheckMinutes
+    if (typeac == QLatin1String("SIM"))
+        return {&S::txtcisim, &S::txtcosim}; // SimulatorCheckMinutes
+    return {&S::txtcia, &S::txtcoa}; // AirlineCheckMinutes
+}
+
+std::optional<Date> dateOf(const Variant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    std::optional<Date> d;
+    basic::ResumeNext([&] { d = basic::CDate(v); });
+    return d;
+}
+
+qint64 secondsOfDay(Date d)
+{
+    const qint64 s = basic::ToSeconds(d);
+    return ((s % kDay) + kDay) % kDay;
+}
+
+// The time of day `minutes` after `time`, to the minute, wrapping at midnight.
+Date timeOfDayAfter(Date time, int minutes)
+{
+    const qint64 s = (secondsOfDay(time) / kMinute * kMinute + minutes * kMinute) % kDay;
+    return basic::FromSeconds((s + kDay) % kDay);
+}
+
+// `minutes` before `time` on the time line: before midnight it lies on the
+// day before.
+Date before(Date time, int minutes)
+{
+    return basic::FromSeconds(basic::ToSeconds(time) / kMinute * kMinute - minutes * kMinute);
+}
+
+QString durationText(std::optional<Date> off, std::optional<Date> on, const QString& unit)
+{
+    if (!off || !on)
+        return unit;
+    const qint64 length = ((secondsOfDay(*on) - secondsOfDay(*off)) % kDay + kDay) % kDay;
+    return QStringLiteral("%1:%2")
+               .arg(length / 3600, 2, 10, QLatin1Char('0'))
+               .arg(length / 60 % 60, 2, 10, QLatin1Char('0'))
+           + unit;
+}
+
+// The first and the last duty row of a day: where the duty starts, where it
+// ends before check-out, and their kinds.
+struct DutyDay {
+    Date day;
+    std::optional<Date> firstOff, firstOffbl, lastOn;
+    QString firstKind, lastKind;
+};
+
+// The selection of the duty rows, of one day or (without one) of every day
+// ordered by day and Off.
+DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFirst)
+{
+    const settings::Store& s = settings::Setup();
+    const QString types[] = {s.Text18, s.Text19, s.Text20, s.Text25, s.Text28, s.Text2};
+    DutyRows rows;
+    if (day)
+        rows.values.emplace_back(*day);
+    QStringList tests;
+    for (int i = 0; i < aircraftTypes && i < 6; ++i) {
+        tests << QStringLiteral("Typeac = ?");
+        rows.values.emplace_back(types[i]);
+    }
+    tests << QStringLiteral("Typeac = 'DH'") << QStringLiteral("Typeac = 'DB'") << QStringLiteral("Typeac = 'TX'")
+          << QStringLiteral("Typeac = 'IT'") << QStringLiteral("Typeac LIKE '%SIM'") << QStringLiteral("Al = 'X3'");
+    rows.sql = QStringLiteral("SELECT * FROM Dienstplan WHERE ")
+               + (day ? QStringLiteral("Datum = ?") : QStringLiteral("Datum IS NOT NULL"))
+               + QStringLiteral(" AND Typeac IS NOT NULL AND (") + tests.join(QStringLiteral(" OR "))
+               + (day ? QStringLiteral(") ORDER BY Off") : QStringLiteral(") ORDER BY Datum, Off"))
+               + (latestFirst ? QStringLiteral(" DESC") : QString());
+    return rows;
+}
+
+// Every day's first and last duty row, in the order of the days: one look-up
+// for the whole roster instead of one a day.
+std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes)
+{
+    std::vector<DutyDay> days;
+    const DutyRows all = dutySelection(std::nullopt, aircraftTypes, false);
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection, all.sql, all.values); !s) {
+        WarnIfFailed(s, "the duty rows");
+        return days;
+    }
+    auto text = [&](const QString& field) {
+        const Variant v = rows.Field(field);
+        return v.isText() ? v.text() : QString();
+    };
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const std::optional<Date> day = dateOf(rows.Field(col::Datum));
+        if (!day)
+            continue;
+        if (days.empty() || days.back().day != *day) {
+            DutyDay first;
+            first.day = *day;
+            first.firstOff = dateOf(rows.Field(col::Off));
+            first.firstOffbl = dateOf(rows.Field(col::offbl));
+            first.firstKind = text(col::Typeac);
+            days.push_back(first);
+        }
+        days.back().lastOn = dateOf(rows.Field(col::On));
+        days.back().lastKind = text(col::Typeac);
+    }
+    return days;
+}
+
+// The days some row of which has a crew.
+std::set<double> crewDays(db::Connection& connection)
+{
+    std::set<double> days;
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection, QStringLiteral("SELECT DISTINCT Datum FROM Dienstplan WHERE Crew IS NOT NULL"));
+        !s) {
+        WarnIfFailed(s, "the days with a crew");
+        return days;
+    }
+    for (; !rows.Eof(); rows.MoveNext())
+        if (const std::optional<Date> day = dateOf(rows.Field(col::Datum)))
+            days.insert(day->serial);
+    return days;
+}
+
+} // namespace
+
+long FillDefaultAircraftType(db::Connection& connection, const QString& type, const QStringList& carriers)
+{
+    if (carriers.isEmpty())
+        return 0;
+    QStringList tests;
+    std::vector<Variant> values{Variant(type)};
+    for (const QString& carrier : carriers) {
+        tests << QStringLiteral("Al = ?");
+        values.emplace_back(carrier);
+    }
+    long changed = 0;
+    WarnIfFailed(connection.Execute(QStringLiteral("UPDATE Dienstplan SET Typeac = ? WHERE Typeac IS NULL AND (")
+                                        + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                                    values, &changed),
+                 "the default aircraft type");
+    return changed;
+}
+
+DutyRows DutyRowsOf(Date day, int aircraftTypes, bool latestFirst)
+{
+    return dutySelection(day, aircraftTypes, latestFirst);
+}
+
+int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int limit)
+{
+    db::Recordset source;
+    if (const db::Status s = source.Open(io.ReaderConnection,
+                                         QStringLiteral("SELECT Crew FROM Dienstplan WHERE Datum = ? AND Crew IS NOT NULL"),
+                                         {Variant(day)});
+        !s || source.Eof()) {
+        WarnIfFailed(s, "the day's crew");
+        return 0;
+    }
+    const Variant crew = source.Field(col::Crew);
+    source.Close();
+    return io.Walk(duties.sql, duties.values, limit, [&](db::Recordset& row) { row.SetField(col::Crew, crew); });
+}
+
+std::optional<int> CheckInMinutes(const QString& typeac)
+{
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkIn);
+}
+
+std::optional<int> CheckOutMinutes(const QString& typeac)
+{
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkOut);
+}
+
+void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
+{
+    // Days without duty rows write nothing; the crew of a day is copied
+    // before its rows are added, so the look-ups taken first stay true.
+    const std::set<double> withCrew = form.copyDayCrew ? crewDays(io.ReaderConnection) : std::set<double>();
+    for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes)) {
+        const Date day = d.day;
+        const DutyDay* duty = &d;
+        if (withCrew.count(day.serial))
+            CopyDayCrewToDuties(io, day, DutyRowsOf(day, form.aircraftTypes, form.crewCopyLatestFirst),
+                                form.crewCopyLimit);
+
+        std::optional<Date> start;
+        if (form.start == DutyPeriodForm::Start::Offbl)
+            start = duty->firstOffbl ? duty->firstOffbl : duty->firstOff;
+        else if (const auto minutes = CheckInMinutes(duty->firstKind); minutes && duty->firstOff)
+            start = before(*duty->firstOff, *minutes);
+        std::optional<Date> end;
+        if (const auto minutes = CheckOutMinutes(duty->lastKind); minutes && duty->lastOn)
+            end = timeOfDayAfter(*duty->lastOn, *minutes);
+
+        auto addRow = [&](const QString& code, std::optional<Date> off, std::optional<Date> on, bool duration) {
+            io.NewRow(day);
+            io.Set(col::Typeac, Variant(code));
+            io.SetTime(col::Off, off);
+            io.SetTime(col::On, on);
+            if (duration)
+                io.Set(col::Dep, Variant(durationText(off, on, form.unit)));
+            io.SaveRow();
+        };
+        if (!form.checkInCode.isEmpty())
+            addRow(form.checkInCode, start, start, false);
+        if (!form.code.isEmpty())
+            addRow(form.code, start, end, true);
+        if (!form.checkOutCode.isEmpty())
+            addRow(form.checkOutCode, end, end, false);
+    }
+}
+
+} // namespace quillfare::readers

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/basic/Date.h"
+#include "platform/basic/Variant.h"
+#include "readers/common/ReaderSteps.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+// The passes that complete table Dienstplan after a reader has read the
+// roster: flights the roster gave no aircraft type get the user's first one,
+// and each roster day with duties gets its duty-period row (or its check-in
+// and check-out rows), with the day's crew copied into its duty rows first.
+// The user's settings go into the statements as bound values: a quote in an
+// aircraft type is a character like any other.
+namespace quillfare::readers {
+
+// Sets the Typeac of every row without one whose carrier is one of
+// `carriers` to `type` (aircraft type 1, also when it is empty). Returns the
+// rows changed.
+long FillDefaultAircraftType(db::Connection& connection, const QString& type, const QStringList& carriers);
+
+// The duty rows of a day: rows of that Datum with a Typeac that is one of the
+// user's aircraft types 1 to `aircraftTypes` (compared without regard to
+// case), "DH", "DB", "TX", "IT", or ends in "SIM", and typed rows of carrier
+// "X3"; ordered by Off, earliest first unless `latestFirst`.
+struct DutyRows {
+    QString sql;
+    std::vector<basic::Variant> values;
+};
+DutyRows DutyRowsOf(basic::Date day, int aircraftTypes = 4, bool latestFirst = false);
+
+// Copies the Crew of the day's first row that has one into at most `limit`
+// of the day's duty rows, in the order of `duties`. Nothing happens when no
+// row of the day has a crew. Returns the rows changed.
+int CopyDayCrewToDuties(ReaderRows& io, basic::Date day, const DutyRows& duties,
+                        int limit = std::numeric_limits<int>::max());
+
+// The check-in and check-out minutes of a duty row's kind (its Typeac,
+// compared exactly): "DH" the taxi/train pair, "IT", "BUS", "TX", "DB" the
+// flight-transport pair, "SIM" the simulator pair, any other the airline
+// pair. Nothing when the setting is no number.
+std::optional<int> CheckInMinutes(const QString& typeac);
+std::optional<int> CheckOutMinutes(const QString& typeac);
+
+// What an airline's duty-period pass writes.
+struct DutyPeriodForm {
+    // The duty-period row's code ("FDZ"); empty: none is written.
+    QString code = QStringLiteral("FDZ");
+    // Check-in and check-out rows, each lying at its instant; empty: none.
+    QString checkInCode;
+    QString checkOutCode;
+    // How many of the user's aircraft types select duty rows.
+    int aircraftTypes = 4;
+    // Where the duty starts: the first duty row's first off-block time
+    // (offbl; its Off when it has none), or its Off less the check-in
+    // minutes. A check-in before midnight lies on the evening before: the
+    // stored time carries its day offset of minus one day.
+    enum class Start { Offbl, OffLessCheckIn };
+    Start start = Start::Offbl;
+    // The unit after the duration in Dep (" Std.", " hrs.").
+    QString unit = QStringLiteral(" Std.");
+    // The day's crew is copied into its duty rows first (at most
+    // `crewCopyLimit` of them, latest first when `crewCopyLatestFirst`).
+    bool copyDayCrew = true;
+    int crewCopyLimit = std::numeric_limits<int>::max();
+    bool crewCopyLatestFirst = false;
+};
+
+// For every calendar day from the first to the last Datum of the table with
+// duty rows: the crew copy, then the rows of `form`. The duty ends at the
+// last duty row's On plus the check-out minutes of its kind, as a time of
+// day (an end past midnight wraps); a last row without On leaves the end
+// empty. The duration is the end less the start within 24 hours, "hh:mm"
+// and the unit (the unit alone when either end is missing).
+void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form);
+
+} // namespace quillfare::readers

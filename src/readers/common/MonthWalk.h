@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/basic/Date.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The month rule of the weekday-grid readers. Their printouts name a roster
+// day only by weekday and day number ("Fri01"); the month follows from the
+// roster period of the "Period" line and from the order of the date lines.
+// The date lines are read in walks through the period (the day headers of
+// the duty grid, the weekday lines after "date H", the legend's day lines
+// after "Flight time"); each walk begins again in the period's first month.
+namespace quillfare::readers::grid {
+
+// The roster period a "Period" line prints ("Period: 26Feb08 - 25Mar08").
+struct RosterPeriod {
+    std::int16_t StartMonth = 0; // 1 to 12
+    std::int16_t EndMonth = 0;
+    basic::Date RosterPeriodStart; // the first and the last day
+    basic::Date RosterPeriodEnd;
+};
+
+// The months of a "Period" line, read from the line without blanks: the start
+// month at columns 10-12, the end month at columns 18-20 ("Jan" to "Dec",
+// exact case). A month text that is none of the twelve leaves its month as it
+// was. The line itself is not changed.
+void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth);
+
+// The whole period from the line without blanks: the months as above, the
+// days at columns 8-9 and 16-17 and the two-digit years at 13-14 and 21-22
+// (20yy). A day or year that is no number leaves that date as it was.
+void ReadPeriodLine(const QString& line, RosterPeriod& period);
+
+// Which month of the period a walk is in; within a walk it only moves
+// forward. The values are the printouts' own state texts "0", "1" and "2".
+enum class MonthState { Start = 0, Middle = 1, End = 2 };
+
+// The month rule for one date line: the date of day number `day` within the
+// period `start`..`end`; `state` moves on as the walk turns months. A period
+// is of three months when its end lies in the second calendar month after
+// its start, counted across the year end (November to January).
+// `previous` is the date of the last date line: the middle month of a
+// three-month period holds while the day number rises above it.
+// `listCurrent`, given for a line of a list (the weekday lines after
+// "date H"), keeps the walk in the start month only while the date does not
+// go back behind it.
+basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, MonthState& state, basic::Date previous,
+                          std::optional<basic::Date> listCurrent = std::nullopt);
+
+// One walk of date lines: the month rule, and the header it dated last. A
+// header is never dated before the previous header of its walk: where the
+// rule would go back (in a period that begins on the 1st every day number is
+// at least the start day), the walk moves on to the next month of the period.
+// In the end month no month is left, and the rule's date stands.
+class MonthWalk {
+public:
+    // A new walk from the start month ("date H", "Flight time"): no header yet.
+    void Restart();
+
+    MonthState State() const { return state_; }
+
+    // The date of a header with day number `day` (arguments as for
+    // MonthRuleDate); the walk moves on to it.
+    basic::Date Next(int day, basic::Date start, basic::Date end, basic::Date previous,
+                     std::optional<basic::Date> listCurrent = std::nullopt);
+    // The same, the middle month of a three-month period holding while the
+    // day number rises above that of the walk's own last header.
+    basic::Date Next(int day, const RosterPeriod& period);
+
+private:
+    MonthState state_ = MonthState::Start;
+    std::optional<basic::Date> lastHeader_;
+};
+
+} // namespace quillfare::readers::grid

@@ -1,0 +1,361 @@
+#include "readers/common/PortalCells.h"
+
+#include "platform/basic/Basic.h"
+#include "readers/common/GridText.h"
+#include "readers/common/RosterRow.h"
+#include "settings/SettingsStore.h"
+
+#include <memory>
+
+namespace quillfare::readers {
+
+using basic::Variant;
+using portal::Numeric;
+namespace col = roster::col;
+
+namespace {
+
+Flow next()
+{
+    return Flow::next();
+}
+
+basic::Date midnight()
+{
+    return basic::Date(0.0);
+}
+
+// A time as its text "HH:mm:ss" stores it: the time of day alone.
+basic::Date timeOfDay(basic::Date t)
+{
+    const qint64 s = basic::ToSeconds(t) % 86400;
+    return basic::FromSeconds(s < 0 ? s + 86400 : s);
+}
+
+std::optional<basic::Date> timeOfCell(const portal::Cell& c)
+{
+    std::optional<basic::Date> t;
+    basic::ResumeNext([&] { t = grid::TimeOf(c.chars(1, 2), c.chars(4, 5)); });
+    return t;
+}
+
+// The row-writing steps of a code shape.
+void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QString& code)
+{
+    const QString simStation = settings::Setup().Text5;
+    switch (rule.shape) {
+    case CodeShape::SimDuty:
+    case CodeShape::Timed:
+    case CodeShape::SimRow:
+        // A timed code ends any wait for an arrival time: its own times come next.
+        s.DestTaken = false;
+        s.LegClosed = false;
+        break;
+    default:
+        break;
+    }
+    if (rule.shape == CodeShape::SimDuty || rule.shape == CodeShape::Timed)
+        s.TimedDutyOpen = true;
+    io.NewRow(io.CurrentRosterDate);
+    switch (rule.shape) {
+    case CodeShape::Untimed:
+        io.Set(col::Typeac, Variant(code));
+        io.SaveRow();
+        break;
+    case CodeShape::NoStation:
+        io.Set(col::Dep, Variant(QString()));
+        io.Set(col::Dest, Variant(QString()));
+        io.Set(col::Typeac, Variant(code));
+        io.SaveRow();
+        break;
+    case CodeShape::AllDay:
+        io.Set(col::Typeac, Variant(code));
+        io.Set(col::On, Variant(midnight()));
+        io.Set(col::Off, Variant(midnight()));
+        if (rule.blankStations) {
+            io.Set(col::Dep, Variant(QString()));
+            io.Set(col::Dest, Variant(QString()));
+        }
+        io.SaveRow();
+        break;
+    case CodeShape::Stay:
+        io.Set(col::Typeac, Variant(QStringLiteral("Stay")));
+        io.Set(col::Dep, Variant(code));
+        io.Set(col::On, Variant(midnight()));
+        io.Set(col::Off, Variant(midnight()));
+        io.SaveRow();
+        break;
+    case CodeShape::SimRow:
+        s.SimRowOpen = true;
+        io.Set(col::Typeac, Variant(QStringLiteral("SIM")));
+        io.SaveRow();
+        break;
+    case CodeShape::SimDuty:
+        io.Set(col::Dep, Variant(simStation));
+        io.Set(col::Dest, Variant(simStation));
+        io.Set(col::Al, Variant(code));
+        io.Set(col::Typeac, Variant(QStringLiteral("SIM")));
+        break;
+    case CodeShape::Timed:
+        io.Set(col::Typeac, Variant(code));
+        break;
+    }
+    if (rule.clearsDepTaken || rule.shape == CodeShape::Stay)
+        s.DepTaken = false;
+}
+
+// The code of `rule` the cell holds; empty when none.
+QString matchedCode(const portal::Cell& c, const CodeRule& rule)
+{
+    for (const QString& code : rule.codes) {
+        switch (rule.text) {
+        case CodeText::Prefix:
+            if (c.begins(code))
+                return code;
+            break;
+        case CodeText::WholeAfterTag:
+            if (c.tagEndIsBracket() && c.whole(code))
+                return code;
+            break;
+        case CodeText::Equals:
+            if (c.text() == code)
+                return code;
+            break;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void LegState::StartWalk()
+{
+    TransportRowOpen = false;
+    PositioningClosed = false;
+    LegTimeCount = 0;
+}
+
+void LegState::EndWalk()
+{
+    TimedDutyOpen = false;
+    DutyEndPending = false;
+    SimRowOpen = false;
+    SimEndPending = false;
+}
+
+std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form)
+{
+    const auto f = std::make_shared<const LegForm>(form);
+    return {
+        {QStringLiteral("carrier"), {},
+         [&io, &s, f] {
+             const portal::Cell c = io.cell();
+             for (const QString& carrier : f->carriers)
+                 if (c.whole(carrier))
+                     s.PendingCarrier = carrier;
+             return next();
+         }},
+        {QStringLiteral("transport"), {},
+         [&io, &s, f, all = form.transports + form.clearingTransports] {
+             const portal::Cell c = io.cell();
+             for (const QString& code : all) {
+                 if (!c.begins(code))
+                     continue;
+                 io.NewRow(io.CurrentRosterDate);
+                 s.TransportRowOpen = true;
+                 if (f->clearingTransports.contains(code)) {
+                     s.PendingCarrier.clear();
+                     s.LegOpen = s.LegClosed = s.DepTaken = s.StarredDeparture = false;
+                 }
+             }
+             return next();
+         }},
+        {QStringLiteral("positioning"), {},
+         [&io, &s, f] {
+             const portal::Cell c = io.cell();
+             const QString digit = c.at(3);
+             if (!f->positioningCarriers.contains(c.first(2)) || digit.isEmpty() || !digit.at(0).isDigit())
+                 return next();
+             io.NewRow(io.CurrentRosterDate);
+             s.TransportRowOpen = true;
+             s.PositioningClosed = false;
+             if (const auto text = c.text())
+                 io.Set(col::No, Variant(*text));
+             s.PendingCarrier.clear();
+             s.LegOpen = s.LegClosed = s.DepTaken = s.StarredDeparture = s.DestTaken = false;
+             return next();
+         }},
+    };
+}
+
+std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& form)
+{
+    const auto f = std::make_shared<const LegForm>(form);
+    const auto rowOpen = [&s] { return (s.LegOpen || s.TransportRowOpen) && !s.TimedDutyOpen; };
+    return {
+        {QStringLiteral("flight number"),
+         [&io, &s] {
+             const portal::Cell c = io.cell();
+             const std::optional<QString> text = c.text();
+             const bool shortT = text && text->size() == 4 && c.at(1) == QLatin1String("T")
+                                 && c.first(4) != QLatin1String("TOFF");
+             return !s.TimedDutyOpen && c.at(1) != QLatin1String("(")
+                    && (Numeric(c.chars(1, 3)) || Numeric(c.chars(3, 5)) || c.first(3) == QLatin1String("CAR")
+                        || shortT);
+         },
+         [&io, &s, f] {
+             const portal::Cell c = io.cell();
+             const std::optional<QString> text = c.text();
+             s.LegClosed = false;
+             io.NewRow(io.CurrentRosterDate);
+             if (!f->numberCarrier.isEmpty() && c.first(2) == f->numberCarrier) {
+                 s.PendingCarrier = f->numberCarrier;
+                 if (text)
+                     io.Set(col::No, Variant(text->mid(2)));
+             } else {
+                 if (text)
+                     io.Set(col::No, Variant(*text));
+                 io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->defaultCarrier : s.PendingCarrier));
+             }
+             s.LegOpen = true;
+             s.LegTimeCount = 0;
+             s.DepTaken = false;
+             s.PositioningClosed = false;
+             // A new leg ends any wait for an arrival time left by an earlier row.
+             s.DestTaken = false;
+             return next();
+         }},
+        {QStringLiteral("starred departure"),
+         [&io, rowOpen] {
+             const portal::Cell c = io.cell();
+             return c.at(1) == QLatin1String("*") && !Numeric(c.at(3)) && rowOpen();
+         },
+         [&io, &s] {
+             s.StarredDeparture = true;
+             io.Set(col::Dep, Variant(io.cell().chars(2, 4)));
+             s.DepTaken = true;
+             return next();
+         }},
+        {QStringLiteral("station"),
+         [&io, rowOpen] {
+             const portal::Cell c = io.cell();
+             const std::optional<QString> text = c.text();
+             return text && basic::Trim(*text).size() == 3 && !Numeric(c.at(3)) && !Numeric(c.chars(1, 3))
+                    && rowOpen();
+         },
+         [&io, &s] {
+             const QString station = io.cell().chars(1, 3);
+             if (s.DepTaken) {
+                 io.Set(col::Dest, Variant(station));
+                 s.DepTaken = false;
+                 s.DestTaken = true;
+             } else {
+                 io.Set(col::Dep, Variant(station));
+                 s.DepTaken = true;
+             }
+             return next();
+         }},
+        {QStringLiteral("time"),
+         [&io, &s] {
+             const portal::Cell c = io.cell();
+             return Numeric(c.chars(1, 2)) && c.at(3) == QLatin1String(":")
+                    && (s.LegOpen || s.TransportRowOpen || s.TimedDutyOpen || s.DutyEndPending || s.SimRowOpen
+                        || s.SimEndPending);
+         },
+         [&io, &s] {
+             if (s.LegClosed)
+                 return next();
+             const std::optional<basic::Date> t = timeOfCell(io.cell());
+             if (s.TimedDutyOpen) {
+                 io.SetTime(col::Off, t);
+                 s.DutyEndPending = true;
+                 s.TimedDutyOpen = false;
+             } else if (s.DutyEndPending) {
+                 io.SetTime(col::On, t ? std::optional(timeOfDay(*t)) : std::nullopt);
+                 io.SaveRow();
+                 s.PositioningClosed = false;
+                 s.DutyEndPending = false;
+                 s.LegOpen = false;
+             } else if (s.DestTaken) {
+                 io.SetTime(col::On, t);
+                 s.LegClosed = true;
+                 s.DestTaken = false;
+                 io.SaveRow();
+                 if (s.StarredDeparture) {
+                     io.Set(col::Typeac, Variant(QStringLiteral("DH")));
+                     io.Set(col::Al, Variant(s.PendingCarrier));
+                     io.SaveRow();
+                     s.PendingCarrier.clear();
+                     s.TransportRowOpen = false;
+                     s.PositioningClosed = true;
+                     s.LegClosed = s.LegOpen = s.DepTaken = s.StarredDeparture = false;
+                 }
+                 return Flow::endLine();
+             } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
+                 io.SetTime(col::Off, t);
+                 if (s.LegTimeCount == 0)
+                     io.SetTime(col::offbl, t);
+                 ++s.LegTimeCount;
+                 if (s.StarredDeparture)
+                     s.DestTaken = true;
+                 io.SaveRow();
+             } else if (s.SimRowOpen) {
+                 io.SetTime(col::Off, t);
+                 s.SimEndPending = true;
+                 s.SimRowOpen = false;
+             } else if (s.SimEndPending) {
+                 const QString station = settings::Setup().Text5;
+                 io.SetTime(col::On, t);
+                 io.Set(col::Dep, Variant(station));
+                 io.Set(col::Dest, Variant(station));
+                 io.SaveRow();
+                 s.SimEndPending = false;
+             }
+             return next();
+         }},
+        {QStringLiteral("closing"), [&s] { return s.LegOpen && s.LegClosed; },
+         [&io, &s, f] {
+             const settings::Store& setup = settings::Setup();
+             s.LegClosed = false;
+             io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->defaultCarrier : s.PendingCarrier));
+             s.PendingCarrier.clear();
+             QString type;
+             if (io.cell().first(2) == QLatin1String("(3"))
+                 type = setup.Text19;
+             else
+                 type = setup.Text18.startsWith(QLatin1Char('A')) ? setup.Text18 : f->fallbackType;
+             io.Set(col::Typeac, Variant(type));
+             io.SaveRow();
+             s.LegOpen = false;
+             s.DepTaken = false;
+             return next();
+         }},
+        {QStringLiteral("aircraft hints"), {},
+         [&io, f] {
+             const QString code = io.cell().chars(2, 4);
+             for (const TypeHint& hint : f->hints)
+                 if (code == hint.code && portal::Contains(io.Line, hint.marker)) {
+                     io.Set(col::Typeac, Variant(hint.type));
+                     io.SaveRow();
+                 }
+             return next();
+         }},
+    };
+}
+
+std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector<CodeRule>& rules)
+{
+    std::vector<LineStep> steps;
+    for (const CodeRule& rule : rules) {
+        steps.push_back({rule.codes.join(QLatin1Char('/')), {}, [&io, &s, rule] {
+                             const QString code = matchedCode(io.cell(), rule);
+                             if (code.isEmpty() || (rule.shape == CodeShape::Stay && s.LegOpen))
+                                 return next();
+                             addCodeRow(io, s, rule, code);
+                             return next();
+                         }});
+    }
+    return steps;
+}
+
+} // namespace quillfare::readers

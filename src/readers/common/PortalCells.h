@@ -1,0 +1,117 @@
+#pragma once
+
+#include "readers/common/PortalReader.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The cell rules the crew-portal grids share. Reading down one day's column,
+// the cells of successive grid rows make up that day's items: a carrier cell,
+// a flight number, the departure station, the off-block time, the
+// destination, the on-block time and an aircraft-type cell make one flight; a
+// departure marked "*" makes a positioning leg "DH"; transport cells open rows
+// of their own; code cells add duty and day rows, some of which take their
+// start and end from the next two time cells. The airlines differ in their
+// values (carriers, codes, types), which they give as data.
+//
+// Every step here acts on a cell of the day being parsed (the frame runs the
+// steps on no other); comparisons of cell text are exact.
+namespace quillfare::readers {
+
+// What the cells of one import pass on to each other. Most of it lives for
+// the whole import; the walk part starts afresh with every day's walk.
+struct LegState {
+    QString PendingCarrier;        // the carrier the next flight number takes
+    bool LegOpen = false;          // a flight-number cell has opened a row
+    bool LegClosed = false;        // the open leg has its on-block time; the next cell closes it
+    bool DepTaken = false;         // the open row has its Dep: the next station is its Dest
+    bool DestTaken = false;        // the open row waits for its on-block time
+    bool StarredDeparture = false; // the departure was marked "*": the row becomes "DH"
+    bool TimedDutyOpen = false;    // a duty row waits for its start time
+    bool DutyEndPending = false;   // ... then for its end time
+    bool SimRowOpen = false;       // a "SIM" row waits for its start time
+    bool SimEndPending = false;    // ... then for its end time
+
+    // The walk part.
+    bool TransportRowOpen = false;  // a transport row is being filled
+    bool PositioningClosed = false; // a positioning leg has just been completed
+    int LegTimeCount = 0;           // off-block times since the last flight number
+
+    void StartWalk();
+    // A row still waiting for its times stops waiting when the day's walk
+    // ends: the next day's cells keep their own times and flight numbers.
+    void EndWalk();
+};
+
+// An aircraft hint: a line holding `marker` whose cell reads `code` in
+// characters 2 to 4 gives the current row `type`.
+struct TypeHint {
+    QString marker;
+    QString code;
+    QString type;
+};
+
+// An airline's values for the carrier, transport and leg cells.
+struct LegForm {
+    // Cells whose whole text is one of these name the next flight's carrier.
+    QStringList carriers;
+    // Cells beginning with one of these open a transport row; the clearing
+    // ones also end the leg being read.
+    QStringList transports;
+    QStringList clearingTransports;
+    // A cell of one of these carriers followed by a digit opens a positioning
+    // row numbered by the cell.
+    QStringList positioningCarriers;
+    // A flight number beginning with this carrier gives the number without it
+    // and the carrier at the leg's close.
+    QString numberCarrier;
+    // The carrier of a flight without a carrier cell.
+    QString defaultCarrier;
+    // The closing cell's type when it is no "(3" cell and aircraft type 1
+    // does not begin with "A".
+    QString fallbackType;
+    std::vector<TypeHint> hints;
+};
+
+// The carrier and transport cells.
+std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form);
+
+// The leg machine, its six tests in order: flight number, starred departure,
+// station, time (a time that completes a leg ends the line's tests), closing
+// cell, aircraft hints. A new flight number or a timed code ends a wait for
+// an arrival time left by an earlier row.
+std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& form);
+
+// How a code cell is recognised.
+enum class CodeText {
+    Prefix,        // the cell text begins with the code
+    WholeAfterTag, // the cell text is the code, right after the tag's ">"
+    Equals,        // the cell text (up to "</DIV") equals the code
+};
+
+// What a code cell adds: one row of the day with Typeac the code, unless
+// the shape says otherwise.
+enum class CodeShape {
+    Untimed,   // A: stored without times
+    NoStation, // B: stored without times, Dep and Dest the empty text
+    AllDay,    // C: stored 00:00 to 00:00
+    Stay,      // D: "Stay", Dep the code, 00:00 to 00:00; only while no leg is open
+    SimRow,    // E: "SIM", stored; the next two times, then the simulator station
+    SimDuty,   // F: "SIM" at the simulator station, the code in Al; waits for two times
+    Timed,     // G: waits for two times
+};
+
+struct CodeRule {
+    QStringList codes;
+    CodeShape shape = CodeShape::Untimed;
+    CodeText text = CodeText::Prefix;
+    bool blankStations = false;  // AllDay: Dep and Dest the empty text
+    bool clearsDepTaken = false; // the next station is a departure again
+};
+
+// The code cells, one step per rule, in order; each stands alone.
+std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector<CodeRule>& rules);
+
+} // namespace quillfare::readers

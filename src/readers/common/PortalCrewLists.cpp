@@ -1,0 +1,111 @@
+#include "readers/common/PortalCrewLists.h"
+
+#include "platform/basic/Basic.h"
+#include "platform/dialogs/UserInterface.h"
+#include "readers/common/PortalPage.h"
+#include "shared/modSprache.h"
+
+#include <algorithm>
+
+namespace quillfare::readers {
+
+using basic::Variant;
+using portal::Cut;
+using portal::Find;
+
+namespace {
+
+bool passes(const portal::SearchLine& line, const MarkTest& test)
+{
+    return std::all_of(test.begin(), test.end(), [&](const QStringList& group) { return line.containsAny(group); });
+}
+
+// The date dd/mm/yyyy around the first "/" at `slash`.
+std::optional<basic::Date> crewDate(const QString& line, int slash)
+{
+    const auto day = portal::WholeNumber(Cut(line, slash - 2, 2));
+    const auto month = portal::WholeNumber(Cut(line, slash + 1, 2));
+    const auto year = portal::WholeNumber(Cut(line, slash + 4, 4));
+    if (slash == 0 || !day || !month || !year)
+        return std::nullopt;
+    std::optional<basic::Date> date;
+    basic::ResumeNext([&] { date = basic::DateSerial(*year, *month, *day); });
+    return date;
+}
+
+int nameStart(const QString& line, const QStringList& marks)
+{
+    int start = 0;
+    for (const QString& mark : marks)
+        if (const int at = Find(line, mark); at && (!start || at < start))
+            start = at;
+    return start;
+}
+
+// One crew line; false when it addresses no rows.
+bool applyCrewLine(ReaderRows& io, const QString& line, const CrewListForm& form)
+{
+    const int slash = Find(line, QStringLiteral("/"));
+    const std::optional<basic::Date> date = crewDate(line, slash);
+    const int names = nameStart(line, form.nameStarts);
+    if (!date || names == 0) {
+        qCWarning(lcReaders, "Reader: a crew line without a readable date is skipped");
+        return false;
+    }
+    const QString crew = CrewText(Cut(line, names, int(line.size()) - names));
+    const int scope = slash + 14;
+    if (Cut(line, scope, 3) == QLatin1String("All")) {
+        const QString sql = form.allFillsEmptyOnly
+                                ? QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ? AND Crew IS NULL")
+                                : QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?");
+        WarnIfFailed(io.ReaderConnection.Execute(sql, {Variant(crew), Variant(*date)}), "crew list");
+        return true;
+    }
+    if (names <= scope) {
+        qCWarning(lcReaders, "Reader: a crew line without a readable flight list is skipped");
+        return false;
+    }
+    QString numbers = Cut(line, scope, names - scope);
+    numbers.remove(QStringLiteral("&nbsp;"));
+    const QStringList flights = numbers.split(QLatin1Char(','));
+    for (qsizetype i = 0; i < flights.size() && i < form.flightNumbers; ++i)
+        WarnIfFailed(io.ReaderConnection.Execute(
+                         QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ? AND [No] = ?"),
+                         {Variant(crew), Variant(*date), Variant(flights[i])}),
+                     "crew list of a flight");
+    return true;
+}
+
+} // namespace
+
+QString CrewText(const QString& names)
+{
+    QString text = names;
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.remove(QStringLiteral("</DIV"));
+    text.replace(QLatin1Char('>'), QLatin1Char(':'));
+    text.remove(QLatin1Char('*'));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(":"));
+    text.remove(QStringLiteral("- "));
+    return basic::Trim(text);
+}
+
+void ReadPortalCrewLists(ReaderRows& io, const std::vector<portal::SearchLine>& lines, int lineCount,
+                         const CrewListForm& form)
+{
+    ui().progressSetText(QString());
+    ui().progressSetValue(0);
+    ui().progressSetText(modSprache::Text(329));
+    ui().progressSetMaximum(lineCount);
+    int counter = 0;
+    for (const portal::SearchLine& search : lines) {
+        const bool crewLine =
+            std::any_of(form.lineTests.begin(), form.lineTests.end(), [&](const MarkTest& t) { return passes(search, t); });
+        if (crewLine)
+            Guarded([&] { return applyCrewLine(io, search.text(), form); }, false);
+        counter = counter < 32767 ? counter + 1 : counter;
+        ui().progressSetValue(counter);
+    }
+}
+
+} // namespace quillfare::readers

@@ -1,0 +1,175 @@
+#include "readers/common/PortalPage.h"
+
+#include "platform/basic/Basic.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace quillfare::readers::portal {
+
+namespace {
+
+// A character as a case-blind comparison sees it: ASCII letters by their
+// small form, anything else by its Unicode case folding (where that is one
+// character of the same width).
+char16_t folded(char16_t c)
+{
+    if (c < 128)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    const char32_t f = QChar::toCaseFolded(char32_t(c));
+    return f <= 0xFFFF ? char16_t(f) : c;
+}
+
+void fold(const QString& text, char16_t* to)
+{
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        to[i] = folded(from[i]);
+}
+
+} // namespace
+
+SearchLine::SearchLine(const QString& line) : text_(line), folded_(line.size(), Qt::Uninitialized)
+{
+    fold(line, reinterpret_cast<char16_t*>(folded_.data()));
+}
+
+int SearchLine::find(const QString& mark, int from) const
+{
+    if (from < 1)
+        from = 1;
+    if (mark.isEmpty() || from > folded_.size())
+        return 0;
+    QVarLengthArray<char16_t, 64> want(mark.size());
+    fold(mark, want.data());
+    // Candidates by the mark's first character (a vectorised search), then
+    // the rest compared in place: most marks begin with a character a line
+    // holds only a few times.
+    const QStringView text(folded_);
+    const QStringView needle(want.data(), want.size());
+    const qsizetype last = text.size() - needle.size();
+    for (qsizetype i = text.indexOf(QChar(needle.front()), from - 1); i >= 0 && i <= last;
+         i = text.indexOf(QChar(needle.front()), i + 1))
+        if (text.sliced(i, needle.size()) == needle)
+            return int(i) + 1;
+    return 0;
+}
+
+bool SearchLine::containsAny(const QStringList& marks) const
+{
+    return std::any_of(marks.begin(), marks.end(), [this](const QString& mark) { return contains(mark); });
+}
+
+// The readers search lines for dozens of marks: the line's folded copy and a
+// plain search cost a fraction of Qt's Unicode case-blind search.
+int Find(const QString& line, const QString& mark, int from)
+{
+    return SearchLine(line).find(mark, from);
+}
+
+bool Contains(const QString& line, const QString& mark)
+{
+    return Find(line, mark) != 0;
+}
+
+bool ContainsAny(const QString& line, const QStringList& marks)
+{
+    return SearchLine(line).containsAny(marks);
+}
+
+QString Cut(const QString& line, int start, int length)
+{
+    if (start < 1 || length < 1 || start > line.size())
+        return {};
+    return line.mid(start - 1, length);
+}
+
+bool Numeric(const QString& text)
+{
+    // A character no number holds settles it at once (the readers test many
+    // short cell texts that are no numbers); the rest is Basic's test.
+    static const QString numberCharacters = QStringLiteral("0123456789+-.eEdD ");
+    for (const QChar c : text)
+        if (!numberCharacters.contains(c))
+            return false;
+    return basic::IsNumeric(basic::Variant(text));
+}
+
+std::optional<int> WholeNumber(const QString& text)
+{
+    // Plain digits (a column value, a day, a year) are read directly.
+    const QStringView digits = QStringView(text).trimmed();
+    if (!digits.isEmpty() && digits.size() <= 4
+        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); })) {
+        int value = 0;
+        for (const QChar c : digits)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
+    if (!Numeric(text))
+        return std::nullopt;
+    std::optional<int> value;
+    basic::ResumeNext([&] { value = basic::CInt(basic::Variant(text)); });
+    return value;
+}
+
+bool IsCellLine(const SearchLine& line, const QStringList& hints)
+{
+    const bool s8 = line.contains(QStringLiteral("S8"));
+    const bool s9 = line.contains(QStringLiteral("S9"));
+    const bool classMark = line.contains(QStringLiteral("Class="));
+    const bool div = line.contains(QStringLiteral("<DIV"));
+    return line.contains(QStringLiteral("<DIV class=S8 style=")) || line.contains(QStringLiteral("<DIV class=S9 style="))
+           || ((s8 || s9) && classMark && !div) || ((s8 || s9) && line.contains(QStringLiteral("<DIV STYLE=")))
+           || line.containsAny(hints);
+}
+
+std::optional<int> CellTagEnd(const SearchLine& line)
+{
+    const int classAt = line.find(QStringLiteral("Class="));
+    if (classAt == 0)
+        return std::nullopt;
+    return line.find(QStringLiteral(">"), classAt);
+}
+
+QString Cell::chars(int from, int to) const
+{
+    return Cut(line_, tagEnd_ + from, to - from + 1);
+}
+
+std::optional<QString> Cell::text() const
+{
+    const int length = divEnd_ - tagEnd_ - 1;
+    if (divEnd_ == 0 || length < 0)
+        return std::nullopt;
+    return Cut(line_, tagEnd_ + 1, length);
+}
+
+bool Cell::begins(const QString& code) const
+{
+    return tagEnd_ >= 0 && QStringView(line_).mid(tagEnd_).startsWith(code);
+}
+
+bool Cell::whole(const QString& code) const
+{
+    const qsizetype end = tagEnd_ + code.size();
+    return begins(code) && end < line_.size() && line_.at(end) == QLatin1Char('<');
+}
+
+bool Cell::tagEndIsBracket() const
+{
+    return Cut(line_, tagEnd_, 1) == QLatin1String(">");
+}
+
+std::optional<int> LeftValue(const SearchLine& line)
+{
+    const int left = line.find(QStringLiteral("left:"));
+    const int px = left ? line.find(QStringLiteral("px"), left) : 0;
+    if (left == 0 || px == 0)
+        return std::nullopt;
+    return WholeNumber(Cut(line.text(), left + 5, px - (left + 5)));
+}
+
+} // namespace quillfare::readers::portal

@@ -1,0 +1,121 @@
+#include "readers/common/ReaderSteps.h"
+
+#include "readers/common/RosterRow.h"
+
+#include <QCoreApplication>
+
+namespace quillfare::readers {
+
+using basic::Variant;
+
+namespace {
+
+// How long the reader works before the event loop gets a turn: short enough
+// for the progress window to stay live.
+constexpr qint64 kEventTurnMs = 40;
+
+} // namespace
+
+void RunSteps(const std::vector<LineStep>& steps)
+{
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const LineStep& step = steps[i];
+        const bool met = !step.test || Guarded(step.test, false);
+        if (!met || !step.handle)
+            continue;
+        const Flow flow = Guarded(step.handle, Flow::next());
+        if (flow.kind == Flow::Kind::EndLine)
+            return;
+        if (flow.kind == Flow::Kind::Jump) {
+            std::size_t target = i + 1;
+            while (target < steps.size() && steps[target].label != flow.label)
+                ++target;
+            if (target == steps.size())
+                qCWarning(lcReaders, "Reader: no step %s to jump to", qPrintable(flow.label));
+            i = target - 1; // the loop's ++i lands on the target
+        }
+    }
+}
+
+void WarnIfFailed(const db::Status& s, const char* what)
+{
+    if (!s)
+        qCWarning(lcReaders, "Reader: %s skipped: %s", what, qPrintable(s.error()));
+}
+
+void ReaderRows::NewRow(const std::optional<basic::Date>& day)
+{
+    WarnIfFailed(RosterRowSet.AddNew(), "AddNew");
+    if (day)
+        Set(roster::col::Datum, Variant(*day));
+}
+
+void ReaderRows::Set(const QString& field, const Variant& value)
+{
+    if (const db::Status s = RosterRowSet.SetField(field, value); !s)
+        qCWarning(lcReaders, "Reader: field %s not set: %s", qPrintable(field), qPrintable(s.error()));
+}
+
+void ReaderRows::SetTime(const QString& field, const std::optional<basic::Date>& time)
+{
+    if (time)
+        Set(field, Variant(*time));
+}
+
+Variant ReaderRows::Get(const QString& field) const
+{
+    return RosterRowSet.Field(field);
+}
+
+void ReaderRows::SaveRow()
+{
+    WarnIfFailed(RosterRowSet.Update(), "Update");
+}
+
+void ReaderRows::CancelRow()
+{
+    WarnIfFailed(RosterRowSet.CancelUpdate(), "CancelUpdate");
+}
+
+int ReaderRows::Walk(const QString& sql, const std::vector<Variant>& values, int limit,
+                     const std::function<void(db::Recordset& row)>& change)
+{
+    db::Recordset lookup;
+    if (const db::Status s = lookup.Open(ReaderConnection, sql, values); !s) {
+        WarnIfFailed(s, "look-up");
+        return 0;
+    }
+    int changed = 0;
+    while (!lookup.Eof() && changed < limit) {
+        Guarded([&] { change(lookup); return true; }, false);
+        WarnIfFailed(lookup.Update(), "look-up Update");
+        ++changed;
+        if (!lookup.MoveNext())
+            break;
+    }
+    lookup.Close();
+    return changed;
+}
+
+EventTurns::EventTurns(db::Connection& connection) : connection_(connection)
+{
+    sinceTurn_.start();
+    WarnIfFailed(connection_.BeginTrans(), "BeginTrans");
+}
+
+EventTurns::~EventTurns()
+{
+    WarnIfFailed(connection_.CommitTrans(), "CommitTrans");
+}
+
+void EventTurns::tick()
+{
+    if (sinceTurn_.elapsed() < kEventTurnMs)
+        return;
+    WarnIfFailed(connection_.CommitTrans(), "CommitTrans");
+    QCoreApplication::processEvents();
+    WarnIfFailed(connection_.BeginTrans(), "BeginTrans");
+    sinceTurn_.restart();
+}
+
+} // namespace quillfare::readers

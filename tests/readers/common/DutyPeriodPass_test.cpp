@@ -1,0 +1,204 @@
+#include "app/modStart.h"
+#include "platform/basic/Basic.h"
+#include "platform/db/Connection.h"
+#include "readers/common/DutyPeriodPass.h"
+#include "settings/SettingsStore.h"
+#include "support/RosterTable.h"
+#include "support/SettingsWorld.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::readers;
+
+namespace {
+
+// One row as a test writes it: nullptr is Null; times "HH:mm".
+struct Row {
+    int day; // of March 2013
+    const char* typeac;
+    const char* al = nullptr;
+    const char* off = nullptr;
+    const char* on = nullptr;
+    const char* offbl = nullptr;
+    const char* crew = nullptr;
+};
+
+basic::Variant text(const char* s)
+{
+    return s ? basic::Variant(QString::fromUtf8(s)) : basic::Variant();
+}
+
+basic::Variant time(const char* s)
+{
+    return s ? basic::Variant(basic::ToDate(QTime::fromString(QString::fromLatin1(s), "HH:mm"))) : basic::Variant();
+}
+
+class DutyPeriodPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.installDatabase());
+        ASSERT_TRUE(modStart::CreateDienstplanTable());
+        ASSERT_TRUE(io.ReaderConnection.Open(env.programFile("Roster.mdb")));
+        settings::Store& s = settings::Setup();
+        s.Text18 = "A320";
+        s.Text19 = "A321";
+        s.Text28 = "B737";
+        test::UseDefaultCheckMinutes(s);
+    }
+    void TearDown() override { settings::Setup() = saved; }
+
+    void fill(const std::vector<Row>& rows)
+    {
+        ASSERT_TRUE(io.ReaderConnection.Execute("DELETE * FROM Dienstplan"));
+        for (const Row& r : rows)
+            ASSERT_TRUE(io.ReaderConnection.Execute(
+                "INSERT INTO Dienstplan (Datum, Typeac, Al, [Off], [On], offbl, Crew) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {basic::Variant(basic::ToDate(QDate(2013, 3, r.day))), text(r.typeac), text(r.al), time(r.off),
+                 time(r.on), time(r.offbl), text(r.crew)}));
+        ASSERT_TRUE(io.RosterRowSet.Open(io.ReaderConnection, "SELECT * FROM Dienstplan"));
+    }
+
+    // The rows the pass added: "dd code Off On Dep".
+    QStringList added(std::size_t before)
+    {
+        QStringList out;
+        const test::Rows rows = test::dienstplanRows();
+        for (std::size_t i = before; i < rows.size(); ++i)
+            out << rows[i][0].right(2) + " " + rows[i][1] + " " + rows[i][6] + " " + rows[i][7] + " " + rows[i][4];
+        return out;
+    }
+
+    test::TestEnvironment env;
+    settings::Store saved = settings::Setup();
+    ReaderRows io;
+};
+
+struct PeriodCase {
+    const char* what;
+    std::vector<Row> rows;
+    QStringList added;
+};
+
+} // namespace
+
+TEST_F(DutyPeriodPass, OneDutyPeriodRowPerDayFromTheFirstOffBlockToTheLastOnBlockAndCheckOut)
+{
+    const PeriodCase cases[] = {
+        {"one flight", {{1, "A320", "AB", "05:30", "08:00", "05:15"}}, {"01 FDZ 05:15 08:30 03:15 Std."}},
+        {"two flights: start of the first, end of the second",
+         {{1, "A320", "AB", "06:00", "08:00", "05:15"}, {1, "A321", "AB", "09:00", "11:10", "09:00"}},
+         {"01 FDZ 05:15 11:40 06:25 Std."}},
+        {"a day ending with DH takes the taxi/train check-out",
+         {{1, "A320", "AB", "10:00", "17:00", "10:00"}, {1, "DH", "", "17:30", "19:00"}},
+         {"01 FDZ 10:00 19:10 09:10 Std."}},
+        {"an end past midnight wraps; the length runs into the next day",
+         {{1, "A320", "AB", "22:00", "23:50", "22:00"}}, {"01 FDZ 22:00 00:20 02:20 Std."}},
+        {"a simulator row ends with the simulator check-out and starts at its Off",
+         {{1, "SIM", nullptr, "08:00", "12:00"}}, {"01 FDZ 08:00 12:30 04:30 Std."}},
+        {"a code ending in SIM is selected but takes the airline minutes",
+         {{1, "B737 SIM", nullptr, "08:00", "12:15"}}, {"01 FDZ 08:00 12:45 04:45 Std."}},
+        {"a carrier X3 row of any type", {{1, "73H", "X3", "07:00", "09:00", "07:00"}}, {"01 FDZ 07:00 09:30 02:30 Std."}},
+        {"days off and standby are no duties", {{1, "OFF", nullptr, "00:00", "00:00"}, {1, "SB", nullptr, "06:00", "14:00"}}, {}},
+        {"aircraft type 5 is no duty", {{1, "B737", "AB", "06:00", "08:00", "06:00"}}, {}},
+        {"the days between are visited, the empty ones write nothing",
+         {{1, "A320", "AB", "06:00", "07:00", "06:00"}, {5, "A320", "AB", "08:00", "09:00", "08:00"}},
+         {"01 FDZ 06:00 07:30 01:30 Std.", "05 FDZ 08:00 09:30 01:30 Std."}},
+        {"a last row without On leaves the end empty", {{1, "A320", "AB", "06:00", nullptr, "06:00"}},
+         {"01 FDZ 06:00 - \" Std.\""}},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        AddDutyPeriodRows(io, DutyPeriodForm{});
+        EXPECT_EQ(added(c.rows.size()), c.added);
+    }
+}
+
+TEST_F(DutyPeriodPass, SettingsGoInAsValues)
+{
+    SCOPED_TRACE("a quote in an aircraft type selects its rows like any other character");
+    settings::Setup().Text20 = "A3'X";
+    fill({{1, "A3'X", "AB", "06:00", "07:00", "06:00"}});
+    AddDutyPeriodRows(io, DutyPeriodForm{});
+    EXPECT_EQ(added(1), (QStringList{"01 FDZ 06:00 07:30 01:30 Std."}));
+
+    SCOPED_TRACE("a check-out that is no number: no end, the unit alone");
+    settings::Setup().txtcoa = "30 min";
+    fill({{1, "A320", "AB", "06:00", "07:00", "06:00"}});
+    AddDutyPeriodRows(io, DutyPeriodForm{});
+    EXPECT_EQ(added(1), (QStringList{"01 FDZ 06:00 - \" Std.\""}));
+}
+
+// A check-in before midnight lies on the evening before, whatever the first
+// duty's kind; check rows lie at their instants.
+TEST_F(DutyPeriodPass, CheckInFormsAndRows)
+{
+    DutyPeriodForm checkIn;
+    checkIn.code = "FDT";
+    checkIn.start = DutyPeriodForm::Start::OffLessCheckIn;
+    checkIn.unit = " hrs.";
+    fill({{2, "DH", nullptr, "00:30", "01:30"}, {3, "A320", "AB", "00:30", "02:00", "00:30"},
+          {4, "A320", "AB", "06:00", "07:40"}, {4, "A320", "AB", "08:30", "10:05"}});
+    AddDutyPeriodRows(io, checkIn);
+    EXPECT_EQ(added(4), (QStringList{"02 FDT 23:30-1d 01:40 02:10 hrs.", "03 FDT 23:30-1d 02:30 03:00 hrs.",
+                                     "04 FDT 05:00 10:35 05:35 hrs."}));
+
+    DutyPeriodForm checkRows;
+    checkRows.code.clear();
+    checkRows.checkInCode = "CheckIn";
+    checkRows.checkOutCode = "CheckOut";
+    checkRows.aircraftTypes = 6;
+    checkRows.start = DutyPeriodForm::Start::OffLessCheckIn;
+    fill({{1, "B737", "AB", "06:00", "07:10"}, {1, "A320", "AB", "08:00", "09:20"}});
+    AddDutyPeriodRows(io, checkRows);
+    EXPECT_EQ(added(2), (QStringList{"01 CheckIn 05:00 05:00 -", "01 CheckOut 09:50 09:50 -"}));
+}
+
+TEST_F(DutyPeriodPass, TheDaysCrewGoesIntoItsDutyRows)
+{
+    fill({{1, nullptr, nullptr, nullptr, nullptr, nullptr, "CP:A B"},
+          {1, "A320", "AB", "06:00", "07:00", "06:00"},
+          {1, "A321", "AB", "08:00", "09:00", "08:00", "OLD"},
+          {1, "OFF", nullptr, "00:00", "00:00"},
+          {2, "A320", "AB", "06:00", "07:00", "06:00"}});
+    const DutyRows day1 = DutyRowsOf(basic::ToDate(QDate(2013, 3, 1)));
+    EXPECT_EQ(CopyDayCrewToDuties(io, basic::ToDate(QDate(2013, 3, 1)), day1), 2);
+    QStringList crews;
+    for (const auto& r : test::dienstplanRows())
+        crews << r[8];
+    EXPECT_EQ(crews, (QStringList{"CP:A B", "CP:A B", "CP:A B", "-", "-"}));
+
+    SCOPED_TRACE("a limit counts from the latest duty on");
+    fill({{1, nullptr, nullptr, nullptr, nullptr, nullptr, "CP:C D"},
+          {1, "A320", "AB", "06:00", "07:00"},
+          {1, "A321", "AB", "08:00", "09:00"}});
+    EXPECT_EQ(CopyDayCrewToDuties(io, basic::ToDate(QDate(2013, 3, 1)),
+                                  DutyRowsOf(basic::ToDate(QDate(2013, 3, 1)), 4, true), 1),
+              1);
+    crews.clear();
+    for (const auto& r : test::dienstplanRows())
+        crews << r[8];
+    EXPECT_EQ(crews, (QStringList{"CP:C D", "-", "CP:C D"}));
+
+    SCOPED_TRACE("a day without a crew changes nothing");
+    EXPECT_EQ(CopyDayCrewToDuties(io, basic::ToDate(QDate(2013, 3, 2)), DutyRowsOf(basic::ToDate(QDate(2013, 3, 2)))), 0);
+}
+
+TEST_F(DutyPeriodPass, FlightsWithoutATypeTakeAircraftTypeOne)
+{
+    fill({{1, nullptr, "AB"}, {1, nullptr, "LT"}, {1, nullptr, "DI"}, {1, "A321", "AB"}});
+    settings::Setup().Text18 = "A3'20";
+    EXPECT_EQ(FillDefaultAircraftType(io.ReaderConnection, settings::Setup().Text18, {"LT", "AB"}), 2);
+    QStringList types;
+    for (const auto& r : test::dienstplanRows())
+        types << r[1];
+    EXPECT_EQ(types, (QStringList{"A3'20", "A3'20", "-", "A321"}));
+
+    SCOPED_TRACE("an empty type 1 gives the empty text");
+    fill({{1, nullptr, "AB"}});
+    FillDefaultAircraftType(io.ReaderConnection, QString(""), {"AB"});
+    EXPECT_EQ(test::dienstplanRows()[0][1], "\"\"");
+}

@@ -1,0 +1,117 @@
+// The shared cell rules on a made-up airline's values: what they write comes
+// from the form and the code table, not from any airline's.
+#include "platform/basic/Basic.h"
+#include "readers/common/PortalCells.h"
+#include "settings/SettingsStore.h"
+#include "support/PortalPageBuilder.h"
+#include "support/PortalReaderHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::readers;
+
+namespace {
+
+// "ZZZ": its carriers QQ and LT, numbers beginning "ZZ" carry their carrier
+// at the close, flights without a carrier are "ZZ"'s, an unknown type cell
+// gives "X99", the hint (7M8 gives "B38M"; two codes of its own.
+class MadeUpCells final : public PortalRules {
+public:
+    QString AirlineCode() const override { return QStringLiteral("TYR"); }
+    void HeaderLine(const QString&) override {}
+    bool HasPeriod() const override { return true; }
+    QStringList DayMarkers() const override { return {QStringLiteral(">Day")}; }
+    std::optional<basic::Date> HeaderDate(const QString& line, int position) override
+    {
+        const std::optional<int> day = portal::WholeNumber(portal::Cut(line, position + 4, 2));
+        return day ? std::optional(basic::DateSerial(2013, 3, *day)) : std::nullopt;
+    }
+    WalkForm Walk() const override
+    {
+        WalkForm f;
+        f.cellHints = {">(7M8"};
+        return f;
+    }
+    std::vector<LineStep> CellSteps(PortalImport& io) override
+    {
+        LegForm form;
+        form.carriers = {"QQ", "LT"};
+        form.transports = {"BUS"};
+        form.clearingTransports = {"CAB"};
+        form.positioningCarriers = {"UA"};
+        form.numberCarrier = "ZZ";
+        form.defaultCarrier = "ZZ";
+        form.fallbackType = "X99";
+        form.hints = {{">(7M8", "7M8", "B38M"}};
+        const std::vector<CodeRule> codes{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
+                                          {{"GYM"}, CodeShape::Timed, CodeText::Equals}};
+        std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs, form);
+        for (LineStep& s : LegSteps(io, legs, form))
+            steps.push_back(std::move(s));
+        for (LineStep& s : CodeSteps(io, legs, codes))
+            steps.push_back(std::move(s));
+        return steps;
+    }
+    void BeforeDay(PortalImport&) override { legs.StartWalk(); }
+    void AfterWalk(PortalImport&) override { legs.EndWalk(); }
+
+    LegState legs;
+};
+
+class PortalCells : public test::PortalReaderHarness<MadeUpCells> {
+protected:
+    void SetUp() override
+    {
+        PortalReaderHarness::SetUp();
+        settings::Setup().Text18 = "E190"; // no "A": the fallback type
+        settings::Setup().Text19 = "E195";
+    }
+    void TearDown() override { settings::Setup() = saved; }
+
+    // The rows of one day whose column reads `cells`, day row left out.
+    test::Rows column(const QStringList& cells)
+    {
+        // The builder's page, its day header in the made-up airline's form.
+        const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
+        const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
+        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>());
+        rows.erase(rows.begin());
+        return rows;
+    }
+
+    settings::Store saved = settings::Setup();
+};
+
+} // namespace
+
+TEST_F(PortalCells, TheLegMachineTakesTheFormsValues)
+{
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"a carrier cell of the form", {"QQ", "501", "AAA", "06:00", "BBB", "07:00", "(700)"},
+         "2013-03-01 | X99 | QQ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"no carrier cell: the form's default; a (3.. cell: type 2", {"501", "AAA", "06:00", "BBB", "07:00", "(300)"},
+         "2013-03-01 | E195 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the form's number carrier", {"ZZ770", "AAA", "06:00", "BBB", "07:00", "(700)"},
+         "2013-03-01 | X99 | ZZ | 770 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"an LT number is a plain number here", {"LT770", "AAA", "06:00", "BBB", "07:00", "(700)"},
+         "2013-03-01 | X99 | ZZ | LT770 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the form's hint", {"501", "AAA", "06:00", "BBB", "07:00", "(7M8)"},
+         "2013-03-01 | B38M | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the form's transports and positioning carriers",
+         {"BUSX", "BBB", "06:00", "UA7", "PRC"},
+         R"(2013-03-01 | - | - | -   | BBB | - | 06:00 | - | -
+            2013-03-01 | - | - | UA7 | PRC | - | -     | - | -)"},
+        {"the code table's shapes", {"HOLIDAY", "GYMX", "GYM", "08:00", "09:00"},
+         R"(2013-03-01 | HOLI | - | - | "" | "" | 00:00 | 00:00 | -
+            2013-03-01 | GYM  | - | - | -  | -  | 08:00 | 09:00 | -)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}

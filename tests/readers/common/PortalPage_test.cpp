@@ -1,0 +1,92 @@
+#include "readers/common/PortalPage.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare::readers::portal;
+
+TEST(PortalPage, SearchesIgnoreCaseCutsAreExact)
+{
+    EXPECT_EQ(Find("<div Class=S8>", "class="), 6);
+    EXPECT_EQ(Find("abcabc", "C", 4), 6);
+    EXPECT_EQ(Find("abc", "x"), 0);
+    EXPECT_EQ(Find("abc", "a", 9), 0);
+    EXPECT_EQ(Find("ÜbER", "ber"), 2) << "letters beside non-ASCII ones";
+    EXPECT_EQ(Find(QString::fromUtf8("x\u212Ay"), "K"), 2) << "the Kelvin sign folds to k, as Qt folds it";
+    EXPECT_EQ(Find("straße", "SS"), 0);
+    EXPECT_EQ(Find("ab", "abc"), 0);
+    EXPECT_EQ(Cut("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Cut("abcdef", 5, 9), "ef");
+    EXPECT_EQ(Cut("abcdef", 0, 2), "");
+    EXPECT_EQ(Cut("abcdef", 3, -1), "");
+    EXPECT_TRUE(Numeric(" 5"));
+    EXPECT_TRUE(Numeric("12"));
+    EXPECT_FALSE(Numeric("5<"));
+    EXPECT_FALSE(Numeric(""));
+    EXPECT_FALSE(Numeric("06:"));
+}
+
+TEST(PortalPage, TheSixCellLineFormsAndTheHints)
+{
+    const QStringList hints{">(320"};
+    const std::pair<const char*, bool> cases[] = {
+        {"<DIV class=S8 style=\"left:47px\">X</DIV>", true},
+        {"<div class=s9 style=\"left:47px\">X</div>", true}, // any case
+        {"Class=S8 >X</DIV>", true},                         // no "<DIV"
+        {"Class=S9 >X</DIV>", true},
+        {"<DIV class=S8 id=1 >X</DIV>", false}, // "<DIV" but not the forms with it
+        {"<DIV STYLE=\"left:47px\" class=S8>X</DIV>", true},
+        {"<DIV STYLE=\"left:47px\" class=S9>X</DIV>", true},
+        {"<DIV STYLE=\"left:47px\" class=S3>X</DIV>", false},
+        {"<DIV class=S4 style=\"\">(320)</DIV>", true}, // a hint
+        {"<DIV class=S4 style=\"\">(319)</DIV>", false},
+        {"S8 without the class mark", false},
+    };
+    for (const auto& [line, cell] : cases)
+        EXPECT_EQ(IsCellLine(line, hints), cell) << line;
+    EXPECT_FALSE(IsCellLine("<DIV class=S4 style=\"\">(320)</DIV>")) << "no hints, no hint line";
+}
+
+TEST(PortalPage, WhereACellsTextStandsAndEnds)
+{
+    const QString line = "<DIV class=S8 style=\"left:47px\">AB</DIV>";
+    const std::optional<int> tagEnd = CellTagEnd(line);
+    ASSERT_TRUE(tagEnd);
+    EXPECT_EQ(*tagEnd, 32);
+    EXPECT_EQ(CellTagEnd("no class mark here"), std::nullopt);
+    EXPECT_EQ(CellTagEnd("class=S8 without a bracket"), 0);
+    EXPECT_EQ(DivEnd(line), 35);
+    EXPECT_EQ(DivEnd("</DIV> at the start"), 0) << "searched from position 6";
+
+    const Cell cell(line, *tagEnd, DivEnd(line));
+    EXPECT_EQ(cell.text(), "AB");
+    EXPECT_EQ(cell.first(2), "AB");
+    EXPECT_EQ(cell.at(3), "<") << "characters run on into the closing tag";
+    EXPECT_EQ(cell.chars(1, 5), "AB</D");
+    EXPECT_TRUE(cell.whole("AB"));
+    EXPECT_FALSE(cell.whole("A"));
+    EXPECT_TRUE(cell.tagEndIsBracket());
+
+    const QString open = "<DIV class=S8 style=\"\">AB";
+    const Cell noEnd(open, *CellTagEnd(open), DivEnd(open));
+    EXPECT_EQ(noEnd.text(), std::nullopt) << "no closing tag: no cell text";
+    EXPECT_EQ(noEnd.first(2), "AB");
+    EXPECT_EQ(Cell(open, 0, 0).first(4), "<DIV") << "a cell before the first class mark reads from the start";
+}
+
+TEST(PortalPage, TheLeftValue)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"left:47px;", 47},
+        {"LEFT: 2px;", 2},
+        {"left: 46 px;", 46},
+        {"left:46.5px;", 46}, // halves to the even number
+        {"left:47.5px;", 48},
+        {"left:4x7px;", std::nullopt},
+        {"left:99999px;", std::nullopt}, // past 16 bits
+        {"left:47;", std::nullopt},       // no px behind it
+        {"top:4px; width:43px;", std::nullopt},
+        {"width:43px; left:90px;", 90},
+    };
+    for (const auto& [line, value] : cases)
+        EXPECT_EQ(LeftValue(line), value) << line;
+}
