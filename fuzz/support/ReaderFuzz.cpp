@@ -66,7 +66,14 @@ void FuzzReader(const World& world, const QByteArray& text, QLatin1String workFi
     auto read = [&] {
         WriteFile(world.programFile(workFile), text);
         const FileTree before = Snapshot(world.root, isDatabase);
-        Require(import() == readers::ImportOutcome::Imported, "the import did not read its work file");
+        const Table tableBefore = dienstplan();
+        const readers::ImportOutcome outcome = import();
+        // A page that names no period is turned away with a message, and the
+        // roster the user had stays as it was.
+        Require(outcome == readers::ImportOutcome::Imported || outcome == readers::ImportOutcome::NoPeriod,
+                "the import did not read its work file");
+        if (outcome == readers::ImportOutcome::NoPeriod)
+            Require(dienstplan() == tableBefore, "a roster turned away changed table Dienstplan");
         requireOnlyTheDatabaseWritten(before, Snapshot(world.root, isDatabase));
         return dienstplan();
     };
