@@ -1,7 +1,14 @@
 # Per-target settings for our own code: warnings as errors, optional sanitizers.
+# The fuzz build instruments everything of ours for libFuzzer's coverage and
+# runs it under the address and undefined-behaviour sanitizers; the fuzz
+# targets link libFuzzer itself (fuzz/CMakeLists.txt).
 function(quillfare_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  if(QUILLFARE_SANITIZE)
+  if(QUILLFARE_BUILD_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(QUILLFARE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -38,6 +38,11 @@ QString numberLiteral(double v)
     return QString::number(v, 'g', 17);
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 Result<Tokens> tokenize(const QString& s)
 {
     Tokens out;
@@ -88,7 +93,9 @@ Result<Tokens> tokenize(const QString& s)
                 return fail(serial.error(), s);
             out.push_back({Token::Type::Number, numberLiteral(serial.value())});
             i = end + 1;
-        } else if (c.isDigit() || (c == u'.' && i + 1 < n && s[i + 1].isDigit())) {
+        } else if (isAsciiDigit(c) || (c == u'.' && i + 1 < n && isAsciiDigit(s[i + 1]))) {
+            // ASCII digits only, as the pattern's \d reads them: another
+            // script's digit would match nothing and never move on.
             static const QRegularExpression number(QStringLiteral("\\d*(\\.\\d*)?([eE][+-]?\\d+)?"));
             const auto m = number.match(s, i, QRegularExpression::NormalMatch,
                                         QRegularExpression::AnchorAtOffsetMatchOption);
@@ -194,6 +201,14 @@ bool isSharedFunction(const QString& name)
     return names.contains(name.toUpper());
 }
 
+// SQLite's operators that Jet lacks; each calls a function of SQLite's own
+// (glob, regexp, match, and like with an escape character, whose wildcards are
+// SQLite's, not Jet's).
+bool isSqliteOperator(const Token& t)
+{
+    return t.isWord("GLOB") || t.isWord("REGEXP") || t.isWord("MATCH") || t.isWord("ESCAPE");
+}
+
 // The extent [first, last] of the simple operand that ends at `last`.
 qsizetype operandStart(const Tokens& t, qsizetype last)
 {
@@ -284,9 +299,12 @@ Status translateExpressions(Tokens& t, const QString& jet)
             tok = {Token::Type::Number, QStringLiteral("-1")};
         else if (tok.isWord("FALSE"))
             tok = {Token::Type::Number, QStringLiteral("0")};
-        else if (tok.type == Token::Type::Word && i + 1 < qsizetype(t.size()) && t[i + 1].isPunct("(") &&
-                 !isKeyword(tok) && !(i > 0 && isKeyword(t[i - 1]) &&
-                                      (t[i - 1].isWord("INTO") || t[i - 1].isWord("TABLE")))) {
+        else if (isSqliteOperator(tok))
+            return fail(QStringLiteral("operator %1 cannot be translated").arg(tok.text), jet);
+        // A [bracketed] name before "(" is a call too, as SQLite reads it.
+        else if ((tok.type == Token::Type::Word || tok.type == Token::Type::Name) && i + 1 < qsizetype(t.size()) &&
+                 t[i + 1].isPunct("(") && !isKeyword(tok) &&
+                 !(i > 0 && isKeyword(t[i - 1]) && (t[i - 1].isWord("INTO") || t[i - 1].isWord("TABLE")))) {
             if (!isSharedFunction(tok.text))
                 return fail(QStringLiteral("function %1 cannot be translated").arg(tok.text), jet);
         }

@@ -13,7 +13,9 @@
 // YESNO/BIT, ...). Like with * ? % _ and [..] classes, case-blind text
 // comparison and Null rules are the connection's functions, not the text's.
 // Anything else that Jet and SQLite would read differently is refused with an
-// error: other functions, SQLite's own parameter forms, a second statement.
+// error: other functions (also under a [bracketed] name), SQLite's own
+// operators (GLOB, REGEXP, MATCH, ESCAPE) and parameter forms, a second
+// statement.
 namespace quillfare::db {
 
 struct SqlTranslation {

@@ -78,6 +78,19 @@ std::optional<CalendarError> splitRaw(const QByteArray& bytes, RawCalendar& out)
         QByteArray unfolded = line;
         if (wasFolded)
             unfolded.replace("\r\n ", "").replace("\r\n\t", "");
+        // libical takes every line whose name (the text before ";" or ":") is
+        // BEGIN or END for one, whatever follows, and an END closes whatever is
+        // open; only the plain form with a component name can be matched.
+        qsizetype nameEnd = unfolded.size();
+        for (const char stop : {';', ':'})
+            if (const qsizetype at = unfolded.indexOf(stop); at >= 0 && at < nameEnd)
+                nameEnd = at;
+        const QByteArray lineName = unfolded.left(nameEnd).toUpper();
+        const bool plainValue = nameEnd < unfolded.size() && unfolded.at(nameEnd) == ':'
+            && !unfolded.mid(nameEnd + 1).trimmed().isEmpty();
+        if ((lineName == "BEGIN" || lineName == "END") && !plainValue)
+            return notOneCalendar(
+                QStringLiteral("a %1 line without a plain component name").arg(QString::fromLatin1(lineName)));
         auto keyword = [&](const char* word) {
             const qsizetype n = qstrlen(word);
             return unfolded.size() > n && qstrnicmp(unfolded.constData(), word, n) == 0;
@@ -198,6 +211,41 @@ WallClock wallFromUtc(qint64 secs)
     return {local.date(), local.time()};
 }
 
+struct RecurFree {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+};
+
+// libical expands a zone's rules one change at a time, from their onset to the
+// year asked for, without a limit: a rule that recurs every day or every minute
+// (a damaged file) keeps it busy for seconds or hours. Real zones change their
+// offset a few times a year at most, so the first years of each rule tell.
+bool changesRarely(icalcomponent* vtimezone)
+{
+    constexpr int kYearsChecked = 10;
+    constexpr int kMaxChanges = 12 * kYearsChecked;
+    for (icalcomponent* part = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
+        icalproperty* start = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+        if (!start)
+            continue;
+        const icaltimetype onset = icalproperty_get_dtstart(start);
+        for (icalproperty* r = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); r;
+             r = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            std::unique_ptr<icalrecur_iterator, RecurFree> it(
+                icalrecur_iterator_new(icalproperty_get_rrule(r), onset));
+            if (!it)
+                continue;
+            int changes = 0;
+            for (icaltimetype t = icalrecur_iterator_next(it.get());
+                 !icaltime_is_null_time(t) && t.year < onset.year + kYearsChecked;
+                 t = icalrecur_iterator_next(it.get()))
+                if (++changes > kMaxChanges)
+                    return false;
+        }
+    }
+    return true;
+}
+
 // Converts the times of one file to wall-clock times of the system zone.
 class TimeReader {
 public:
@@ -216,8 +264,11 @@ public:
             return wallFromFields(t); // floating, or already the system zone
         const QByteArray id(tzid);
         auto cached = zones_.find(id);
+        // Only a name of the zone database: Qt also takes a name such as
+        // "Eastern" for a POSIX rule (no offset, so UTC), where the file's own
+        // definition is meant.
         if (cached == zones_.end())
-            cached = zones_.insert(id, QTimeZone(id));
+            cached = zones_.insert(id, QTimeZone::isTimeZoneIdAvailable(id) ? QTimeZone(id) : QTimeZone());
         if (cached->isValid()) {
             const QDateTime there(wallFromFields(t).date, wallFromFields(t).time, *cached);
             const QDateTime here = there.toTimeZone(clock::SystemZone());
@@ -225,6 +276,10 @@ public:
         }
         // A zone only the file defines (Outlook's "W. Europe Standard Time").
         icaltimezone* zone = icalcomponent_get_timezone(calendar_, tzid);
+        if (zone && !fileZoneUsable(id, zone)) {
+            qCWarning(lcPlatform, "calendar: time zone %s changes too often to be read, read as local time", tzid);
+            return wallFromFields(t);
+        }
         if (!zone)
             zone = icaltimezone_get_builtin_timezone_from_tzid(tzid);
         if (zone)
@@ -234,9 +289,18 @@ public:
     }
 
 private:
+    bool fileZoneUsable(const QByteArray& id, icaltimezone* zone)
+    {
+        auto known = usable_.find(id);
+        if (known == usable_.end())
+            known = usable_.insert(id, changesRarely(icaltimezone_get_component(zone)));
+        return *known;
+    }
+
     icalcomponent* calendar_;
     QByteArray systemId_;
     QHash<QByteArray, QTimeZone> zones_;
+    QHash<QByteArray, bool> usable_; // zones the file defines: whether libical may expand them
 };
 
 icalproperty* findX(icalcomponent* c, const char* name)
@@ -396,6 +460,30 @@ QByteArray serialize(icalcomponent* c)
     return out;
 }
 
+QByteArray zoneId(icalcomponent* zone)
+{
+    icalproperty* p = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+    return p ? QByteArray(icalproperty_get_tzid(p)) : QByteArray();
+}
+
+// Takes the zone of the tree that the text of one VTIMEZONE block defines;
+// nullptr when there is none.
+icalcomponent* takeZone(std::vector<icalcomponent*>& zones, const QByteArray& blockText)
+{
+    ComponentPtr alone(icalparser_parse_string(blockText.constData()));
+    if (!alone || icalcomponent_isa(alone.get()) != ICAL_VTIMEZONE_COMPONENT)
+        return nullptr;
+    const QByteArray id = zoneId(alone.get());
+    for (auto it = zones.begin(); it != zones.end(); ++it) {
+        if (zoneId(*it) == id) {
+            icalcomponent* zone = *it;
+            zones.erase(it);
+            return zone;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QString& path)
@@ -426,14 +514,29 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
     if (auto error = propertyErrors(root.get(), headerKeptAsText))
         return parseError(path, *error, CalendarReason::ComponentUnreadable, QStringLiteral("VCALENDAR"), *error);
 
+    // libical moves every VTIMEZONE to the front of its tree, in an order of
+    // its own; the other components keep the file's order. So a zone is
+    // matched by its TZID, everything else by position.
+    std::vector<icalcomponent*> zones;
+    std::vector<icalcomponent*> others;
+    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT))
+        (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT ? zones : others).push_back(c);
+    std::size_t nextOther = 0;
+
     TimeReader times(root.get());
-    icalcomponent* child = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT);
     for (RawBlock& block : raw.blocks) {
         FileComponent fc;
         fc.name = block.name;
         fc.text = std::move(block.text);
-        const char* childName = child ? icalcomponent_kind_to_string(icalcomponent_isa(child)) : nullptr;
-        if (!childName || fc.name != childName) {
+        icalcomponent* child = nullptr;
+        if (fc.name == "VTIMEZONE") {
+            child = takeZone(zones, fc.text);
+        } else if (nextOther < others.size()
+                   && fc.name == icalcomponent_kind_to_string(icalcomponent_isa(others[nextOther]))) {
+            child = others[nextOther++];
+        }
+        if (!child) {
             // libical drops X- components silently; they are kept as text.
             if (!fc.name.startsWith("X-"))
                 return parseError(path,
@@ -441,8 +544,8 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
                                   CalendarReason::ComponentUnreadable, QString::fromUtf8(fc.name));
             fc.rewritable = false;
             result.components.push_back(std::move(fc));
-            if (child && icalcomponent_isa(child) == ICAL_X_COMPONENT)
-                child = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT);
+            if (nextOther < others.size() && icalcomponent_isa(others[nextOther]) == ICAL_X_COMPONENT)
+                ++nextOther;
             continue;
         }
         bool keptAsText = false;
@@ -458,13 +561,11 @@ CalendarResult<ParsedCalendar> ParseCalendar(const QByteArray& bytes, const QStr
             fc.isEvent = true;
             readEvent(child, times, fc);
         } else if (kind == ICAL_VTIMEZONE_COMPONENT) {
-            if (icalproperty* p = icalcomponent_get_first_property(child, ICAL_TZID_PROPERTY))
-                fc.tzid = QByteArray(icalproperty_get_tzid(p));
+            fc.tzid = zoneId(child);
         }
         result.components.push_back(std::move(fc));
-        child = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT);
     }
-    if (child)
+    if (nextOther < others.size() || !zones.empty())
         return parseError(path, QStringLiteral("the calendar's components could not be matched"),
                           CalendarReason::NotOneCalendar);
     result.header = std::move(raw.header);

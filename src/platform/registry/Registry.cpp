@@ -41,8 +41,8 @@ QByteArray escapeValue(const QByteArray& v)
             out += "\\r";
         else if (c == '\t')
             out += "\\t";
-        else if (c == ' ' && (i == 0 || i == v.size() - 1))
-            out += "\\ ";
+        else if ((c == ' ' || c == '\v' || c == '\f') && (i == 0 || i == v.size() - 1))
+            out += QByteArray("\\") + c; // the reader trims all of these at either end
         else
             out += c;
     }

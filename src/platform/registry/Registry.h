@@ -22,15 +22,15 @@
 //   [Platform]                  our own settings (calendar file, hosts, ...)
 //
 // Section and key names match without regard to letter case, as on Windows.
-// In values, backslash, CR, LF and tab are escaped (\\ \r \n \t) and blanks at
-// either end are written as "\ ", so every value reads back exactly. Texts
-// are UTF-8; a path is kept as the file system's bytes (PathValue). The file
-// is read afresh on every access (other programs, such as the roster-folder
-// set-up tools, and people with an editor write it too). A write changes only
-// the lines of the values that differ and adds lines for new ones; comments,
-// lines it cannot read and bytes it does not own stay as they are. The file is
-// written whole to a temporary file that is renamed over the old one, and not
-// at all when nothing changed.
+// In values, backslash, CR, LF and tab are escaped (\\ \r \n \t) and other
+// white space at either end is written after a backslash ("\ "), so every
+// value reads back exactly. Texts are UTF-8; a path is kept as the file
+// system's bytes (PathValue). The file is read afresh on every access (other
+// programs, such as the roster-folder set-up tools, and people with an editor
+// write it too). A write changes only the lines of the values that differ and
+// adds lines for new ones; comments, lines it cannot read and bytes it does not
+// own stay as they are. The file is written whole to a temporary file that is
+// renamed over the old one, and not at all when nothing changed.
 namespace quillfare::registry {
 
 // Registry value types, with their Windows numbers.

@@ -231,4 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "DELETE * FROM Dienstplan WHERE [Typac] = 'x'",
                       "DELETE * FROM Dienstplan WHERE ID & Dep + 1 = 2",
                       "SELECT TOP 1 * FROM Dienstplan",
+                      "DELETE * FROM Dienstplan WHERE [No] = \xe0\xa5\xaa\xe0\xa5\xa8", // digits, not ASCII ones
+                      "SELECT * FROM Dienstplan WHERE [Date](Datum) = 1", // SQLite's date(), named in brackets
+                      "SELECT * FROM Dienstplan WHERE Typeac GLOB 'A*'",
+                      "SELECT * FROM Dienstplan WHERE Typeac LIKE 'A!*' ESCAPE '!'",
                       "CREATE TABLE Extra (n COUNTER)"));

@@ -126,6 +126,10 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
         {"text after the calendar", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event + "END:VCALENDAR\r\ngarbage\r\n"},
         {"a start that is no time", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART:2008030\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
         {"two calendars", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\nBEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n"},
+        {"an END without a component name",
+         "BEGIN:VCALENDAR\r\n" + QByteArray(event).replace("END:VEVENT", "END:\r\nEND:VEVENT") + "END:VCALENDAR\r\n"},
+        {"a BEGIN with parameters",
+         "BEGIN:VCALENDAR\r\n" + QByteArray(event).replace("BEGIN:VEVENT", "BEGIN;X-A=1:VEVENT") + "END:VCALENDAR\r\n"},
         {"not a calendar", "This is my shopping list.\r\n"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)},
     };
@@ -146,6 +150,87 @@ TEST_F(CalendarFile, AFileThatCannotBeParsedIsReportedAndLeftUntouched)
         }
         EXPECT_EQ(test::readFile(env.calendarFile()), c.text);
     }
+}
+
+namespace {
+
+// A zone of one observance at `offset` ("+0200"), from 1970, or from 1601
+// repeating by `rule`.
+QByteArray zoneText(const QByteArray& tzid, const QByteArray& offset, const QByteArray& rule = {})
+{
+    return "BEGIN:VTIMEZONE\r\nTZID:" + tzid + "\r\nBEGIN:STANDARD\r\nDTSTART:"
+        + (rule.isEmpty() ? "19700101T000000\r\n" : "16010101T000000\r\nRRULE:" + rule + "\r\n")
+        + "TZOFFSETFROM:" + offset + "\r\nTZOFFSETTO:" + offset + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+}
+
+// An event that starts at `start` ("DTSTART;TZID=...:20080305T100000").
+QByteArray eventText(const QByteArray& summary, const QByteArray& start)
+{
+    return "BEGIN:VEVENT\r\nUID:" + summary + "\r\nDTSTAMP:20080101T000000Z\r\n" + start + "\r\nSUMMARY:" + summary
+        + "\r\nEND:VEVENT\r\n";
+}
+
+QByteArray calendarText(const QByteArray& components)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + components + "END:VCALENDAR\r\n";
+}
+
+QDateTime startOf(pim::Application& app, const QString& subject)
+{
+    auto item = calendarItems(app).Find(QStringLiteral("[Subject] = '%1'").arg(subject));
+    EXPECT_TRUE(item.ok() && item.value()) << subject.toStdString();
+    return item.ok() && item.value() ? item->Start() : QDateTime();
+}
+
+} // namespace
+
+// Time zones may stand anywhere among the components (libical moves them to
+// the front of its tree): events that come first, and a zone named by an event
+// before its definition, are read and kept as written.
+TEST_F(CalendarFile, ZonesAfterTheEventsAreReadAndKept)
+{
+    const QByteArray components = eventText("Before", "DTSTART;TZID=Crew Plus Two:20080305T100000")
+        + zoneText("Crew Zulu", "+0000") + "BEGIN:VTODO\r\nUID:todo\r\nSUMMARY:Between\r\nEND:VTODO\r\n"
+        + zoneText("Crew Plus Two", "+0200") + eventText("After", "DTSTART:20080306T100000Z");
+    test::writeFile(env.calendarFile(), calendarText(components));
+    {
+        pim::Application app;
+        EXPECT_EQ(calendarItems(app).Count(), 2);
+        EXPECT_EQ(startOf(app, "Before"), at(2008, 3, 5, 9)); // 10:00 at +02:00 is 9:00 in Vienna
+        ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
+    }
+    const QByteArray written = test::readFile(env.calendarFile());
+    EXPECT_TRUE(written.contains(components));
+    QByteArrayList zones;
+    for (const auto& c : parse(written).components)
+        if (c.name == "VTIMEZONE")
+            zones << c.tzid;
+    EXPECT_EQ(zones, (QByteArrayList{"Europe/Vienna", "Crew Zulu", "Crew Plus Two"}));
+}
+
+// A zone the file defines under a name that is no zone of the database
+// ("Eastern", as some programs name theirs) is read by the file's definition.
+TEST_F(CalendarFile, AZoneIsReadByTheFilesDefinitionUnlessTheDatabaseKnowsIt)
+{
+    test::writeFile(env.calendarFile(), calendarText(zoneText("Eastern", "-0500")
+                                                     + eventText("Call", "DTSTART;TZID=Eastern:20080305T100000")));
+    pim::Application app;
+    EXPECT_EQ(startOf(app, "Call"), at(2008, 3, 5, 16));
+}
+
+// A zone whose rule changes the offset every minute (a damaged file) would
+// keep libical expanding it for hours: its times are read as local times, and
+// the file is kept as it is.
+TEST_F(CalendarFile, AZoneThatChangesEveryMinuteIsReadAsLocalTime)
+{
+    const QByteArray event = eventText("Damaged", "DTSTART;TZID=Damaged:20080305T100000");
+    test::writeFile(env.calendarFile(), calendarText(zoneText("Damaged", "+0200", "FREQ=MINUTELY") + event));
+    {
+        pim::Application app;
+        EXPECT_EQ(startOf(app, "Damaged"), at(2008, 3, 5, 10));
+        ASSERT_TRUE(addAppointment(app, "F70 VIE INN OS 905", at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR"));
+    }
+    EXPECT_TRUE(test::readFile(env.calendarFile()).contains(event));
 }
 
 TEST_F(CalendarFile, AnInterruptedSaveLeavesTheOldFileWhole)

@@ -59,7 +59,8 @@ TEST(SettingsStore, ValuesReadBackExactly)
     const QStringList values = {QStringLiteral(""), QStringLiteral(" leading and trailing "),
                                 QStringLiteral("C:\\Roster\\"), QStringLiteral("a=b; [c] #d"),
                                 QStringLiteral("line1\r\nline2\ttab"), QStringLiteral("TYR-Dienstpläne"),
-                                QStringLiteral("\\n literally")};
+                                QStringLiteral("\\n literally"),
+                                QStringLiteral("\fother white space at either end\u00a0")};
     for (int i = 0; i < values.size(); ++i)
         ASSERT_TRUE(SaveSetting(App, Sec, QStringLiteral("k%1").arg(i), values[i]));
     for (int i = 0; i < values.size(); ++i)

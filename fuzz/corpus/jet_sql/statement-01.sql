@@ -1,0 +1,1 @@
+CREATE TABLE Dienstplan (ID LONG, [Datum] DATETIME, Typeac TEXT (30), Al TEXT (20), [No] TEXT (20), Dep TEXT (20), Dest TEXT (20), [Off] DATETIME, [On] DATETIME, Crew TEXT (200), offbl DATETIME);

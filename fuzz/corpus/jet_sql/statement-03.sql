@@ -1,0 +1,1 @@
+DELETE Dienstplan.* FROM Dienstplan WHERE [ID] > 2

@@ -1,0 +1,1 @@
+SELECT * FROM Dienstplan WHERE ((Typeac <> NULL or Dest <> NULL)  or (Typeac <> '' or Dest <> '')) and Typeac NOT LIKE 'H%' ORDER BY Datum, Off

@@ -1,0 +1,1 @@
+SELECT * FROM Dienstplan WHERE Dep & '-' & Dest = 'TXL-PMI' AND Crew = "hotel ""ibis"""

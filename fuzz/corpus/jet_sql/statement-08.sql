@@ -1,0 +1,1 @@
+SELECT Dienstplan.* FROM Dienstplan WHERE Dienstplan.[No] = '123' AND [Off] < #00:00# AND Typeac LIKE '[a-t]X[!x]?*'

@@ -1,0 +1,1 @@
+UPDATE Dienstplan SET Crew = 'XYZ' WHERE Datum = #2008-03-31# and Crew is null ;

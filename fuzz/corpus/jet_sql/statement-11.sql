@@ -1,0 +1,1 @@
+INSERT INTO Airportdata (IATA, ST, WT) VALUES ('INN', True, -1.5e3)

@@ -1,0 +1,1 @@
+SELECT max(Off), abs(Fahrzeit) FROM Dienstplan, Airportdata WHERE Dep = IATA AND ST = False
