@@ -8,13 +8,6 @@
 
 namespace quillfare::test {
 
-// One line read on its own: what it shows, the line, and the rows it adds.
-struct LineCase {
-    const char* what;
-    QString line;
-    const char* rows;
-};
-
 // The Eurowings rules for the user ABC, aircraft type 1 as given.
 class EwgReaderTest : public GridReaderHarness<airlines::ewg::EwgReader> {
 protected:
@@ -34,17 +27,5 @@ protected:
         }
     }
 };
-
-// A column-exact line: each text placed at its column (counted from 1).
-inline QString placed(std::initializer_list<std::pair<int, const char*>> parts)
-{
-    QString line;
-    for (const auto& [column, text] : parts) {
-        if (line.size() < column - 1)
-            line += QString(column - 1 - line.size(), QLatin1Char(' '));
-        line += QString::fromUtf8(text);
-    }
-    return line;
-}
 
 } // namespace quillfare::test

@@ -7,13 +7,6 @@
 
 namespace quillfare::test {
 
-// One line read on its own: what it shows, the line, and the rows it adds.
-struct LineCase {
-    const char* what;
-    QString line;
-    const char* rows;
-};
-
 // The Contact Air rules for the user ABC.
 class KisReaderTest : public GridReaderHarness<airlines::kis::KisReader> {
 protected:

@@ -40,10 +40,18 @@ const std::vector<CodeRule>& madeUpCodes()
     return codes;
 }
 
+// The leg values a test gives, kept as long as the rules that read them.
+struct HeldLegs {
+    LegForm held;
+};
+
 // The cell walk with those values; its days are headed ">Day01" in March 2013.
-class MadeUpCells final : public CellWalkRules {
+class MadeUpCells final : private HeldLegs, public CellWalkRules {
 public:
-    MadeUpCells() : CellWalkRules(MonthsWithMrz(), madeUpLegs(), madeUpCodes()) {}
+    explicit MadeUpCells(LegForm legs = madeUpLegs())
+        : HeldLegs{std::move(legs)}, CellWalkRules(MonthsWithMrz(), held, madeUpCodes())
+    {
+    }
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
     void HeaderLine(const QString&) override {}
     bool HasPeriod() const override { return true; }
@@ -65,14 +73,17 @@ protected:
     }
     void TearDown() override { settings::Setup() = saved; }
 
-    // The rows of one day whose column reads `cells`, day row left out.
+    // The rows of one day whose column reads `cells`, day row left out; `base`
+    // gives the types an airline without aircraft of the user's sets.
     test::Rows column(const QStringList& cells, const LegForm& base = {})
     {
+        LegForm legs = madeUpLegs();
+        legs.arrivalType = base.arrivalType;
+        legs.closingType = base.closingType;
         // The builder's page, its day header in the made-up airline's form.
         const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
         const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
-        auto rules = std::make_unique<MadeUpCells>();
-        rules->base = base;
+        auto rules = std::make_unique<MadeUpCells>(legs);
         test::Rows rows = readWith(lines.join('\n').toUtf8(), std::move(rules));
         rows.erase(rows.begin());
         return rows;
