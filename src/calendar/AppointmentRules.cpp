@@ -204,6 +204,8 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
         plan.BusyStatus = pim::olFree;
     plan.Location = profile.location;
     plan.Body = row.Crew;
+    if (plan.Body.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl))
+        plan.Body = row.Al;
     plan.RosterDay = row.Datum;
     return plan;
 }

@@ -80,6 +80,7 @@ public:
 
 private:
     ExportOutcome periodExport();
+    void transferDutyTimes();
     std::optional<pim::CalendarError> openCalendar();
     bool deleteStep();
     void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
@@ -225,6 +226,11 @@ ExportOutcome ExportRun::finishExport()
                     + Text(138),
                 mb::vbExclamation | mb::vbOKOnly);
     outcome_.end = ExportEnd::Exported;
+    if (profile_.asksLogbookAtEnd && ui().MsgBox(Text(141), mb::vbYesNo | mb::vbQuestion) == mb::vbYes) {
+        // The logbook lies outside the program: the roster stays where it is.
+        ui().hideForm(kPeriodDialog);
+        return outcome_;
+    }
     if (profile_.closesWithArchiveDialog) {
         ui().hideForm(kPeriodDialog);
         ui().showForm(kArchiveDialog, false);
@@ -273,15 +279,76 @@ ExportOutcome ExportRun::whole()
         return outcome_;
     }
 
+    transferDutyTimes();
     const int answer = ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 130),
                                    mb::vbYesNo | mb::vbQuestion, QStringLiteral("Outlook"));
-    if (answer != mb::vbYes)
+    if (answer != mb::vbYes) {
+        if (profile_.asksLogbook
+            && ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 131), mb::vbYesNo | mb::vbQuestion) == mb::vbYes) {
+            // The logbook lies outside the program: nothing is deleted or written.
+            ui().progressHide();
+            outcome_.end = ExportEnd::Cancelled;
+            return outcome_;
+        }
         return periodExport();
+    }
 
     if (!deleteStep())
         return outcome_;
     writeItems(*rows, ExportPath::Whole);
     return finishExport();
+}
+
+// The period's DUTYTIME rows, replaced from the roster rows of the listed
+// codes. A step that fails is logged and skipped; nothing is reported.
+void ExportRun::transferDutyTimes()
+{
+    const ExportProfile::DutyTimeCodes& codes = profile_.dutyTimes;
+    if (codes.timed.isEmpty() && codes.daysOff.isEmpty())
+        return;
+    const QString question = Text(263) + QLatin1Char(' ') + dateText(PeriodStart) + QLatin1Char(' ') + Text(129)
+                             + QLatin1Char(' ') + dateText(PeriodEnd) + QLatin1Char(' ') + Text(275);
+    if (ui().MsgBox(question, mb::vbYesNo | mb::vbQuestion, QStringLiteral("Duty Times")) != mb::vbYes)
+        return;
+    const auto warn = [this](const db::Status& s, const char* step) {
+        if (!s)
+            qCWarning(lcCalendar, "%s: duty times, %s: %s", qPrintable(profile_.procedure), step, qPrintable(s.error()));
+    };
+    warn(connection_.Execute(QStringLiteral("DELETE FROM DUTYTIME WHERE DATUM BETWEEN ? AND ?"),
+                             {basic::Variant(basic::ToDate(PeriodStart)), basic::Variant(basic::ToDate(PeriodEnd))}),
+         "removing the period");
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection_, QStringLiteral("SELECT * FROM Dienstplan WHERE Typeac IS NOT NULL"));
+        !s) {
+        warn(s, "reading the roster");
+        return;
+    }
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const basic::Variant day = rows.Field(QStringLiteral("Datum"));
+        const basic::Variant code = rows.Field(QStringLiteral("Typeac"));
+        const QString text = code.isText() ? code.text() : QString();
+        if (codes.timed.contains(text)) {
+            const basic::Variant off = rows.Field(QStringLiteral("Off"));
+            const basic::Variant on = rows.Field(QStringLiteral("On"));
+            // The length in days; a duty that ends at or before its start ends
+            // on the next day; without both times, a whole day.
+            double length = 1.0;
+            if (off.isDate() && on.isDate()) {
+                length = on.date().serial - off.date().serial;
+                if (length <= 0)
+                    length += 1.0;
+            }
+            warn(connection_.Execute(QStringLiteral("INSERT INTO DUTYTIME (DATUM, Duty, DTBEG, DTEND, DT, DTTRUE, REMARKS) "
+                                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                     {day, code, off, on, basic::Variant(basic::Date(length)), basic::Variant(true),
+                                      basic::Variant(QString())}),
+                 "a timed duty");
+        } else if (codes.daysOff.contains(text)) {
+            warn(connection_.Execute(QStringLiteral("INSERT INTO DUTYTIME (DATUM, Duty, REMARKS) VALUES (?, ?, ?)"),
+                                     {day, code, basic::Variant(QString())}),
+                 "a day off");
+        }
+    }
 }
 
 ExportOutcome ExportRun::periodExport()

@@ -47,6 +47,7 @@ enum class CategoryStep {
     Category, // Categories = the entry's word
     AllDay,   // AllDayEvent = True
     Free,     // BusyStatus = free
+    BodyFromAl, // Body = the row's Al, unless the row has a Crew text
 };
 
 // An entry holds when any of `anyOf` holds and none of `unless` does.
@@ -104,6 +105,26 @@ struct ExportProfile {
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
     bool closesWithArchiveDialog = true;
+
+    // On "No" to the export question, a second question first offers the
+    // roster to the airline's logbook (text 131): "Yes" hides the progress
+    // window and ends, "No" goes on to the period dialog.
+    bool asksLogbook = false;
+    // After the closing message, a question (text 141) whether the roster
+    // goes to the airline's logbook: "Yes" ends without the archive dialog.
+    bool asksLogbookAtEnd = false;
+
+    // The duty-time transfer, once the roster period is known and before the
+    // export question: after a question of its own (text 263, title "Duty
+    // Times"), the period's rows of table DUTYTIME are replaced by one row
+    // per roster row whose Typeac is one of these codes (compared exactly):
+    // with its times and their length for a timed code, without for a day
+    // off. Both lists empty: no transfer.
+    struct DutyTimeCodes {
+        QStringList timed;
+        QStringList daysOff;
+    };
+    DutyTimeCodes dutyTimes;
 
     // A trace file in the program folder that the whole export empties and
     // writes two lines into: "1" once it has begun, "2" once the calendar and

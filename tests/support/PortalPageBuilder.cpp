@@ -67,15 +67,15 @@ PortalPage PortalPage::fromColumns(const QDate& first, const std::vector<QString
 QString PortalPage::text() const
 {
     QStringList lines = preamble;
-    lines << QStringLiteral("<HTML><BODY>") << ScheduleHeader(first, first.addDays(days - 1));
+    lines << QStringLiteral("<HTML><BODY>") << ScheduleHeader(first, first.addDays(days - 1), headerTop);
     lines << RowLabel(QStringLiteral("Date"), 40);
     for (int d = 0; d < days; ++d)
-        lines << DayHeaderCell(first.addDays(d), 47 + 43 * d);
+        lines << DayHeaderCell(first.addDays(d), firstLeft + 43 * d);
     int top = 60;
     for (const Row& row : rows) {
         lines << RowLabel(row.label, top);
         for (int d = 0; d < days; ++d)
-            lines << GridCell(d < row.cells.size() ? row.cells[d] : QString(), 47 + 43 * d, top);
+            lines << GridCell(d < row.cells.size() ? row.cells[d] : QString(), firstLeft + 43 * d, top);
         top += 20;
     }
     for (const char* label : {"PERSONAL DATA", "PERSONAL NUMBER", "PERSONAL BASE", "PERSONAL CREW"})

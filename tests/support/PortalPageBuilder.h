@@ -27,6 +27,9 @@ struct PortalPage {
     QStringList crewLines;
     // Lines before the header (a page title, say).
     QStringList preamble;
+    // Where the first day column stands, and the header's height.
+    int firstLeft = 47;
+    int headerTop = 15;
 
     QString text() const;
     QByteArray bytes() const { return text().toUtf8(); }

@@ -7,70 +7,31 @@
 namespace quillfare::airlines::ber {
 
 using namespace readers;
-using portal::Cut;
-using portal::Find;
 
 namespace {
 
-std::optional<basic::Date> dateOf(int year, int month, int day)
-{
-    std::optional<basic::Date> date;
-    basic::ResumeNext([&] { date = basic::DateSerial(year, month, day); });
-    return date;
-}
-
 // The month names of the day headers; "Mrz" is the only German one.
-const QStringList& monthNames()
+const portal::MonthNames& monthNames()
 {
-    static const QStringList names{"Jan", "Feb", "Mar", "Mrz", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const portal::MonthNames names = [] {
+        portal::MonthNames n = portal::EnglishMonths();
+        n.insert(n.begin() + 3, {QStringLiteral("Mrz"), 3});
+        return n;
+    }();
     return names;
-}
-
-int monthOf(const QString& name)
-{
-    const qsizetype i = monthNames().indexOf(name);
-    if (i < 0)
-        return 0;
-    return i < 3 ? int(i) + 1 : int(i); // "Mar" and "Mrz" are both March
 }
 
 } // namespace
 
 std::optional<PeriodHeader> ReadPeriodHeader(const QString& line)
 {
-    const portal::SearchLine search(line);
-    if (!search.contains(QStringLiteral("SCHEDULE"))
-        || !(search.contains(QStringLiteral("top:15px;")) || search.contains(QStringLiteral("top:30px;"))))
-        return std::nullopt;
-    QString h = line;
-    h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    h = basic::Trim(h);
-    const int p = Find(h, QStringLiteral("SCHEDULE"));
-    PeriodHeader header;
-    const std::optional<int> year = portal::WholeNumber(Cut(h, p + 20, 4));
-    const std::optional<int> month = portal::WholeNumber(Cut(h, p + 17, 2));
-    const std::optional<int> day = portal::WholeNumber(Cut(h, p + 14, 2));
-    header.startYear = year;
-    if (year && month && day)
-        header.periodStart = dateOf(*year, *month, *day);
-    return header;
+    return portal::ReadPeriodHeader(line, {QStringLiteral("top:15px;"), QStringLiteral("top:30px;")});
 }
 
 std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
                                          basic::Date rosterPeriodStart)
 {
-    const int month = monthOf(Cut(line, markerPosition + 1, 3));
-    if (month == 0)
-        return std::nullopt;
-    const std::optional<int> day = portal::WholeNumber(Cut(line, markerPosition + 4, 2));
-    if (!day)
-        return std::nullopt;
-    std::optional<basic::Date> date = dateOf(periodStartYear, month, *day);
-    // A roster that runs into January: its January days lie in the next year.
-    if (date && month == 1 && rosterPeriodStart > *date)
-        date = dateOf(periodStartYear + 1, 1, *day);
-    return date;
+    return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, monthNames());
 }
 
 void BerReader::HeaderLine(const QString& line)
@@ -92,10 +53,7 @@ bool BerReader::HasPeriod() const
 
 QStringList BerReader::DayMarkers() const
 {
-    QStringList markers;
-    for (const QString& name : monthNames())
-        markers << QLatin1Char('>') + name;
-    return markers;
+    return portal::DayMarkers(monthNames());
 }
 
 std::optional<basic::Date> BerReader::HeaderDate(const QString& line, int position)

@@ -2,6 +2,7 @@
 
 #include "platform/basic/Date.h"
 #include "readers/common/DutyPeriodPass.h"
+#include "readers/common/PortalDates.h"
 #include "readers/common/PortalCells.h"
 #include "readers/common/PortalReader.h"
 
@@ -20,10 +21,7 @@ namespace quillfare::airlines::ber {
 // at 14 characters after "SCHEDULE" (dd), its month at 17 (mm), its year at
 // 20 (yyyy). Nothing when the line is no header; a field that does not read
 // as a number is missing from the result.
-struct PeriodHeader {
-    std::optional<int> startYear;
-    std::optional<basic::Date> periodStart;
-};
+using readers::portal::PeriodHeader;
 std::optional<PeriodHeader> ReadPeriodHeader(const QString& line);
 
 // The date of the day-header cell whose ">" stands at `markerPosition` of

@@ -1,0 +1,75 @@
+#include "readers/common/PortalDates.h"
+
+#include "platform/basic/Basic.h"
+#include "readers/common/PortalPage.h"
+
+namespace quillfare::readers::portal {
+
+namespace {
+
+std::optional<basic::Date> dateOf(int year, int month, int day)
+{
+    std::optional<basic::Date> date;
+    basic::ResumeNext([&] { date = basic::DateSerial(year, month, day); });
+    return date;
+}
+
+} // namespace
+
+std::optional<PeriodHeader> ReadPeriodHeader(const QString& line, const QStringList& tops)
+{
+    const SearchLine search(line);
+    if (!search.contains(QStringLiteral("SCHEDULE")) || !search.containsAny(tops))
+        return std::nullopt;
+    QString h = line;
+    h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    h = basic::Trim(h);
+    const int p = Find(h, QStringLiteral("SCHEDULE"));
+    PeriodHeader header;
+    const std::optional<int> year = WholeNumber(Cut(h, p + 20, 4));
+    const std::optional<int> month = WholeNumber(Cut(h, p + 17, 2));
+    const std::optional<int> day = WholeNumber(Cut(h, p + 14, 2));
+    header.startYear = year;
+    if (year && month && day)
+        header.periodStart = dateOf(*year, *month, *day);
+    return header;
+}
+
+const MonthNames& EnglishMonths()
+{
+    static const MonthNames names{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},  {"May", 5},  {"Jun", 6},
+                                  {"Jul", 7}, {"Aug", 8}, {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
+    return names;
+}
+
+std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
+                                         basic::Date rosterPeriodStart, const MonthNames& months)
+{
+    const QString name = Cut(line, markerPosition + 1, 3);
+    int month = 0;
+    for (const auto& [text, number] : months)
+        if (text == name) {
+            month = number;
+            break;
+        }
+    if (month == 0)
+        return std::nullopt;
+    const std::optional<int> day = WholeNumber(Cut(line, markerPosition + 4, 2));
+    if (!day)
+        return std::nullopt;
+    std::optional<basic::Date> date = dateOf(periodStartYear, month, *day);
+    // A roster that runs into January: its January days lie in the next year.
+    if (date && month == 1 && rosterPeriodStart > *date)
+        date = dateOf(periodStartYear + 1, 1, *day);
+    return date;
+}
+
+QStringList DayMarkers(const MonthNames& months)
+{
+    QStringList markers;
+    for (const auto& [text, number] : months)
+        markers << QLatin1Char('>') + text;
+    return markers;
+}
+
+} // namespace quillfare::readers::portal
