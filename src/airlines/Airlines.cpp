@@ -1,5 +1,7 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/bcs/kalenderBCS.h"
+#include "airlines/bcs/modBCS.h"
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
 #include "airlines/gwi/kalender4U.h"
@@ -20,6 +22,9 @@ std::vector<AirlineContract> makeContracts()
     return {
         {QStringLiteral("4U"), QStringLiteral("ReadGwiRoster"), &gwi::ReadGwiRoster, QStringLiteral("kalender4U"),
          &gwi::Kalender4UProfile},
+
+        {QStringLiteral("BCS"), QStringLiteral("ReadBcsRoster"), &bcs::ReadBcsRoster, QStringLiteral("kalenderBCS"),
+         &bcs::KalenderBcsProfile},
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},

@@ -1,0 +1,125 @@
+#include "airlines/bcs/modBCS.h"
+
+#include "airlines/bcs/kalenderBCS.h"
+#include "readers/common/PortalDates.h"
+
+namespace quillfare::airlines::bcs {
+
+using namespace readers;
+
+std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
+                                         basic::Date rosterPeriodStart)
+{
+    return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, portal::EnglishMonths());
+}
+
+void BcsReader::HeaderLine(const QString& line)
+{
+    // The portal prints the period at top 15; a SCHEDULE line elsewhere is
+    // some other heading. A later header replaces an earlier one, field by field.
+    const std::optional<portal::PeriodHeader> header = portal::ReadPeriodHeader(line, {QStringLiteral("top:15px;")});
+    if (!header)
+        return;
+    if (header->startYear)
+        periodStartYear_ = header->startYear;
+    if (header->periodStart)
+        rosterPeriodStart_ = header->periodStart;
+}
+
+bool BcsReader::HasPeriod() const
+{
+    return periodStartYear_ && rosterPeriodStart_;
+}
+
+QStringList BcsReader::DayMarkers() const
+{
+    return portal::DayMarkers(portal::EnglishMonths());
+}
+
+std::optional<basic::Date> BcsReader::HeaderDate(const QString& line, int position)
+{
+    return ParseMonthDay(line, position, *periodStartYear_, *rosterPeriodStart_);
+}
+
+WalkForm BcsReader::Walk() const
+{
+    WalkForm form;
+    form.cellHints = {QStringLiteral(">(73"), QStringLiteral(">(319"), QStringLiteral(">(320"), QStringLiteral(">(321"),
+                      QStringLiteral(">(DH4")};
+    // The day columns begin right of 47 px; the labels at 2 and 39 px are
+    // no day column here.
+    form.advanceAt = {};
+    form.advanceAbove = 47;
+    form.rowStarts = {QStringLiteral("LEFT: 15px;"), QStringLiteral("left:15px;"), QStringLiteral("left: 15px;"),
+                      QStringLiteral("left:27px;")};
+    return form;
+}
+
+std::vector<LineStep> BcsReader::CellSteps(PortalImport& io)
+{
+    std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs_, BcsLegForm());
+    for (LineStep& step : LegSteps(io, legs_, BcsLegForm()))
+        steps.push_back(std::move(step));
+    for (LineStep& step : CodeSteps(io, legs_, BcsCodes()))
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+void BcsReader::BeforeDay(PortalImport&)
+{
+    legs_.StartWalk();
+}
+
+void BcsReader::AfterWalk(PortalImport&)
+{
+    legs_.EndWalk();
+}
+
+const LegForm& BcsLegForm()
+{
+    static const LegForm form = [] {
+        LegForm f;
+        // Lufthansa flies for BCS too: "LH" alone is a carrier cell.
+        f.carriers = {"X3", "KL", "AF", "ST", "C9", "AB", "LH", "4T", "LT", "DI"};
+        f.transports = {"PRC", "OWN"};
+        f.clearingTransports = {"PRIV", "AUTO"};
+        f.positioningCarriers = {"BA", "LH", "SK"};
+        f.numberCarrier = QStringLiteral("LT");
+        f.carrierCodeIsDefault = true;
+        // The closing cell gives aircraft type 2 for "(3..", else type 1.
+        f.fallbackType.clear();
+        f.hints = {{">(320", "320", "A320"}};
+        f.checkIn = LegForm::CheckIn::PerLeg;
+        f.plusNumbers = true;
+        f.shortNumberCodes.clear();
+        // The standby codes are three letters; they are never a station.
+        f.notStations = {"SAA", "S6H", "S6A", "SAH"};
+        f.arrivalStoresType = true;
+        return f;
+    }();
+    return form;
+}
+
+const std::vector<CodeRule>& BcsCodes()
+{
+    using S = CodeShape;
+    static const std::vector<CodeRule> codes{
+        {{"OFF", "SID"}, S::AllDay, CodeText::Prefix, true, true},
+        {{"VT"}, S::AllDay, CodeText::Prefix, false, true},
+        // The simulator's first time is the briefing: the duty starts at the second.
+        {{"REC", "LPC"}, S::SimDuty, CodeText::Prefix, false, false, 2},
+        {{"SEP1"}, S::Timed},
+        {{"S6H", "S6A", "SAH", "SAA"}, S::Timed, CodeText::Prefix, false, false, 1, true},
+        {{"XL", "NX"}, S::Timed},
+    };
+    return codes;
+}
+
+void ReadBcsRoster()
+{
+    BcsReader reader;
+    if (RunPortalImport(reader) == ImportOutcome::Imported)
+        kalenderBCS();
+}
+
+} // namespace quillfare::airlines::bcs
