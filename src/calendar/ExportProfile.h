@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 // What one airline's calendar export does differently from the others. Every
@@ -60,6 +61,16 @@ struct CategoryEntry {
 
 // Ordered: the first entry that holds decides; with none, the location code.
 using CategoryTable = std::vector<CategoryEntry>;
+
+// An entry that holds when the subject begins with one of `codes`.
+inline CategoryEntry PrefixEntry(std::initializer_list<const char*> codes, const char* category,
+                                 std::vector<CategoryStep> steps = {CategoryStep::Category})
+{
+    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
+    for (const char* code : codes)
+        entry.anyOf.push_back(Prefix(QString::fromLatin1(code)));
+    return entry;
+}
 
 // How the subject of a row that is no duration code is made.
 enum class SubjectForm {

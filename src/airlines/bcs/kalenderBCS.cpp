@@ -7,20 +7,12 @@ using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
 using calendar::Prefix;
+using calendar::PrefixEntry;
 
 namespace {
 
 constexpr CategoryStep kCategory = CategoryStep::Category;
 constexpr CategoryStep kAllDay = CategoryStep::AllDay;
-
-CategoryEntry prefixes(std::initializer_list<const char*> codes, const char* category,
-                       std::vector<CategoryStep> steps = {kCategory})
-{
-    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
-    for (const char* code : codes)
-        entry.anyOf.push_back(Prefix(QString::fromLatin1(code)));
-    return entry;
-}
 
 // One table for the whole and the period export. The simulator item shows
 // its carrier column (where the reader keeps the check's code) unless the
@@ -29,16 +21,16 @@ CategoryEntry prefixes(std::initializer_list<const char*> codes, const char* cat
 CategoryTable categories()
 {
     return {
-        prefixes({"DH"}, "DeadHead"),
+        PrefixEntry({"DH"}, "DeadHead"),
         {{Middle("SIM")}, "Simulator", {kCategory, CategoryStep::BodyFromAl}},
-        prefixes({"A"}, "Flight"),
-        prefixes({"OFF", "RF"}, "Off", {kCategory, kAllDay}),
-        prefixes({"SID"}, "Inactivity", {kCategory, kAllDay}),
-        prefixes({"VT"}, "Holiday", {kCategory, kAllDay}),
-        prefixes({"XL", "NX"}, "Reserve"),
-        prefixes({"S6H", "S6A", "SAH", "SAA"}, "SBY"),
-        prefixes({"SEP1"}, "Training"),
-        prefixes({"CheckIn"}, "CheckIn"),
+        PrefixEntry({"A"}, "Flight"),
+        PrefixEntry({"OFF", "RF"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"SID"}, "Inactivity", {kCategory, kAllDay}),
+        PrefixEntry({"VT"}, "Holiday", {kCategory, kAllDay}),
+        PrefixEntry({"XL", "NX"}, "Reserve"),
+        PrefixEntry({"S6H", "S6A", "SAH", "SAA"}, "SBY"),
+        PrefixEntry({"SEP1"}, "Training"),
+        PrefixEntry({"CheckIn"}, "CheckIn"),
     };
 }
 

@@ -1,7 +1,6 @@
 #include "airlines/bcs/modBCS.h"
 
 #include "airlines/bcs/kalenderBCS.h"
-#include "readers/common/PortalDates.h"
 
 namespace quillfare::airlines::bcs {
 
@@ -13,32 +12,9 @@ std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition
     return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, portal::EnglishMonths());
 }
 
-void BcsReader::HeaderLine(const QString& line)
+BcsReader::BcsReader()
+    : PortalLegRules({QStringLiteral("top:15px;")}, portal::EnglishMonths(), BcsLegForm(), BcsCodes())
 {
-    // The portal prints the period at top 15; a SCHEDULE line elsewhere is
-    // some other heading. A later header replaces an earlier one, field by field.
-    const std::optional<portal::PeriodHeader> header = portal::ReadPeriodHeader(line, {QStringLiteral("top:15px;")});
-    if (!header)
-        return;
-    if (header->startYear)
-        periodStartYear_ = header->startYear;
-    if (header->periodStart)
-        rosterPeriodStart_ = header->periodStart;
-}
-
-bool BcsReader::HasPeriod() const
-{
-    return periodStartYear_ && rosterPeriodStart_;
-}
-
-QStringList BcsReader::DayMarkers() const
-{
-    return portal::DayMarkers(portal::EnglishMonths());
-}
-
-std::optional<basic::Date> BcsReader::HeaderDate(const QString& line, int position)
-{
-    return ParseMonthDay(line, position, *periodStartYear_, *rosterPeriodStart_);
 }
 
 WalkForm BcsReader::Walk() const
@@ -53,26 +29,6 @@ WalkForm BcsReader::Walk() const
     form.rowStarts = {QStringLiteral("LEFT: 15px;"), QStringLiteral("left:15px;"), QStringLiteral("left: 15px;"),
                       QStringLiteral("left:27px;")};
     return form;
-}
-
-std::vector<LineStep> BcsReader::CellSteps(PortalImport& io)
-{
-    std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs_, BcsLegForm());
-    for (LineStep& step : LegSteps(io, legs_, BcsLegForm()))
-        steps.push_back(std::move(step));
-    for (LineStep& step : CodeSteps(io, legs_, BcsCodes()))
-        steps.push_back(std::move(step));
-    return steps;
-}
-
-void BcsReader::BeforeDay(PortalImport&)
-{
-    legs_.StartWalk();
-}
-
-void BcsReader::AfterWalk(PortalImport&)
-{
-    legs_.EndWalk();
 }
 
 const LegForm& BcsLegForm()

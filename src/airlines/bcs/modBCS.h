@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/basic/Date.h"
-#include "readers/common/PortalCells.h"
-#include "readers/common/PortalReader.h"
+#include "readers/common/PortalLegRules.h"
 
 #include <QString>
 
@@ -18,37 +17,22 @@ namespace quillfare::airlines::bcs {
 std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
                                          basic::Date rosterPeriodStart);
 
-// The rules of one import; nothing carries over to the next.
-class BcsReader final : public readers::PortalRules {
-public:
-    QString AirlineCode() const override { return QStringLiteral("BCS"); }
-
-    // Only a "SCHEDULE" line at "top:15px;" names the period.
-    void HeaderLine(const QString& line) override;
-    bool HasPeriod() const override;
-    QStringList DayMarkers() const override;
-    std::optional<basic::Date> HeaderDate(const QString& line, int position) override;
-
-    readers::WalkForm Walk() const override;
-    // The day parser ParseBcsRosterDay is the frame's walk with these steps:
-    // carrier and transport cells, the leg machine with a check-in per leg,
-    // the duty and day codes.
-    std::vector<readers::LineStep> CellSteps(readers::PortalImport& io) override;
-    void BeforeDay(readers::PortalImport& io) override;
-    void AfterWalk(readers::PortalImport& io) override;
-
-    const readers::LegState& legs() const { return legs_; }
-
-private:
-    std::optional<int> periodStartYear_;
-    std::optional<basic::Date> rosterPeriodStart_;
-    readers::LegState legs_;
-};
-
 // BCS's values for the carrier, transport and leg cells.
 const readers::LegForm& BcsLegForm();
 // The duty and day codes, in the order they are tested.
 const std::vector<readers::CodeRule>& BcsCodes();
+
+// The rules of one import; nothing carries over to the next. Only a
+// "SCHEDULE" line at "top:15px;" names the period. The day parser
+// ParseBcsRosterDay is the frame's walk with the shared cell rules: carrier
+// and transport cells, the leg machine with a check-in per leg, the duty and
+// day codes.
+class BcsReader final : public readers::PortalLegRules {
+public:
+    BcsReader();
+    QString AirlineCode() const override { return QStringLiteral("BCS"); }
+    readers::WalkForm Walk() const override;
+};
 
 // The reader procedure the roster dispatch calls for "BCS": reads
 // "Dienstplan.htm" and, once the table holds the roster, starts kalenderBCS.

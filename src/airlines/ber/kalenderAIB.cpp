@@ -7,6 +7,7 @@ using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
 using calendar::Prefix;
+using calendar::PrefixEntry;
 using calendar::Whole;
 
 namespace {
@@ -14,15 +15,6 @@ namespace {
 constexpr CategoryStep kCategory = CategoryStep::Category;
 constexpr CategoryStep kAllDay = CategoryStep::AllDay;
 constexpr CategoryStep kFree = CategoryStep::Free;
-
-CategoryEntry prefixes(std::initializer_list<const char*> codes, const char* category,
-                       std::vector<CategoryStep> steps = {kCategory})
-{
-    CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
-    for (const char* code : codes)
-        entry.anyOf.push_back(Prefix(QString::fromLatin1(code)));
-    return entry;
-}
 
 // The entries both tables share, by name.
 CategoryEntry deadHead()
@@ -35,24 +27,24 @@ CategoryEntry simulator()
 }
 CategoryEntry leave()
 {
-    CategoryEntry entry = prefixes({"URL", "UUR", "OFM", "URB", "SU"}, "Urlaub", {kCategory, kAllDay});
+    CategoryEntry entry = PrefixEntry({"URL", "UUR", "OFM", "URB", "SU"}, "Urlaub", {kCategory, kAllDay});
     entry.anyOf.push_back(Whole("U"));
     return entry;
 }
 std::vector<CategoryEntry> standbyAndLater()
 {
     return {
-        prefixes({"Stay"}, "Stay", {kCategory, kAllDay}),
-        prefixes({"DTY"}, "Duty"),
-        prefixes({"LIM"}, "Limousine"),
-        prefixes({"IT"}, "Transport"),
-        prefixes({"SBE"}, "SBE"),
-        prefixes({"SBL"}, "SBL"),
-        prefixes({"SB"}, "SB"),
+        PrefixEntry({"Stay"}, "Stay", {kCategory, kAllDay}),
+        PrefixEntry({"DTY"}, "Duty"),
+        PrefixEntry({"LIM"}, "Limousine"),
+        PrefixEntry({"IT"}, "Transport"),
+        PrefixEntry({"SBE"}, "SBE"),
+        PrefixEntry({"SBL"}, "SBL"),
+        PrefixEntry({"SB"}, "SB"),
         leave(),
-        prefixes({"KR"}, "Krankheit", {kCategory, kAllDay}),
-        prefixes({"MED"}, "Medical"),
-        prefixes({"KUR"}, "Kur", {kCategory, kAllDay}),
+        PrefixEntry({"KR"}, "Krankheit", {kCategory, kAllDay}),
+        PrefixEntry({"MED"}, "Medical"),
+        PrefixEntry({"KUR"}, "Kur", {kCategory, kAllDay}),
     };
 }
 
@@ -64,23 +56,23 @@ CategoryTable wholeTable()
     CategoryTable table{
         deadHead(),
         simulator(),
-        prefixes({"AVLB"}, "AVLB", {kCategory, kAllDay}),
-        prefixes({"BURO"}, "BURO", {kFree, kCategory, kAllDay}),
-        prefixes({"B"}, "Flight"),
-        prefixes({"Duty"}, "Duty", {kCategory, kAllDay}),
-        prefixes({"OFF", "GDO", "POFF", "ROFF", "SOFF", "UOFF", "ARMY"}, "Off", {kCategory, kAllDay, kFree}),
-        prefixes({"CheckIn"}, "CheckIn"),
-        prefixes({"CheckOut"}, "CheckOut"),
-        prefixes({"A"}, "Flight"),
-        prefixes({"DH4H"}, "Flight"),
-        prefixes({"3OFF"}, "Off", {kCategory, kAllDay}),
-        prefixes({"ORG"}, "Off", {kCategory, kAllDay}),
-        prefixes({"OT"}, "Off", {kCategory, kAllDay}),
-        prefixes({"V"}, "Urlaub", {kCategory, kAllDay}),
+        PrefixEntry({"AVLB"}, "AVLB", {kCategory, kAllDay}),
+        PrefixEntry({"BURO"}, "BURO", {kFree, kCategory, kAllDay}),
+        PrefixEntry({"B"}, "Flight"),
+        PrefixEntry({"Duty"}, "Duty", {kCategory, kAllDay}),
+        PrefixEntry({"OFF", "GDO", "POFF", "ROFF", "SOFF", "UOFF", "ARMY"}, "Off", {kCategory, kAllDay, kFree}),
+        PrefixEntry({"CheckIn"}, "CheckIn"),
+        PrefixEntry({"CheckOut"}, "CheckOut"),
+        PrefixEntry({"A"}, "Flight"),
+        PrefixEntry({"DH4H"}, "Flight"),
+        PrefixEntry({"3OFF"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"ORG"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"OT"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"V"}, "Urlaub", {kCategory, kAllDay}),
     };
     for (CategoryEntry& entry : standbyAndLater())
         table.push_back(std::move(entry));
-    table.push_back(prefixes({"OFC", "CRM", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Buro",
+    table.push_back(PrefixEntry({"OFC", "CRM", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Buro",
                              {kCategory, kAllDay}));
     return table;
 }
@@ -94,20 +86,20 @@ CategoryTable periodTable()
     CategoryTable table{
         deadHead(),
         simulator(),
-        prefixes({"A"}, "Flight"),
-        prefixes({"B"}, "Flight"),
-        prefixes({"C"}, "Flight"),
-        prefixes({"Duty"}, "Duty", {kCategory, kAllDay}),
-        prefixes({"OFF", "GDO", "POFF", "ROFF"}, "Off", {kCategory, kAllDay}),
-        prefixes({"DH4H"}, "Flight"),
-        prefixes({"3OFF"}, "Off", {kCategory, kAllDay}),
-        prefixes({"ORG"}, "Off"),
-        prefixes({"V"}, "Urlaub", {kCategory, kAllDay}),
-        prefixes({"OT"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"A"}, "Flight"),
+        PrefixEntry({"B"}, "Flight"),
+        PrefixEntry({"C"}, "Flight"),
+        PrefixEntry({"Duty"}, "Duty", {kCategory, kAllDay}),
+        PrefixEntry({"OFF", "GDO", "POFF", "ROFF"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"DH4H"}, "Flight"),
+        PrefixEntry({"3OFF"}, "Off", {kCategory, kAllDay}),
+        PrefixEntry({"ORG"}, "Off"),
+        PrefixEntry({"V"}, "Urlaub", {kCategory, kAllDay}),
+        PrefixEntry({"OT"}, "Off", {kCategory, kAllDay}),
     };
     for (CategoryEntry& entry : standbyAndLater())
         table.push_back(std::move(entry));
-    table.push_back(prefixes({"OFC", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Büro"));
+    table.push_back(PrefixEntry({"OFC", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Büro"));
     return table;
 }
 

@@ -34,31 +34,9 @@ std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition
     return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, monthNames());
 }
 
-void BerReader::HeaderLine(const QString& line)
+BerReader::BerReader()
+    : PortalLegRules({QStringLiteral("top:15px;"), QStringLiteral("top:30px;")}, monthNames(), BerLegForm(), BerCodes())
 {
-    // A later header replaces an earlier one, field by field.
-    const std::optional<PeriodHeader> header = ReadPeriodHeader(line);
-    if (!header)
-        return;
-    if (header->startYear)
-        periodStartYear_ = header->startYear;
-    if (header->periodStart)
-        rosterPeriodStart_ = header->periodStart;
-}
-
-bool BerReader::HasPeriod() const
-{
-    return periodStartYear_ && rosterPeriodStart_;
-}
-
-QStringList BerReader::DayMarkers() const
-{
-    return portal::DayMarkers(monthNames());
-}
-
-std::optional<basic::Date> BerReader::HeaderDate(const QString& line, int position)
-{
-    return ParseMonthDay(line, position, *periodStartYear_, *rosterPeriodStart_);
 }
 
 WalkForm BerReader::Walk() const
@@ -67,26 +45,6 @@ WalkForm BerReader::Walk() const
     for (const TypeHint& hint : BerLegForm().hints)
         form.cellHints << hint.marker;
     return form;
-}
-
-std::vector<LineStep> BerReader::CellSteps(PortalImport& io)
-{
-    std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs_, BerLegForm());
-    for (LineStep& step : LegSteps(io, legs_, BerLegForm()))
-        steps.push_back(std::move(step));
-    for (LineStep& step : CodeSteps(io, legs_, BerCodes()))
-        steps.push_back(std::move(step));
-    return steps;
-}
-
-void BerReader::BeforeDay(PortalImport&)
-{
-    legs_.StartWalk();
-}
-
-void BerReader::AfterWalk(PortalImport&)
-{
-    legs_.EndWalk();
 }
 
 void BerReader::PostPasses(PortalImport& io)

@@ -3,8 +3,7 @@
 #include "platform/basic/Date.h"
 #include "readers/common/DutyPeriodPass.h"
 #include "readers/common/PortalDates.h"
-#include "readers/common/PortalCells.h"
-#include "readers/common/PortalReader.h"
+#include "readers/common/PortalLegRules.h"
 
 #include <QString>
 
@@ -34,43 +33,28 @@ std::optional<PeriodHeader> ReadPeriodHeader(const QString& line);
 std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
                                          basic::Date rosterPeriodStart);
 
-// The rules of one import; nothing carries over to the next.
-class BerReader final : public readers::PortalRules {
-public:
-    QString AirlineCode() const override { return QStringLiteral("BER"); }
-
-    void HeaderLine(const QString& line) override;
-    bool HasPeriod() const override;
-    QStringList DayMarkers() const override;
-    std::optional<basic::Date> HeaderDate(const QString& line, int position) override;
-
-    readers::WalkForm Walk() const override;
-    // The day parser ParseBerRosterDay is the frame's walk with these steps:
-    // carrier and transport cells, the leg machine, the duty and day codes.
-    std::vector<readers::LineStep> CellSteps(readers::PortalImport& io) override;
-    void BeforeDay(readers::PortalImport& io) override;
-    void AfterWalk(readers::PortalImport& io) override;
-
-    // The default aircraft type for "LT" and "AB" flights, then per day the
-    // crew copy and the duty-period row "FDZ" from the first leg's off-block
-    // time.
-    void PostPasses(readers::PortalImport& io) override;
-    std::optional<readers::CrewListForm> CrewLists() const override;
-
-    const readers::LegState& legs() const { return legs_; }
-
-private:
-    std::optional<int> periodStartYear_;
-    std::optional<basic::Date> rosterPeriodStart_;
-    readers::LegState legs_;
-};
-
 // Air Berlin's values for the carrier, transport and leg cells.
 const readers::LegForm& BerLegForm();
 // The duty and day codes, in the order they are tested.
 const std::vector<readers::CodeRule>& BerCodes();
 // The duty-period pass as Air Berlin runs it.
 readers::DutyPeriodForm BerDutyPeriodForm();
+
+// The rules of one import; nothing carries over to the next. The day parser
+// ParseBerRosterDay is the frame's walk with the shared cell rules: carrier
+// and transport cells, the leg machine, the duty and day codes.
+class BerReader final : public readers::PortalLegRules {
+public:
+    BerReader();
+    QString AirlineCode() const override { return QStringLiteral("BER"); }
+    readers::WalkForm Walk() const override;
+
+    // The default aircraft type for "LT" and "AB" flights, then per day the
+    // crew copy and the duty-period row "FDZ" from the first leg's off-block
+    // time.
+    void PostPasses(readers::PortalImport& io) override;
+    std::optional<readers::CrewListForm> CrewLists() const override;
+};
 
 // The reader procedure the roster dispatch calls for "BER": reads
 // "Dienstplan.htm" and, once the table holds the roster, starts the calendar
