@@ -6,8 +6,11 @@
 #include "airlines/ber/modAB.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
+#include "airlines/pia/kalenderPIA.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
+#include "airlines/wzz/kalenderWIZ.h"
+#include "airlines/wzz/modWIZ.h"
 #include "calendar/CalendarExport.h"
 
 #include <QHash>
@@ -29,8 +32,14 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
 
+        // No reader: a roster picked under "PIA" is copied, not read.
+        {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},
+
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},
+
+        {QStringLiteral("WZZ"), QStringLiteral("ReadWzzRoster"), &wzz::ReadWzzRoster, QStringLiteral("kalenderWIZ"),
+         &wzz::KalenderWizProfile},
     };
 }
 

@@ -34,10 +34,8 @@ const QSet<QString> notYetBuilt{
     "LTU",
     "LUX",
     "NLY",
-    "PIA",
     "RUS",
     "RYR",
-    "WZZ",
 };
 
 } // namespace
