@@ -1,14 +1,21 @@
-// The whole Air Berlin import of one month (support/PortalImportBench.h): the
-// crew-portal reader, the duty-period and crew passes, and the calendar
-// export, against the export alone of the same rows.
+// The whole Air Berlin import of one month (support/PageImportBench.h): the
+// crew-portal reader (the page read once, walked once per day), table
+// Dienstplan, the duty-period and crew passes and the calendar export,
+// against the export alone.
 //
 // Output: BM_AirBerlinExportAlone and BM_AirBerlinImport with their mean
 // times; the import's counter "x_export" is its time over the export's.
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
-#include "support/PortalImportBench.h"
+#include "settings/SettingsStore.h"
+#include "support/PageImportBench.h"
 #include "support/PortalPageBuilder.h"
 #include "support/SettingsWorld.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <vector>
 
 using namespace quillfare;
 
@@ -47,17 +54,20 @@ QByteArray monthPage(int& items)
     return page.bytes();
 }
 
-// An Air Berlin user with the default check minutes.
-void setup(settings::Store& s)
+// An Air Berlin user: aircraft types A320 and A321, the default check
+// minutes.
+void airBerlinUser()
 {
+    settings::Store& s = settings::Setup();
+    s.Combo1 = QStringLiteral("BER");
     s.Text18 = QStringLiteral("A320");
     s.Text19 = QStringLiteral("A321");
     test::UseDefaultCheckMinutes(s);
 }
 
 [[maybe_unused]] const bool registered =
-    (bench::RegisterPortalImportBenchmarks({"AirBerlin", QStringLiteral("BER"), "Europe/Berlin", &monthPage, &setup,
-                                            &airlines::ber::ReadBerRoster, &airlines::ber::kalenderAIB}),
+    (bench::RegisterPageImportBenchmarks({"AirBerlin", "Europe/Berlin", &airBerlinUser, &monthPage,
+                                          &airlines::ber::ReadBerRoster, &airlines::ber::kalenderAIB}),
      true);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The whole European Air Transport import of one month
-// (support/PortalImportBench.h): the crew-portal reader with BCS's rules and
+// (support/PageImportBench.h): the crew-portal reader with BCS's rules and
 // kalenderBCS, against the export alone of the same rows.
 //
 // Output: BM_EuropeanAirTransportExportAlone and
@@ -7,8 +7,14 @@
 // "x_export" is its time over the export's.
 #include "airlines/bcs/kalenderBCS.h"
 #include "airlines/bcs/modBCS.h"
-#include "support/PortalImportBench.h"
+#include "settings/SettingsStore.h"
+#include "support/PageImportBench.h"
 #include "support/PortalPageBuilder.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <vector>
 
 using namespace quillfare;
 
@@ -44,17 +50,19 @@ QByteArray monthPage(int& items)
     return page.bytes();
 }
 
-void setup(settings::Store& s)
+// A European Air Transport user: aircraft types B757 and A300.
+void bcsUser()
 {
+    settings::Store& s = settings::Setup();
+    s.Combo1 = QStringLiteral("BCS");
     s.Text18 = QStringLiteral("B757");
     s.Text19 = QStringLiteral("A300");
     s.txttlcal = QStringLiteral("QY");
 }
 
 [[maybe_unused]] const bool registered =
-    (bench::RegisterPortalImportBenchmarks({"EuropeanAirTransport", QStringLiteral("BCS"), "Europe/Berlin",
-                                            &monthPage, &setup, &airlines::bcs::ReadBcsRoster,
-                                            &airlines::bcs::kalenderBCS}),
+    (bench::RegisterPageImportBenchmarks({"EuropeanAirTransport", "Europe/Berlin", &bcsUser, &monthPage,
+                                          &airlines::bcs::ReadBcsRoster, &airlines::bcs::kalenderBCS}),
      true);
 
 } // namespace

@@ -1,4 +1,4 @@
-// The whole Wizz Air import of one month (support/PortalImportBench.h): the
+// The whole Wizz Air import of one month (support/PageImportBench.h): the
 // crew-portal reader with Wizz Air's rules, its duty-hours row and crew
 // lists, and kalenderWIZ, against the export alone of the same rows.
 //
@@ -6,8 +6,14 @@
 // the import's counter "x_export" is its time over the export's.
 #include "airlines/wzz/kalenderWIZ.h"
 #include "airlines/wzz/modWIZ.h"
-#include "support/PortalImportBench.h"
+#include "settings/SettingsStore.h"
+#include "support/PageImportBench.h"
 #include "support/PortalPageBuilder.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <vector>
 
 using namespace quillfare;
 
@@ -53,8 +59,11 @@ QByteArray monthPage(int& items)
     return page.bytes();
 }
 
-void setup(settings::Store& s)
+// A Wizz Air user based at Budapest: aircraft types A320 and A321.
+void wizzUser()
 {
+    settings::Store& s = settings::Setup();
+    s.Combo1 = QStringLiteral("WZZ");
     s.Text18 = QStringLiteral("A320");
     s.Text19 = QStringLiteral("A321");
     s.Text5 = QStringLiteral("BUD");
@@ -62,8 +71,8 @@ void setup(settings::Store& s)
 }
 
 [[maybe_unused]] const bool registered =
-    (bench::RegisterPortalImportBenchmarks({"WizzAir", QStringLiteral("WZZ"), "Europe/Berlin", &monthPage, &setup,
-                                            &airlines::wzz::ReadWzzRoster, &airlines::wzz::kalenderWIZ}),
+    (bench::RegisterPageImportBenchmarks({"WizzAir", "Europe/Berlin", &wizzUser, &monthPage,
+                                          &airlines::wzz::ReadWzzRoster, &airlines::wzz::kalenderWIZ}),
      true);
 
 } // namespace

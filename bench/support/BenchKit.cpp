@@ -99,8 +99,11 @@ BenchWorld::BenchWorld(const QByteArray& zone, UserInterface& answers)
     clock::setZoneOverride(QTimeZone(zone));
     basic::setShortDateLocale(QLocale(QStringLiteral("de_DE")));
     modSprache::setLanguageOffset(0);
-    writeFile(path("program/Roster.mdb"), {}); // an empty SQLite file
-    if (!modStart::CreateDienstplanTable())
+    // The database as installed, so that the exports find table Airportdata.
+    QFile::remove(path("program/Roster.mdb"));
+    if (!QFile::copy(QStringLiteral(QUILLFARE_PRISTINE_DATABASE), path("program/Roster.mdb")) ||
+        !QFile::setPermissions(path("program/Roster.mdb"), QFile::ReadOwner | QFile::WriteOwner) ||
+        !modStart::CreateDienstplanTable())
         std::abort();
     setUserInterface(&answers);
 }

@@ -4,9 +4,26 @@
 #include "airlines/bcs/modBCS.h"
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
+#include "airlines/bhp/kalenderBEL.h"
+#include "airlines/bhp/modBEL.h"
+#include "airlines/cib/kalenderCIB.h"
+#include "airlines/cib/modCIB.h"
+#include "airlines/dlh/kalenderCFG.h"
+#include "airlines/dlh/kalenderLH.h"
+#include "airlines/dlh/modDLH.h"
+#include "airlines/ewg/kalenderEWG.h"
+#include "airlines/ewg/modEWG.h"
+#include "airlines/ezy/kalenderEZY.h"
+#include "airlines/ezy/modEZY.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
+#include "airlines/hlf/kalenderHLF.h"
+#include "airlines/hlf/modHLF.h"
+#include "airlines/kis/kalenderKIS.h"
+#include "airlines/kis/modKIS.h"
 #include "airlines/pia/kalenderPIA.h"
+#include "airlines/rus/kalenderRUS.h"
+#include "airlines/rus/modRUS.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "airlines/wzz/kalenderWIZ.h"
@@ -32,8 +49,38 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
 
+        {QStringLiteral("BHP"), QStringLiteral("ReadBhpRoster"), &bhp::ReadBhpRoster, QStringLiteral("kalenderBEL"),
+         &bhp::KalenderBelProfile},
+
+        {QStringLiteral("CFG"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderCFG"),
+         &dlh::KalenderCfgProfile},
+
+        {QStringLiteral("CIB"), QStringLiteral("ReadCibRoster"), &cib::ReadCibRoster, QStringLiteral("kalenderCIB"),
+         &cib::KalenderCibProfile},
+
+        {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
+         &dlh::KalenderLhProfile},
+
+        {QStringLiteral("EWG"), QStringLiteral("ReadEwgRoster"), &ewg::ReadEwgRoster, QStringLiteral("kalenderEWG"),
+         &ewg::KalenderEwgProfile},
+
+        {QStringLiteral("EZY"), QStringLiteral("ReadEzyRoster"), &ezy::ReadEzyRoster, QStringLiteral("kalenderEZY"),
+         &ezy::KalenderEzyProfile},
+
+        {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
+         &hlf::KalenderHlfProfile},
+
+        {QStringLiteral("KIS"), QStringLiteral("ReadKisRoster"), &kis::ReadKisRoster, QStringLiteral("kalenderKIS"),
+         &kis::KalenderKisProfile},
+
+        {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
+         &dlh::KalenderLhProfile},
+
         // No reader: a roster picked under "PIA" is copied, not read.
         {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},
+
+        {QStringLiteral("RUS"), QStringLiteral("ReadRusRoster"), &rus::ReadRusRoster, QStringLiteral("kalenderRUS"),
+         &rus::KalenderRusProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

@@ -6,6 +6,7 @@
 #include "platform/pim/OutlookCalendar.h"
 #include "platform/sysinfo/Clock.h"
 #include "readers/common/RosterRow.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 
@@ -39,15 +40,15 @@ std::optional<QTime> timeOf(const Variant& v)
     return time;
 }
 
-// The days a stored time lies before its row's day: -1 for a check-in
-// before midnight; 0 for any other time.
-int daysBefore(const Variant& v)
+// The whole days a stored time carries beside its time of day: -1 for a
+// check-in before midnight, 1 for "24:00"; 0 for a plain time of day.
+int daysCarried(const Variant& v)
 {
     if (v.isNull())
         return 0;
     qint64 seconds = 0;
     basic::ResumeNext([&] { seconds = basic::ToSeconds(basic::CDate(v)); });
-    return seconds < 0 ? int((seconds - 86399) / 86400) : 0;
+    return int(seconds < 0 ? (seconds - 86399) / 86400 : seconds / 86400);
 }
 
 QDate dateOf(const Variant& v)
@@ -71,17 +72,27 @@ QDateTime at(const QDate& day, const QTime& time)
     return QDateTime(day, time, clock::SystemZone());
 }
 
+// The user's aircraft type `number` as the settings dialog holds it now.
+QString aircraftType(int number)
+{
+    const settings::Store& s = settings::Setup();
+    const QString* types[] = {&s.Text18, &s.Text19, &s.Text20, &s.Text25, &s.Text28, &s.Text2};
+    return number >= 1 && number <= 6 ? *types[number - 1] : QString();
+}
+
 bool holds(const CategoryTest& test, const QString& subject, const QString& typeac)
 {
     switch (test.kind) {
     case CategoryTest::Kind::Prefix:
         return basic::Left(subject, test.length) == test.literal;
     case CategoryTest::Kind::Middle:
-        return basic::Mid(subject, 6, 3) == test.literal;
+        return basic::Mid(subject, test.start, int(test.literal.size())) == test.literal;
     case CategoryTest::Kind::Whole:
         return Trim(subject) == test.literal;
     case CategoryTest::Kind::Code:
         return typeac == test.literal;
+    case CategoryTest::Kind::AircraftType:
+        return Trim(basic::Left(subject, 4)) == aircraftType(test.length);
     }
     return false;
 }
@@ -104,8 +115,9 @@ CalendarRow ReadRow(const db::Recordset& rows)
     row.Al = textOf(rows.Field(col::Al));
     row.No = textOf(rows.Field(col::No));
     row.Off = timeOf(rows.Field(col::Off));
-    row.OffDay = daysBefore(rows.Field(col::Off));
+    row.OffDay = daysCarried(rows.Field(col::Off));
     row.On = timeOf(rows.Field(col::On));
+    row.OnDay = daysCarried(rows.Field(col::On));
     row.Crew = textOf(rows.Field(col::Crew));
     return row;
 }
@@ -148,7 +160,7 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
     return {};
 }
 
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay)
 {
     const QTime midnight(0, 0);
     AppointmentTimes times;
@@ -167,11 +179,17 @@ AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift)
     const QTime startTime = off.addSecs(shift * 3600); // wraps at midnight
     const QTime endTime = on.addSecs(shift * 3600);
 
-    const QDate day = row.Off ? row.Datum.addDays(row.OffDay) : row.Datum;
+    const QDate day = row.Datum.addDays(row.Off ? row.OffDay : row.OnDay);
     const QDate startDay = startTime < off ? day.addDays(1) : day;
-    const QDate endDay = startTime > endTime ? startDay.addDays(1) : startDay;
+    const bool wholeDayLong = equalTimesEndNextDay && row.Off && row.On && startTime == endTime;
     times.Start = at(startDay, startTime);
-    times.End = at(endDay, endTime);
+    times.End = at(startTime > endTime || wholeDayLong ? startDay.addDays(1) : startDay, endTime);
+    if (row.Off && row.On && row.OnDay != 0) {
+        const QDate onDay = row.Datum.addDays(row.OnDay);
+        const QDateTime end = at(endTime < on ? onDay.addDays(1) : onDay, endTime);
+        if (end >= times.Start)
+            times.End = end;
+    }
     // A row with one time only is a moment, never a whole day.
     times.AllDayEvent = row.Off && row.On && startTime == midnight && endTime == midnight;
     return times;
@@ -193,7 +211,8 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
 {
     AppointmentPlan plan;
     plan.Subject = SubjectFor(profile, row, path);
-    plan.Times = TimesFor(row, localTimeShift);
+    plan.Times = TimesFor(row, localTimeShift && profile.shiftForm != ShiftForm::None,
+                          path == ExportPath::Whole && profile.wholeEqualTimesEndNextDay);
     plan.AllDayEvent = plan.Times.AllDayEvent;
     const CategoryTable& table = path == ExportPath::Whole ? profile.wholeCategories : profile.periodCategories;
     const CategoryEntry* entry = MatchCategory(table, plan.Subject, row.Typeac);
@@ -203,9 +222,10 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
     if (entry && hasStep(*entry, CategoryStep::Free))
         plan.BusyStatus = pim::olFree;
     plan.Location = profile.location;
-    plan.Body = row.Crew;
-    if (plan.Body.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl))
-        plan.Body = row.Al;
+    const BodyForm body = path == ExportPath::Whole ? profile.wholeBody : profile.periodBody;
+    const QString& text =
+        row.Crew.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl) ? row.Al : row.Crew;
+    plan.Body = body == BodyForm::BlankThenCrew ? QLatin1Char(' ') + text : text;
     plan.RosterDay = row.Datum;
     return plan;
 }

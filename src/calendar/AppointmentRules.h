@@ -27,8 +27,10 @@ struct CalendarRow {
     QString Typeac, Dep, Dest, Al, No;
     basic::Variant DepValue; // Dep as stored, for the duty-period subject's time format
     std::optional<QTime> Off, On;
-    // Off is stored on the day before (-1): a check-in before midnight.
+    // The whole days Off and On carry beside their time of day: -1 for a
+    // check-in before midnight, 1 for "24:00" or a time past midnight.
     int OffDay = 0;
+    int OnDay = 0;
     QString Crew;
 };
 
@@ -52,15 +54,21 @@ struct AppointmentTimes {
 // and one hour on others; a start carried past midnight starts on the next
 // day. A row stored 00:00 to 00:00, or without either time, is an all-day
 // item on Datum and is not shifted; a row with one time is a zero-length
-// item at it. A start stored on the day before (a check-in before midnight)
-// starts on the evening before Datum.
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift);
+// item at it. Whole days a stored time carries move the item by as many
+// days: a start stored on the day before (a check-in before midnight) starts
+// on the evening before Datum, "24:00" at the start of the next day. An end
+// without days of its own follows its start (the next day when it is the
+// earlier time of day), as does one that would end before the start.
+// With `equalTimesEndNextDay` a row whose two times are equal ends a day
+// after it starts.
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay = false);
 
 // The first entry of `table` that holds for the subject (and the row's
 // Typeac); nullptr when none does.
 const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac);
 
-// Everything an appointment of the row gets.
+// Everything an appointment of the row gets. A profile whose shift form is
+// None ignores `localTimeShift`.
 struct AppointmentPlan {
     QString Subject;
     AppointmentTimes Times;

@@ -1,7 +1,10 @@
 #include "calendar/CalendarExport.h"
 
+#include "calendar/Airportdata.h"
 #include "calendar/CalendarErrorText.h"
+#include "calendar/DutyTimeTransfer.h"
 #include "platform/basic/DateTime.h"
+#include "platform/basic/Strings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/FormNames.h"
@@ -80,7 +83,6 @@ public:
 
 private:
     ExportOutcome periodExport();
-    void transferDutyTimes();
     std::optional<pim::CalendarError> openCalendar();
     bool deleteStep();
     void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
@@ -172,7 +174,8 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
     ExportCounter = 0;
     ui().progressSetText(Text(133));
     outcome_.rows = int(rows.size());
-    for (const CalendarRow& row : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CalendarRow& row = rows[i];
         count();
         if (!row.Datum.isValid()) {
             qCWarning(lcCalendar, "%s: a row without a date is not written", qPrintable(profile_.procedure));
@@ -182,10 +185,20 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
                                                 pim::CalendarReason::NoDate};
             continue;
         }
+        if (!profile_.skipWhenDepContains.isEmpty()
+            && basic::Trim(row.Dep).contains(profile_.skipWhenDepContains, Qt::CaseSensitive)) {
+            ++outcome_.skipped;
+            continue;
+        }
         auto item = app_.CreateItem(pim::olAppointmentItem);
         pim::CalendarStatus saved = item ? pim::CalendarStatus() : item.status();
         if (item) {
-            FillAppointment(*item, PlanAppointment(profile_, row, path, shift));
+            AppointmentPlan plan = PlanAppointment(profile_, row, path, shift);
+            if (path == ExportPath::Whole)
+                if (auto body = AirportdataBody(profile_.wholeAirportdata, connection_, plan.Subject, row,
+                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr))
+                    plan.Body = *body;
+            FillAppointment(*item, plan);
             saved = item->Save();
         }
         if (saved)
@@ -210,7 +223,7 @@ bool ExportRun::release()
 
 QString ExportRun::writtenReport() const
 {
-    return Text(464).arg(outcome_.written).arg(outcome_.rows);
+    return Text(464).arg(outcome_.written).arg(outcome_.rows - outcome_.skipped);
 }
 
 ExportOutcome ExportRun::finishExport()
@@ -273,13 +286,14 @@ ExportOutcome ExportRun::whole()
     }
     PeriodStart = first;
     PeriodEnd = last;
+    // The duty times go to the database whatever becomes of the calendar.
+    TransferDutyTimes(connection_, profile_, PeriodStart, PeriodEnd);
     if (calendarFailure) {
         // The file is left as it is: nothing has been read from it or written to it.
         fail(Text(460) + QLatin1Char(' ') + CalendarErrorText(*calendarFailure), Text(461), &*calendarFailure);
         return outcome_;
     }
 
-    transferDutyTimes();
     const int answer = ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 130),
                                    mb::vbYesNo | mb::vbQuestion, QStringLiteral("Outlook"));
     if (answer != mb::vbYes) {
@@ -297,58 +311,6 @@ ExportOutcome ExportRun::whole()
         return outcome_;
     writeItems(*rows, ExportPath::Whole);
     return finishExport();
-}
-
-// The period's DUTYTIME rows, replaced from the roster rows of the listed
-// codes. A step that fails is logged and skipped; nothing is reported.
-void ExportRun::transferDutyTimes()
-{
-    const ExportProfile::DutyTimeCodes& codes = profile_.dutyTimes;
-    if (codes.timed.isEmpty() && codes.daysOff.isEmpty())
-        return;
-    const QString question = Text(263) + QLatin1Char(' ') + dateText(PeriodStart) + QLatin1Char(' ') + Text(129)
-                             + QLatin1Char(' ') + dateText(PeriodEnd) + QLatin1Char(' ') + Text(275);
-    if (ui().MsgBox(question, mb::vbYesNo | mb::vbQuestion, QStringLiteral("Duty Times")) != mb::vbYes)
-        return;
-    const auto warn = [this](const db::Status& s, const char* step) {
-        if (!s)
-            qCWarning(lcCalendar, "%s: duty times, %s: %s", qPrintable(profile_.procedure), step, qPrintable(s.error()));
-    };
-    warn(connection_.Execute(QStringLiteral("DELETE FROM DUTYTIME WHERE DATUM BETWEEN ? AND ?"),
-                             {basic::Variant(basic::ToDate(PeriodStart)), basic::Variant(basic::ToDate(PeriodEnd))}),
-         "removing the period");
-    db::Recordset rows;
-    if (const db::Status s = rows.Open(connection_, QStringLiteral("SELECT * FROM Dienstplan WHERE Typeac IS NOT NULL"));
-        !s) {
-        warn(s, "reading the roster");
-        return;
-    }
-    for (; !rows.Eof(); rows.MoveNext()) {
-        const basic::Variant day = rows.Field(QStringLiteral("Datum"));
-        const basic::Variant code = rows.Field(QStringLiteral("Typeac"));
-        const QString text = code.isText() ? code.text() : QString();
-        if (codes.timed.contains(text)) {
-            const basic::Variant off = rows.Field(QStringLiteral("Off"));
-            const basic::Variant on = rows.Field(QStringLiteral("On"));
-            // The length in days; a duty that ends at or before its start ends
-            // on the next day; without both times, a whole day.
-            double length = 1.0;
-            if (off.isDate() && on.isDate()) {
-                length = on.date().serial - off.date().serial;
-                if (length <= 0)
-                    length += 1.0;
-            }
-            warn(connection_.Execute(QStringLiteral("INSERT INTO DUTYTIME (DATUM, Duty, DTBEG, DTEND, DT, DTTRUE, REMARKS) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                     {day, code, off, on, basic::Variant(basic::Date(length)), basic::Variant(true),
-                                      basic::Variant(QString())}),
-                 "a timed duty");
-        } else if (codes.daysOff.contains(text)) {
-            warn(connection_.Execute(QStringLiteral("INSERT INTO DUTYTIME (DATUM, Duty, REMARKS) VALUES (?, ?, ?)"),
-                                     {day, code, basic::Variant(QString())}),
-                 "a day off");
-        }
-    }
 }
 
 ExportOutcome ExportRun::periodExport()

@@ -66,6 +66,7 @@ struct ExportOutcome {
     int rows = 0;    // rows the item loop took
     int deleted = 0; // appointments removed
     int written = 0; // appointments written
+    int skipped = 0; // rows the profile writes no appointment for
 };
 
 // The whole run on `connection`, into the calendar file at `calendarPath`

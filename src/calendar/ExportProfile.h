@@ -16,13 +16,17 @@ namespace quillfare::calendar {
 struct CategoryTest {
     enum class Kind {
         Prefix, // the first `length` characters of the subject (all of a shorter one) equal the literal
-        Middle, // characters 6 to 8 of the subject equal the literal
+        Middle, // the characters from `start` (6 unless given) of the subject equal the literal
         Whole,  // the subject without its outer blanks equals the literal
         Code,   // the row's Typeac equals the literal
+        // the first 4 characters of the subject, without outer blanks, equal
+        // the user's aircraft type `length` (1 to 6), read when the export runs
+        AircraftType,
     };
     Kind kind = Kind::Prefix;
     QString literal;
-    int length = 0; // Prefix only
+    int length = 0; // Prefix: characters compared; AircraftType: the type's number
+    int start = 6;  // Middle only
 };
 
 // A prefix test of the literal's own length, or of `length` characters.
@@ -30,9 +34,11 @@ inline CategoryTest Prefix(const QString& literal, int length = -1)
 {
     return {CategoryTest::Kind::Prefix, literal, length < 0 ? int(literal.size()) : length};
 }
-inline CategoryTest Middle(const QString& literal)
+// Most airlines print the code behind a four-character aircraft type and a
+// blank, so the literal is looked for from character 6 unless told otherwise.
+inline CategoryTest Middle(const QString& literal, int start = 6)
 {
-    return {CategoryTest::Kind::Middle, literal, 0};
+    return {CategoryTest::Kind::Middle, literal, 0, start};
 }
 inline CategoryTest Whole(const QString& literal)
 {
@@ -41,6 +47,10 @@ inline CategoryTest Whole(const QString& literal)
 inline CategoryTest Code(const QString& literal)
 {
     return {CategoryTest::Kind::Code, literal, 0};
+}
+inline CategoryTest AircraftType(int number)
+{
+    return {CategoryTest::Kind::AircraftType, QString(), number};
 }
 
 // What a matching entry does to the appointment, in the entry's order.
@@ -59,18 +69,18 @@ struct CategoryEntry {
     std::vector<CategoryTest> unless{};
 };
 
-// Ordered: the first entry that holds decides; with none, the location code.
-using CategoryTable = std::vector<CategoryEntry>;
-
-// An entry that holds when the subject begins with one of `codes`.
-inline CategoryEntry PrefixEntry(std::initializer_list<const char*> codes, const char* category,
-                                 std::vector<CategoryStep> steps = {CategoryStep::Category})
+// An entry that holds when the subject begins with one of `literals`.
+inline CategoryEntry Prefixes(std::initializer_list<const char*> literals, const char* category,
+                              std::vector<CategoryStep> steps = {CategoryStep::Category})
 {
     CategoryEntry entry{{}, QString::fromUtf8(category), std::move(steps)};
-    for (const char* code : codes)
-        entry.anyOf.push_back(Prefix(QString::fromLatin1(code)));
+    for (const char* literal : literals)
+        entry.anyOf.push_back(Prefix(QString::fromUtf8(literal)));
     return entry;
 }
+
+// Ordered: the first entry that holds decides; with none, the location code.
+using CategoryTable = std::vector<CategoryEntry>;
 
 // How the subject of a row that is no duration code is made.
 enum class SubjectForm {
@@ -81,11 +91,30 @@ enum class SubjectForm {
     CodeThenDetails,
 };
 
+// What an appointment's body holds.
+enum class BodyForm {
+    Crew,          // the row's Crew
+    BlankThenCrew, // a blank, then the row's Crew (a body appended to the new item's empty one)
+};
+
 // How the local-time shift moves the stored times.
 enum class ShiftForm {
     // The time of day plus one or two hours, wrapping at midnight; a start
     // carried past midnight moves to the next day (for every path alike).
     TimeOfDayWrapping,
+    // The stored times are written as they stand, whatever the switch says.
+    None,
+};
+
+// What the whole export takes from table Airportdata (the period export
+// takes nothing). Subjects are compared at their start, exactly.
+struct AirportdataRule {
+    // These get the hotel pick-up time for the departure of the row that
+    // follows (PickupBody) as their body, and no body when there is none.
+    QStringList pickupSubjects;
+    // A stay's Crew, the hotel text, is kept for the stay's airport
+    // (HotelFromStay); its body is as the body form says. Empty: no stays.
+    QString staySubject;
 };
 
 struct ExportProfile {
@@ -109,9 +138,22 @@ struct ExportProfile {
     SubjectForm wholeSubject = SubjectForm::Joined;
     SubjectForm periodSubject = SubjectForm::Joined;
     ShiftForm shiftForm = ShiftForm::TimeOfDayWrapping;
+    // The body of each path.
+    BodyForm wholeBody = BodyForm::Crew;
+    BodyForm periodBody = BodyForm::Crew;
+    // In the whole export, a row whose times are equal (not both 00:00) ends
+    // on the next day at that time: it lasts 24 hours.
+    bool wholeEqualTimesEndNextDay = false;
 
     CategoryTable wholeCategories;
     CategoryTable periodCategories;
+
+    // A row whose Dep, without its outer blanks, contains this text (letter
+    // case exact) is counted but written as no appointment, and is no
+    // failure. Empty: every row is written.
+    QString skipWhenDepContains;
+
+    AirportdataRule wholeAirportdata; // empty: the table is not used
 
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
@@ -125,17 +167,11 @@ struct ExportProfile {
     // goes to the airline's logbook: "Yes" ends without the archive dialog.
     bool asksLogbookAtEnd = false;
 
-    // The duty-time transfer, once the roster period is known and before the
-    // export question: after a question of its own (text 263, title "Duty
-    // Times"), the period's rows of table DUTYTIME are replaced by one row
-    // per roster row whose Typeac is one of these codes (compared exactly):
-    // with its times and their length for a timed code, without for a day
-    // off. Both lists empty: no transfer.
-    struct DutyTimeCodes {
-        QStringList timed;
-        QStringList daysOff;
-    };
-    DutyTimeCodes dutyTimes;
+    // The duty-time transfer into table DUTYTIME, offered before the question
+    // when either list names a code: rows whose whole Typeac is a timed code
+    // give their times and length, day-off codes their day alone.
+    QStringList dutyTimeCodes;
+    QStringList dutyTimeDaysOff;
 
     // A trace file in the program folder that the whole export empties and
     // writes two lines into: "1" once it has begun, "2" once the calendar and

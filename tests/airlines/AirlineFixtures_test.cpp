@@ -6,6 +6,7 @@
 #include "airlines/Airlines.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
+#include "platform/db/Connection.h"
 #include "platform/dialogs/FormNames.h"
 #include "platform/dialogs/UserInterface.h"
 #include "settings/SettingsStore.h"
@@ -125,7 +126,7 @@ protected:
         const std::pair<const char*, QString*> boxes[] = {
             {"Text18", &setup.Text18}, {"Text19", &setup.Text19}, {"Text20", &setup.Text20},
             {"Text25", &setup.Text25}, {"Text28", &setup.Text28}, {"Text2", &setup.Text2},
-            {"Text5", &setup.Text5},   {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
+            {"Text5", &setup.Text5},   {"txtbase", &setup.txtbase}, {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
             {"txtcip", &setup.txtcip}, {"txtcop", &setup.txtcop}, {"txtciof", &setup.txtciof},
             {"txtcoof", &setup.txtcoof}, {"txtcisim", &setup.txtcisim}, {"txtcosim", &setup.txtcosim},
             {"txttlcal", &setup.txttlcal},
@@ -135,6 +136,26 @@ protected:
                 *box = ini.value(key).toString();
         PeriodStart = PeriodEnd = QDate();
         DeleteOnlyFlag = false;
+
+        // Rows of table Airportdata, "IATA=ST,WT,Fahrzeit"; an empty value is Null.
+        ini.beginGroup(QStringLiteral("Airportdata"));
+        const QStringList airports = ini.childKeys();
+        if (airports.isEmpty())
+            return;
+        db::Connection connection;
+        ASSERT_TRUE(connection.Open(env.programFile(QStringLiteral("Roster.mdb"))));
+        for (const QString& iata : airports) {
+            const QStringList values = ini.value(iata).toStringList();
+            ASSERT_EQ(values.size(), 3) << iata.toStdString();
+            std::vector<basic::Variant> row{basic::Variant(iata)};
+            for (const QString& v : values) {
+                row.emplace_back();
+                if (!v.isEmpty())
+                    row.back() = basic::Variant(v.toDouble());
+            }
+            ASSERT_TRUE(connection.Execute(
+                QStringLiteral("INSERT INTO Airportdata (IATA, ST, WT, Fahrzeit) VALUES (?, ?, ?, ?)"), row));
+        }
     }
 
     // The lines of a PDF case's source, as the PDF's code page 1252 holds them;
@@ -188,7 +209,11 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
         test::writeFile(env.programFile(QStringLiteral("Dienstplan.htm")), test::readFile(file(".htm")));
         break;
     }
-    // The export: its question answered "Yes", then its closing message.
+    // The export: an offer to transfer the duty times taken, its question
+    // answered "Yes", then its closing message.
+    if (const airlines::AirlineContract* row = airlines::ContractFor(code);
+        row && row->profile && !row->profile().dutyTimeCodes.isEmpty())
+        ui.answerMsgBox(mb::vbYes, modSprache::Text(263));
     ui.answerMsgBox(mb::vbYes, QStringLiteral("Outlook")).expectMessage();
 
     reader();

@@ -1,6 +1,7 @@
 #include "calendar/AppointmentRules.h"
 
 #include "platform/sysinfo/Clock.h"
+#include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,40 @@ TEST_F(RulesTest, AStartStoredOnTheDayBeforeStartsTheEveningBefore)
     EXPECT_EQ(show(times.End), "2008-07-10 13:30");
 }
 
+// Whole days a stored time carries move the item; an end without days of
+// its own follows its start, and no end lies before its start.
+TEST_F(RulesTest, WholeDaysCarriedByTheStoredTimesMoveTheItem)
+{
+    struct Case {
+        const char* what;
+        const char* off;
+        int offDay;
+        const char* on;
+        int onDay;
+        bool shift;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"24:00 starts the next day", "00:00", 1, "02:00", 1, false, "2008-07-11 00:00", "2008-07-11 02:00"},
+        {"two days carried, the end follows the start", "16:40", 2, "09:15", 0, false, "2008-07-12 16:40", "2008-07-13 09:15"},
+        {"an end carried two days", "22:00", 0, "06:00", 2, false, "2008-07-10 22:00", "2008-07-12 06:00"},
+        {"both on the day before, shifted past midnight", "23:30", -1, "23:30", -1, true, "2008-07-10 01:30", "2008-07-10 01:30"},
+        {"an end carried before the start follows the start", "10:00", 0, "09:00", -1, false, "2008-07-10 10:00", "2008-07-11 09:00"},
+        {"only an end, carried", nullptr, 0, "06:00", 1, false, "2008-07-11 06:00", "2008-07-11 06:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarRow r = row(QDate(2008, 7, 10), c.off, c.on);
+        r.OffDay = c.offDay;
+        r.OnDay = c.onDay;
+        const AppointmentTimes times = TimesFor(r, c.shift);
+        EXPECT_EQ(show(times.Start), QLatin1String(c.start));
+        EXPECT_EQ(show(times.End), QLatin1String(c.end));
+        EXPECT_FALSE(times.AllDayEvent);
+    }
+}
+
 namespace {
 
 ExportProfile profile(SubjectForm form = SubjectForm::Joined)
@@ -192,6 +227,7 @@ TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
     const CategoryTable table{
         {{Prefix("DH")}, "DeadHead", {CategoryStep::Category}, {Prefix("DH4H")}},
         {{Middle("SIM")}, "Simulator"},
+        {{Middle("SIM", 5)}, "Simulator 5"},
         {{Prefix("U", 3)}, "Urlaub"},
         {{Prefix("OFF"), Code("X1")}, "Off", {CategoryStep::AllDay, CategoryStep::Category, CategoryStep::Free}},
         {{Whole("V")}, "Vac"},
@@ -205,6 +241,8 @@ TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
         {"DH4H TXL", "DH4H", nullptr}, // excluded
         {"B737 SIM", "B737 SIM", "Simulator"},
         {"SIM", "SIM", nullptr}, // too short for characters 6 to 8
+        {"AT7 SIM", "AT7 SIM", "Simulator 5"},
+        {"AT7 SI", "AT7 SI", nullptr}, // the literal's three characters from 5
         {"U", "U", "Urlaub"},
         {"UX", "UX", nullptr}, // three characters compared with "U"
         {"OFFICE", "OFFICE", "Off"},
@@ -241,4 +279,73 @@ TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
     const AppointmentPlan other = PlanAppointment(p, r, ExportPath::Whole, false);
     EXPECT_EQ(other.Categories, QStringLiteral("XYZ")) << "no entry: the location code";
     EXPECT_FALSE(other.BusyStatus.has_value());
+}
+
+TEST(AppointmentBodies, EachPathHasItsOwnBodyForm)
+{
+    ExportProfile p = profile();
+    p.wholeBody = BodyForm::BlankThenCrew;
+    CalendarRow r = row(QDate(2008, 3, 1), "08:00", "09:00");
+    r.Typeac = QStringLiteral("A320");
+    r.Crew = QStringLiteral("CP:MAYER");
+    EXPECT_EQ(PlanAppointment(p, r, ExportPath::Whole, false).Body, QStringLiteral(" CP:MAYER"));
+    EXPECT_EQ(PlanAppointment(p, r, ExportPath::Period, false).Body, QStringLiteral("CP:MAYER"));
+    r.Crew.clear();
+    EXPECT_EQ(PlanAppointment(p, r, ExportPath::Whole, false).Body, QStringLiteral(" ")) << "no crew: the blank alone";
+}
+
+// The user's aircraft types are read when the export runs: the same table
+// gives another category once the setting changed.
+TEST(CategoryEngine, AircraftTypeTestsReadTheSettingEachTime)
+{
+    const settings::Store saved = settings::Setup();
+    const CategoryTable table{{{AircraftType(1), AircraftType(2)}, "Flight"}};
+    settings::Setup().Text18 = QStringLiteral("A320");
+    settings::Setup().Text19 = QStringLiteral("737");
+    struct Case {
+        const char* subject;
+        bool flight;
+    } cases[] = {
+        {"A320 FRA JFK LH 400", true},
+        {"737 FRA MAD", true},      // three letters and a blank
+        {"A3201 FRA", true},        // only four characters are compared
+        {"A321 FRA JFK", false},
+        {"a320 FRA", false},        // letter case counts
+        {"A32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        EXPECT_EQ(MatchCategory(table, QString::fromLatin1(c.subject), {}) != nullptr, c.flight);
+    }
+    settings::Setup().Text18 = QStringLiteral("B744");
+    EXPECT_EQ(MatchCategory(table, QStringLiteral("A320 FRA JFK"), {}), nullptr);
+    settings::Setup().Text18 = QStringLiteral("A320XX"); // longer than four characters: never matches
+    EXPECT_EQ(MatchCategory(table, QStringLiteral("A320XX FRA"), {}), nullptr);
+    settings::Setup() = saved;
+}
+
+// A profile may write the stored times unshifted whatever the switch says,
+// and may let equal times last a whole day in its whole export.
+TEST_F(RulesTest, ShiftFormNoneAndEqualTimesEndingTheNextDay)
+{
+    ExportProfile p = profile();
+    p.wholeDurationCodes = p.periodDurationCodes = {};
+    p.shiftForm = ShiftForm::None;
+    p.wholeEqualTimesEndNextDay = true;
+    const CalendarRow r = row(QDate(2008, 7, 10), "10:00", "10:00");
+
+    const AppointmentPlan whole = PlanAppointment(p, r, ExportPath::Whole, true);
+    EXPECT_EQ(show(whole.Times.Start), "2008-07-10 10:00") << "not shifted";
+    EXPECT_EQ(show(whole.Times.End), "2008-07-11 10:00");
+    const AppointmentPlan period = PlanAppointment(p, r, ExportPath::Period, true);
+    EXPECT_EQ(show(period.Times.End), "2008-07-10 10:00") << "the period export keeps them equal";
+
+    // Neither a moment (one time) nor a whole day (00:00 to 00:00) grows.
+    EXPECT_EQ(show(PlanAppointment(p, row(QDate(2008, 7, 10), "10:00", nullptr), ExportPath::Whole, false).Times.End),
+              "2008-07-10 10:00");
+    const AppointmentPlan allDay = PlanAppointment(p, row(QDate(2008, 7, 10), "00:00", "00:00"), ExportPath::Whole, false);
+    EXPECT_TRUE(allDay.Times.AllDayEvent);
+
+    p.shiftForm = ShiftForm::TimeOfDayWrapping;
+    EXPECT_EQ(show(PlanAppointment(p, r, ExportPath::Whole, true).Times.Start), "2008-07-10 12:00");
 }

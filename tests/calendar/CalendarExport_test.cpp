@@ -289,6 +289,41 @@ TEST_F(CalendarExport, AStartStoredOnTheDayBeforeIsWrittenTheEveningBefore)
                   "FLT AAA BBB ZZ 7 | 2008-03-30 23:30 | 2008-03-31 02:00 | timed | Flight | ZZZ |  | 2008-03-31"}));
 }
 
+// A profile can leave rows out by a mark in Dep: such a row is counted like
+// any other, writes nothing and is no failure; the mark's letter case counts.
+TEST_F(CalendarExport, ARowMarkedInDepIsCountedButNotWritten)
+{
+    profile.skipWhenDepContains = QStringLiteral("SPAN");
+    fill({{QDate(2008, 3, 1), "OFF"},
+          {QDate(2008, 3, 2), "FLT", " xSPANx ", "BBB", "ZZ", "1", "06:00", "07:00"},
+          {QDate(2008, 3, 31), "FLT", "span", "BBB", "ZZ", "2", "06:00", "07:00"}});
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch);
+    const ExportOutcome outcome = run();
+    EXPECT_EQ(outcome.end, ExportEnd::Exported);
+    EXPECT_EQ(outcome.rows, 3);
+    EXPECT_EQ(outcome.written, 2);
+    EXPECT_EQ(outcome.skipped, 1);
+    EXPECT_EQ(calendarSubjects(), (std::vector<QString>{"OFF", "FLT span BBB ZZ 2"}));
+}
+
+// A start and an end stored with whole days beside their time ("24:00", a
+// time past midnight) are written on those days.
+TEST_F(CalendarExport, WholeDaysOfTheStoredTimesAreWrittenOnTheirDays)
+{
+    fill({{QDate(2008, 3, 1), "OFF"}, {QDate(2008, 3, 31), "FLT", "AAA", "BBB", "ZZ", "7", "06:00", "08:00"}});
+    db::Connection c;
+    ASSERT_TRUE(c.Open(env.programFile("Roster.mdb")));
+    ASSERT_TRUE(c.Execute("UPDATE Dienstplan SET [Off] = ?, [On] = ? WHERE Typeac = 'FLT'",
+                          {basic::Variant(basic::Date(1.0)), basic::Variant(basic::Date(1.25))}));
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(exportAnsweringYes().end, ExportEnd::Exported);
+    EXPECT_EQ(calendarLines(),
+              (std::vector<QString>{
+                  "OFF | 2008-03-01 | 2008-03-02 | all-day | Off | ZZZ |  | 2008-03-01",
+                  "FLT AAA BBB ZZ 7 | 2008-04-01 00:00 | 2008-04-01 06:00 | timed | Flight | ZZZ |  | 2008-03-31"}));
+}
+
 TEST_F(CalendarExport, ACalendarThatCannotBeParsedStopsTheExportAndStaysAsItWas)
 {
     const QByteArray damaged = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nSUMM";
@@ -736,8 +771,8 @@ QStringList dutyTimes(const QString& database)
 
 TEST_F(CalendarExport, TheDutyTimeTransferReplacesThePeriodsRowsWhenAsked)
 {
-    profile.dutyTimes.timed = {"QFTT", "QFT", "SBSP"};
-    profile.dutyTimes.daysOff = {"OFF", "HP", "RF"};
+    profile.dutyTimeCodes = {"QFTT", "QFT", "SBSP"};
+    profile.dutyTimeDaysOff = {"OFF", "HP", "RF"};
     const QString database = env.programFile(QStringLiteral("Roster.mdb"));
     const auto keep = [&database](const char* day, const char* duty) {
         db::Connection c;

@@ -3,6 +3,7 @@
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/pim/CalendarDateText.h"
 #include "platform/pim/CalendarStore.h"
 #include "platform/pim/OutlookCalendar.h"
@@ -73,6 +74,26 @@ void ExportWorld::fill(const std::vector<DutyRow>& rows)
              timeOrNull(r.on), textOrNull(r.crew)});
         ASSERT_TRUE(s) << s.error().toStdString();
     }
+}
+
+void ExportWorld::addAirport(const char* iata, const basic::Variant& st, const basic::Variant& wt,
+                             const basic::Variant& fahrzeit)
+{
+    db::Connection c;
+    ASSERT_TRUE(c.Open(env.programFile(QStringLiteral("Roster.mdb"))));
+    ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO Airportdata (IATA, ST, WT, Fahrzeit) VALUES (?, ?, ?, ?)"),
+                          {basic::Variant(QString::fromLatin1(iata)), st, wt, fahrzeit}));
+}
+
+basic::Variant ExportWorld::hotelOf(const char* iata) const
+{
+    db::Connection c;
+    db::Recordset rs;
+    if (!c.Open(env.programFile(QStringLiteral("Roster.mdb"))) ||
+        !rs.Open(c, QStringLiteral("SELECT * FROM Airportdata WHERE IATA = ?"), {basic::Variant(QString::fromLatin1(iata))}) ||
+        rs.Eof())
+        return {};
+    return rs.Field(QStringLiteral("Hotel"));
 }
 
 void ExportWorld::clearTable()

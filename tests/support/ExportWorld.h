@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/basic/Variant.h"
 #include "support/TestEnvironment.h"
 
 #include <QDate>
@@ -38,6 +39,12 @@ protected:
 
     // Adds the rows to table Dienstplan, in this order.
     void fill(const std::vector<DutyRow>& rows);
+
+    // Adds a row to table Airportdata; Hotel of the first row of an airport
+    // (Null without one).
+    void addAirport(const char* iata, const basic::Variant& st, const basic::Variant& wt,
+                    const basic::Variant& fahrzeit);
+    basic::Variant hotelOf(const char* iata) const;
     void clearTable();
 
     // A wall-clock time in the system zone.

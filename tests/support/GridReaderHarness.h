@@ -1,21 +1,35 @@
 #pragma once
 
+#include "airlines/Airlines.h"
 #include "app/modStart.h"
+#include "platform/dialogs/FormNames.h"
 #include "readers/common/GridReader.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeConverter.h"
 #include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace quillfare::test {
+
+// One line read on its own: what it shows, the line, and the rows it adds
+// (a table).
+struct LineCase {
+    const char* what;
+    QString line;
+    const char* rows;
+};
 
 // Runs roster text through a weekday-grid reader's rules from
 // "Dienstplan.txt" on (the column-exact text a converter would leave) into a
@@ -50,6 +64,60 @@ protected:
         return dienstplanRows();
     }
 
+    // Each case's line read after `head` by fresh rules from `make`; the rows
+    // `headRows` (a table) come first.
+    template <class Make>
+    void expectLinesAfter(const QStringList& head, const QString& headRows, std::initializer_list<LineCase> cases,
+                          Make make)
+    {
+        for (const LineCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_ROWS(readWith(head + QStringList{c.line}, make()), parseRows(headRows + QString::fromUtf8(c.rows)));
+        }
+    }
+
+    // The reader procedure of airline `code` as the roster dispatch starts it,
+    // on a PDF the converter cannot read (empty, broken): the failure is told,
+    // and table Dienstplan (holding `before`), the work files and the calendar
+    // are left as they were.
+    void expectUnreadablePdfChangesNothing(const QString& code, const Rows& before)
+    {
+        for (const QByteArray& pdf : {QByteArray(), QByteArray("%PDF-1.4 broken")}) {
+            SCOPED_TRACE(pdf.isEmpty() ? "an empty file" : "a broken PDF");
+            ScriptedUserInterface script;
+            writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), pdf);
+            script.answerForm(forms::frmPause, 0);
+            script.expectMessage(QStringLiteral("Der Dienstplan konnte nicht gelesen werden"));
+            airlines::ReaderFor(code)();
+            EXPECT_EQ(dienstplanRows(), before);
+            EXPECT_TRUE(workFilesGone());
+            EXPECT_EQ(script.pendingAnswers(), 0u);
+            EXPECT_EQ(script.asked().size(), 2u) << "no export after a failed conversion";
+            EXPECT_FALSE(QFileInfo::exists(env.calendarFile())) << "the calendar is not touched";
+        }
+    }
+
+    // The same on another airline's roster: nothing is read, and the export
+    // finds nothing (text 127 and the settings dialog).
+    void expectAnotherAirlinesRosterLeavesNothing(const QString& code)
+    {
+        const QString source = QDir(env.root()).filePath(QStringLiteral("roster.txt"));
+        writeFile(source, "RYANAIR CREW ROSTER\n"
+                          "Name: Anna Berger   Base: STN\n"
+                          "01/03/2008 SAT FR 1234 STN 0600 DUB 0715\n"
+                          "02/03/2008 SUN OFF\n"
+                          "03/03/2008 MON SBY STN 0500 1300\n");
+        writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), "%PDF");
+        FakeConverter converter(source);
+        ui.answerForm(forms::frmPause, 0);
+        ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten! Überprüfen Sie die Einstellungen im Setup!"));
+        airlines::ReaderFor(code)();
+        EXPECT_TRUE(dienstplanRows().empty());
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSetup});
+        EXPECT_TRUE(workFilesGone());
+    }
+
     // Expected rows written as a table, "|" between cells.
     static Rows table(const QString& text) { return parseRows(text); }
 
@@ -58,5 +126,18 @@ protected:
     settings::Store savedSettings = settings::Setup();
     std::unique_ptr<Rules> reader; // the last import's rules, for their state
 };
+
+// A column-exact line: each text placed at its column (counted from 1), blanks
+// before it.
+inline QString placed(std::initializer_list<std::pair<int, const char*>> parts)
+{
+    QString line;
+    for (const auto& [column, text] : parts) {
+        if (line.size() < column - 1)
+            line += QString(column - 1 - line.size(), QLatin1Char(' '));
+        line += QString::fromUtf8(text);
+    }
+    return line;
+}
 
 } // namespace quillfare::test

@@ -67,7 +67,8 @@ PortalPage PortalPage::fromColumns(const QDate& first, const std::vector<QString
 QString PortalPage::text() const
 {
     QStringList lines = preamble;
-    lines << QStringLiteral("<HTML><BODY>") << ScheduleHeader(first, first.addDays(days - 1), headerTop);
+    lines << QStringLiteral("<HTML><BODY>")
+          << (header.isEmpty() ? ScheduleHeader(first, first.addDays(days - 1), headerTop) : header);
     lines << RowLabel(QStringLiteral("Date"), 40);
     for (int d = 0; d < days; ++d)
         lines << DayHeaderCell(first.addDays(d), firstLeft + 43 * d);

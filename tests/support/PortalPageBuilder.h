@@ -27,7 +27,9 @@ struct PortalPage {
     QStringList crewLines;
     // Lines before the header (a page title, say).
     QStringList preamble;
-    // Where the first day column stands, and the header's height.
+    // The period's header line in place of ScheduleHeader's, where the first
+    // day column stands, and the header's height.
+    QString header;
     int firstLeft = 47;
     int headerTop = 15;
 

@@ -7,7 +7,7 @@ using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
 using calendar::Prefix;
-using calendar::PrefixEntry;
+using calendar::Prefixes;
 
 namespace {
 
@@ -21,16 +21,16 @@ constexpr CategoryStep kAllDay = CategoryStep::AllDay;
 CategoryTable categories()
 {
     return {
-        PrefixEntry({"DH"}, "DeadHead"),
+        Prefixes({"DH"}, "DeadHead"),
         {{Middle("SIM")}, "Simulator", {kCategory, CategoryStep::BodyFromAl}},
-        PrefixEntry({"A"}, "Flight"),
-        PrefixEntry({"OFF", "RF"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"SID"}, "Inactivity", {kCategory, kAllDay}),
-        PrefixEntry({"VT"}, "Holiday", {kCategory, kAllDay}),
-        PrefixEntry({"XL", "NX"}, "Reserve"),
-        PrefixEntry({"S6H", "S6A", "SAH", "SAA"}, "SBY"),
-        PrefixEntry({"SEP1"}, "Training"),
-        PrefixEntry({"CheckIn"}, "CheckIn"),
+        Prefixes({"A"}, "Flight"),
+        Prefixes({"OFF", "RF"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"SID"}, "Inactivity", {kCategory, kAllDay}),
+        Prefixes({"VT"}, "Holiday", {kCategory, kAllDay}),
+        Prefixes({"XL", "NX"}, "Reserve"),
+        Prefixes({"S6H", "S6A", "SAH", "SAA"}, "SBY"),
+        Prefixes({"SEP1"}, "Training"),
+        Prefixes({"CheckIn"}, "CheckIn"),
     };
 }
 

@@ -9,11 +9,11 @@ using namespace readers;
 std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
                                          basic::Date rosterPeriodStart)
 {
-    return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, portal::EnglishMonths());
+    return readers::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, EnglishMonths());
 }
 
 BcsReader::BcsReader()
-    : PortalLegRules({QStringLiteral("top:15px;")}, portal::EnglishMonths(), BcsLegForm(), BcsCodes())
+    : CellWalkRules(EnglishMonths(), BcsLegForm(), BcsCodes(), {QStringLiteral("top:15px;")})
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/basic/Date.h"
-#include "readers/common/PortalLegRules.h"
+#include "readers/common/PortalCells.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ const std::vector<readers::CodeRule>& BcsCodes();
 // ParseBcsRosterDay is the frame's walk with the shared cell rules: carrier
 // and transport cells, the leg machine with a check-in per leg, the duty and
 // day codes.
-class BcsReader final : public readers::PortalLegRules {
+class BcsReader final : public readers::CellWalkRules {
 public:
     BcsReader();
     QString AirlineCode() const override { return QStringLiteral("BCS"); }

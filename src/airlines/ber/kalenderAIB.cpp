@@ -1,5 +1,7 @@
 #include "airlines/ber/kalenderAIB.h"
 
+#include "calendar/ExportProfile.h"
+
 namespace quillfare::airlines::ber {
 
 using calendar::CategoryEntry;
@@ -7,7 +9,7 @@ using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
 using calendar::Prefix;
-using calendar::PrefixEntry;
+using calendar::Prefixes;
 using calendar::Whole;
 
 namespace {
@@ -27,24 +29,24 @@ CategoryEntry simulator()
 }
 CategoryEntry leave()
 {
-    CategoryEntry entry = PrefixEntry({"URL", "UUR", "OFM", "URB", "SU"}, "Urlaub", {kCategory, kAllDay});
+    CategoryEntry entry = Prefixes({"URL", "UUR", "OFM", "URB", "SU"}, "Urlaub", {kCategory, kAllDay});
     entry.anyOf.push_back(Whole("U"));
     return entry;
 }
 std::vector<CategoryEntry> standbyAndLater()
 {
     return {
-        PrefixEntry({"Stay"}, "Stay", {kCategory, kAllDay}),
-        PrefixEntry({"DTY"}, "Duty"),
-        PrefixEntry({"LIM"}, "Limousine"),
-        PrefixEntry({"IT"}, "Transport"),
-        PrefixEntry({"SBE"}, "SBE"),
-        PrefixEntry({"SBL"}, "SBL"),
-        PrefixEntry({"SB"}, "SB"),
+        Prefixes({"Stay"}, "Stay", {kCategory, kAllDay}),
+        Prefixes({"DTY"}, "Duty"),
+        Prefixes({"LIM"}, "Limousine"),
+        Prefixes({"IT"}, "Transport"),
+        Prefixes({"SBE"}, "SBE"),
+        Prefixes({"SBL"}, "SBL"),
+        Prefixes({"SB"}, "SB"),
         leave(),
-        PrefixEntry({"KR"}, "Krankheit", {kCategory, kAllDay}),
-        PrefixEntry({"MED"}, "Medical"),
-        PrefixEntry({"KUR"}, "Kur", {kCategory, kAllDay}),
+        Prefixes({"KR"}, "Krankheit", {kCategory, kAllDay}),
+        Prefixes({"MED"}, "Medical"),
+        Prefixes({"KUR"}, "Kur", {kCategory, kAllDay}),
     };
 }
 
@@ -56,23 +58,23 @@ CategoryTable wholeTable()
     CategoryTable table{
         deadHead(),
         simulator(),
-        PrefixEntry({"AVLB"}, "AVLB", {kCategory, kAllDay}),
-        PrefixEntry({"BURO"}, "BURO", {kFree, kCategory, kAllDay}),
-        PrefixEntry({"B"}, "Flight"),
-        PrefixEntry({"Duty"}, "Duty", {kCategory, kAllDay}),
-        PrefixEntry({"OFF", "GDO", "POFF", "ROFF", "SOFF", "UOFF", "ARMY"}, "Off", {kCategory, kAllDay, kFree}),
-        PrefixEntry({"CheckIn"}, "CheckIn"),
-        PrefixEntry({"CheckOut"}, "CheckOut"),
-        PrefixEntry({"A"}, "Flight"),
-        PrefixEntry({"DH4H"}, "Flight"),
-        PrefixEntry({"3OFF"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"ORG"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"OT"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"V"}, "Urlaub", {kCategory, kAllDay}),
+        Prefixes({"AVLB"}, "AVLB", {kCategory, kAllDay}),
+        Prefixes({"BURO"}, "BURO", {kFree, kCategory, kAllDay}),
+        Prefixes({"B"}, "Flight"),
+        Prefixes({"Duty"}, "Duty", {kCategory, kAllDay}),
+        Prefixes({"OFF", "GDO", "POFF", "ROFF", "SOFF", "UOFF", "ARMY"}, "Off", {kCategory, kAllDay, kFree}),
+        Prefixes({"CheckIn"}, "CheckIn"),
+        Prefixes({"CheckOut"}, "CheckOut"),
+        Prefixes({"A"}, "Flight"),
+        Prefixes({"DH4H"}, "Flight"),
+        Prefixes({"3OFF"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"ORG"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"OT"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"V"}, "Urlaub", {kCategory, kAllDay}),
     };
     for (CategoryEntry& entry : standbyAndLater())
         table.push_back(std::move(entry));
-    table.push_back(PrefixEntry({"OFC", "CRM", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Buro",
+    table.push_back(Prefixes({"OFC", "CRM", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Buro",
                              {kCategory, kAllDay}));
     return table;
 }
@@ -86,20 +88,20 @@ CategoryTable periodTable()
     CategoryTable table{
         deadHead(),
         simulator(),
-        PrefixEntry({"A"}, "Flight"),
-        PrefixEntry({"B"}, "Flight"),
-        PrefixEntry({"C"}, "Flight"),
-        PrefixEntry({"Duty"}, "Duty", {kCategory, kAllDay}),
-        PrefixEntry({"OFF", "GDO", "POFF", "ROFF"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"DH4H"}, "Flight"),
-        PrefixEntry({"3OFF"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"ORG"}, "Off"),
-        PrefixEntry({"V"}, "Urlaub", {kCategory, kAllDay}),
-        PrefixEntry({"OT"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"A"}, "Flight"),
+        Prefixes({"B"}, "Flight"),
+        Prefixes({"C"}, "Flight"),
+        Prefixes({"Duty"}, "Duty", {kCategory, kAllDay}),
+        Prefixes({"OFF", "GDO", "POFF", "ROFF"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"DH4H"}, "Flight"),
+        Prefixes({"3OFF"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"ORG"}, "Off"),
+        Prefixes({"V"}, "Urlaub", {kCategory, kAllDay}),
+        Prefixes({"OT"}, "Off", {kCategory, kAllDay}),
     };
     for (CategoryEntry& entry : standbyAndLater())
         table.push_back(std::move(entry));
-    table.push_back(PrefixEntry({"OFC", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Büro"));
+    table.push_back(Prefixes({"OFC", "DGR", "SEC", "E33", "E32", "E57", "E67", "PER", "PV", "TK", "EM"}, "Büro"));
     return table;
 }
 

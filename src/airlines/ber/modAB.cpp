@@ -8,45 +8,6 @@ namespace quillfare::airlines::ber {
 
 using namespace readers;
 
-namespace {
-
-// The month names of the day headers; "Mrz" is the only German one.
-const portal::MonthNames& monthNames()
-{
-    static const portal::MonthNames names = [] {
-        portal::MonthNames n = portal::EnglishMonths();
-        n.insert(n.begin() + 3, {QStringLiteral("Mrz"), 3});
-        return n;
-    }();
-    return names;
-}
-
-} // namespace
-
-std::optional<PeriodHeader> ReadPeriodHeader(const QString& line)
-{
-    return portal::ReadPeriodHeader(line, {QStringLiteral("top:15px;"), QStringLiteral("top:30px;")});
-}
-
-std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
-                                         basic::Date rosterPeriodStart)
-{
-    return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, monthNames());
-}
-
-BerReader::BerReader()
-    : PortalLegRules({QStringLiteral("top:15px;"), QStringLiteral("top:30px;")}, monthNames(), BerLegForm(), BerCodes())
-{
-}
-
-WalkForm BerReader::Walk() const
-{
-    WalkForm form;
-    for (const TypeHint& hint : BerLegForm().hints)
-        form.cellHints << hint.marker;
-    return form;
-}
-
 void BerReader::PostPasses(PortalImport& io)
 {
     FillDefaultAircraftType(io.ReaderConnection, settings::Setup().Text18, {QStringLiteral("LT"), QStringLiteral("AB")});

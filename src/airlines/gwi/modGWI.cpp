@@ -1,12 +1,9 @@
 #include "airlines/gwi/modGWI.h"
 
 #include "airlines/gwi/kalender4U.h"
-#include "platform/log/Log.h"
 #include "readers/common/GridText.h"
 #include "readers/common/RosterRow.h"
 #include "settings/SettingsStore.h"
-
-#include <limits>
 
 namespace quillfare::airlines::gwi {
 
@@ -43,7 +40,7 @@ bool IsFollowOnFlightLine(const QString& line)
 
 std::vector<LineStep> GwiReader::Steps(GridImport& io)
 {
-    crew_.emplace([this, &io](const QString& crew) { WriteDayCrew(io, crew); },
+    crew_.emplace([this, &io](const QString& crew) { WriteDayCrew(io, s_.CurrentRosterDate, crew); },
                   [this, &io](const QString& crew) { WriteEventCrew(io, crew); });
 
     // The steps keep references to the line and the item column, never to
@@ -75,7 +72,7 @@ std::vector<LineStep> GwiReader::Steps(GridImport& io)
          }},
         {"B2", [&] { return StartsWithAny(L, {"FlD", "Sim", "Tsp", "Dty", "Abs", "MED"}); },
          run([this, &io] { DutyListLine(io); })},
-        {"B3", [&] { return Numeric(Col(L, 1, 4)); }, run([this, &io] { TimeLine(io); })},
+        {"B3", [&] { return Numeric(Col(L, 1, 4)); }, run([this, &io] { s_.DutyTimes.Line(io, s_.OwnCrewCode); })},
         {"B4", [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { DateHLine(); })},
         {"B5", [this, &L] { return IsHotelListDayLine(L); }, run([this, &L] { HotelListDayLine(L); })},
 
@@ -85,12 +82,12 @@ std::vector<LineStep> GwiReader::Steps(GridImport& io)
         // A simulator item is the day's one item: no positioning test after it.
         {"B6 sim", [&] { return At(L, I, QStringLiteral("SIM")) && At(L, I + 6, QStringLiteral("CK")); },
          [this, &io] {
-             SimulatorCheckItem(io);
+             SimulatorCheckItem(io, s_.ItemColumn, s_.CurrentRosterDate, s_.OwnCrewCode);
              return Flow::jump(QStringLiteral("B6 flight"));
          }},
         {"B6 simcbt", [&] { return StartsWith(Trimmed(Col(L, 9, 200)), QStringLiteral("SIMCBT")); },
          [this, &io] {
-             SimulatorDayItem(io);
+             SimulatorDayItem(io, s_.CurrentRosterDate);
              return Flow::jump(QStringLiteral("B6 flight"));
          }},
         {"B6 dh", [&] { return At(L, I, QStringLiteral("DH")); },
@@ -112,7 +109,9 @@ std::vector<LineStep> GwiReader::Steps(GridImport& io)
         {"B8", {}, run([this, &io] { DayCodes(io); })},
         {"B8 standby", {}, run([this, &io] { StandbyRefinement(io); })},
         {"B9", [&] { return StartsWith(L, QStringLiteral("H")) && !s_.BlockTimeSeen; },
-         run([this, &io] { ReadHotelLine(io); })},
+         run([this, &io] {
+             StayRow(io, s_.CurrentRosterDate, s_.OwnCrewCode, Col(io.RosterLine, s_.ItemColumn, 3));
+         })},
         {"B9 flight", [&] { return IsFollowOnFlightLine(L); }, run([this, &io] { ReadFollowOnFlightLine(io); })},
 
         // C1 and C2: either line begins a new walk of the legend's days.
@@ -136,23 +135,12 @@ void GwiReader::NewOwnRow(GridImport& io)
     io.Set(col::Crew, s_.OwnCrewCode);
 }
 
-void GwiReader::WriteDayCrew(GridImport& io, const QString& crew)
-{
-    // The names are a value of their own, whatever quotes they hold.
-    const db::Status s = io.ReaderConnection.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
-                                                     {Variant(crew), Variant(s_.CurrentRosterDate.value_or(basic::Date()))});
-    if (!s)
-        qCWarning(lcAirlines, "ReadGwiRoster: the crew of the day was not written: %s", qPrintable(s.error()));
-}
-
 void GwiReader::WriteEventCrew(GridImport& io, const QString& crew)
 {
     // The duty "FT43" was stored under the code "AB SIM".
     if (s_.EventCode.left(4) == QLatin1String("FT43"))
         s_.EventCode = QStringLiteral("AB SIM");
-    io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND TYPEAC = ?"),
-            {Variant(s_.CurrentRosterDate.value_or(basic::Date())), Variant(Trimmed(s_.EventCode))},
-            std::numeric_limits<int>::max(), [&](db::Recordset& row) { row.SetField(col::Crew, Variant(crew)); });
+    grid::WriteEventCrew(io, s_.CurrentRosterDate, s_.EventCode, crew);
 }
 
 void ReadGwiRoster()

@@ -3,6 +3,7 @@
 #include "platform/basic/Date.h"
 #include "platform/basic/Variant.h"
 #include "readers/common/CrewLines.h"
+#include "readers/common/GridDuties.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/MonthWalk.h"
 
@@ -18,10 +19,6 @@
 // again with an event header per duty and the crew lines. Every step reads the
 // line as printed: what a step needs without blanks it copies for itself.
 namespace quillfare::airlines::gwi {
-
-// The duty list's time lines: a start time read waits for its end time
-// ("Dirty").
-enum class DutyLineState { Clean, Dirty };
 
 // The reader's state for one import; every value starts afresh with each
 // import (nothing carries over from the previous roster, the period included).
@@ -39,7 +36,7 @@ struct GwiState {
     readers::grid::MonthWalk GridWalk;
     readers::grid::MonthWalk PassWalk;
     bool HotelList = false; // HotelListState 4: an accepted "date H" began the hotel list
-    DutyLineState DutyLine = DutyLineState::Clean;
+    readers::grid::DutyTimeLines DutyTimes;
     QString EventCode; // the duty of the last event header
     int ItemColumn = 0;
 };
@@ -68,15 +65,11 @@ private:
 
     // The duty list.
     void DutyListLine(readers::GridImport& io);
-    void TimeLine(readers::GridImport& io);
 
     // Items of a day line.
     void StandbyItems(readers::GridImport& io);
-    void SimulatorCheckItem(readers::GridImport& io);
-    void SimulatorDayItem(readers::GridImport& io);
     void ReadPositioningItem(readers::GridImport& io);
     void ReadCodedLegItem(readers::GridImport& io);
-    void ReadLegItem(readers::GridImport& io, const QString& typeac, const QString& carrier);
     void DayLineFlight(readers::GridImport& io);
 
     // Lines that carry a duty of their own, day codes, standby, hotel.
@@ -84,11 +77,9 @@ private:
     void ReadPositioningLine(readers::GridImport& io);
     void DayCodes(readers::GridImport& io);
     void StandbyRefinement(readers::GridImport& io);
-    void ReadHotelLine(readers::GridImport& io);
     void ReadFollowOnFlightLine(readers::GridImport& io);
 
-    // The crew lines' writers.
-    void WriteDayCrew(readers::GridImport& io, const QString& crew);
+    // The crew-on-event window's writer.
     void WriteEventCrew(readers::GridImport& io, const QString& crew);
 
     // A new row of the current roster day for the user's own duty.

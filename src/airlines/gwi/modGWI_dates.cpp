@@ -87,19 +87,4 @@ void GwiReader::DutyListLine(GridImport& io)
     io.Set(col::Typeac, Variant(basic::UCase(Col(io.RosterLine, 1, 3))));
 }
 
-void GwiReader::TimeLine(GridImport& io)
-{
-    const QString& L = io.RosterLine;
-    const auto time = TimeOf(Col(L, 1, 2), Col(L, 3, 2));
-    if (s_.DutyLine == DutyLineState::Dirty) {
-        io.SetTime(col::On, time);
-        io.Set(col::Crew, s_.OwnCrewCode);
-        io.SaveRow();
-        s_.DutyLine = DutyLineState::Clean;
-        return;
-    }
-    io.SetTime(col::Off, time);
-    s_.DutyLine = DutyLineState::Dirty;
-}
-
 } // namespace quillfare::airlines::gwi

@@ -16,9 +16,6 @@ using basic::Variant;
 
 namespace {
 
-// A leg's number: up to four characters from the last column of the item's
-// code field, ended by a blank; the leg follows after it.
-constexpr NumberForm itemLegNumber{4, 0, 1};
 // A flight's number: up to five characters after the carrier and a separator.
 constexpr NumberForm dayLineFlightNumber{5, 0, 0};
 
@@ -51,60 +48,17 @@ void GwiReader::StandbyItems(GridImport& io)
     }
 }
 
-void GwiReader::SimulatorCheckItem(GridImport& io)
-{
-    const QString& L = io.RosterLine;
-    const int I = s_.ItemColumn;
-    // Station, start and end after the eight columns of the item; the
-    // aircraft type ends the line and leads the code.
-    const QString rest = Trimmed(Col(L, I + 8, 40));
-    NewOwnRow(io);
-    io.Set(col::Dep, Variant(Col(rest, 1, 3)));
-    io.SetTime(col::Off, TimeAt(rest, 5));
-    io.SetTime(col::On, TimeAt(rest, 10));
-    io.Set(col::Typeac, Variant(basic::Right(Trimmed(L), 4) + QLatin1Char(' ') + Trimmed(Col(L, I, 8))));
-    io.SaveRow();
-}
-
-void GwiReader::SimulatorDayItem(GridImport& io)
-{
-    // A whole day: 00:00 to 00:00.
-    const QString item = Trimmed(Col(io.RosterLine, 9, 200));
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Typeac, Variant("SIMCBT"));
-    io.Set(col::Dep, Variant(basic::Right(item, 3)));
-    io.Set(col::Off, Variant(basic::Date(0.0)));
-    io.Set(col::On, Variant(basic::Date(0.0)));
-    io.SaveRow();
-}
-
-// A leg item: its code, its carrier, then the number from the last column of
-// its seven-column code field and the leg in place after it.
-void GwiReader::ReadLegItem(GridImport& io, const QString& typeac, const QString& carrier)
-{
-    const QString& L = io.RosterLine;
-    io.LineTakenAsItem = true;
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Typeac, Variant(typeac));
-    io.Set(col::Crew, s_.OwnCrewCode);
-    io.Set(col::Al, Variant(carrier));
-    if (const auto number = ReadFlightNumber(L, s_.ItemColumn + 6, itemLegNumber)) {
-        io.Set(col::No, Variant(number->number));
-        const Leg leg = ReadLegText(L, number->routeSearch);
-        io.SetLeg(leg.dep, leg.dest, leg.off, leg.on);
-    }
-    io.SaveRow();
-}
-
 void GwiReader::ReadPositioningItem(GridImport& io)
 {
-    ReadLegItem(io, QStringLiteral("DH"), CarrierField(io.RosterLine, s_.ItemColumn + 3));
+    LegItemInPlace(io, s_.ItemColumn, s_.CurrentRosterDate, s_.OwnCrewCode, QStringLiteral("DH"),
+                   CarrierField(io.RosterLine, s_.ItemColumn + 3));
 }
 
 void GwiReader::ReadCodedLegItem(GridImport& io)
 {
     // The code field is seven columns wide, whatever the code; no carrier.
-    ReadLegItem(io, Trimmed(Col(io.RosterLine, s_.ItemColumn, 7)), QString());
+    LegItemInPlace(io, s_.ItemColumn, s_.CurrentRosterDate, s_.OwnCrewCode,
+                   Trimmed(Col(io.RosterLine, s_.ItemColumn, 7)), QString());
 }
 
 void GwiReader::DayLineFlight(GridImport& io)

@@ -17,9 +17,6 @@ using basic::Variant;
 
 namespace {
 
-// A "DH" line's number: up to four characters from column 7; the route is
-// searched from the blank after it.
-constexpr NumberForm positioningLineNumber{4, 0, 0};
 // A follow-on flight's number: up to five characters from column 4.
 constexpr NumberForm followOnNumber{5, 0, 0};
 
@@ -95,19 +92,8 @@ void GwiReader::ReadDutyCodeLine(GridImport& io)
 
 void GwiReader::ReadPositioningLine(GridImport& io)
 {
-    const QString& L = io.RosterLine;
-    io.LineTakenAsItem = true;
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Typeac, Variant("DH"));
-    io.Set(col::Crew, s_.OwnCrewCode);
-    io.Set(col::Al, Variant(CarrierField(L, 4)));
-    if (const auto number = ReadFlightNumber(L, 7, positioningLineNumber)) {
-        io.Set(col::No, Variant(number->number));
-        s_.ItemColumn = SkipBlanks(L, number->routeSearch);
-        const Route route = ReadRoute(L, number->routeSearch);
-        io.SetLeg(route.dep, route.dest, route.off, route.on);
-    }
-    io.SaveRow();
+    if (const auto routeColumn = PositioningLine(io, s_.CurrentRosterDate, s_.OwnCrewCode))
+        s_.ItemColumn = *routeColumn;
 }
 
 void GwiReader::DayCodes(GridImport& io)
@@ -120,28 +106,11 @@ void GwiReader::DayCodes(GridImport& io)
     if (io.LineTakenAsItem || IsFollowOnFlightLine(L))
         return;
 
-    struct DayCode {
-        const char* printed;
-        const char* stored;
-    };
     static const DayCode codes[] = {
-        {"GDO", "GDO"}, {"OFF", "Off"}, {"MED", "MED"}, {"KR", "KR"},   {"SICK", "KR"}, {"U", "U"},
-        {"SU", "SU"},   {"KUR", "KUR"}, {"UUR", "UUR"}, {"URB", "URB"}, {"OFM", "OFM"},
+        {"GDO", "GDO"}, {"OFF", "Off", "OFFICE"}, {"MED", "MED"}, {"KR", "KR"},   {"SICK", "KR"}, {"U", "U"},
+        {"SU", "SU"},   {"KUR", "KUR"},           {"UUR", "UUR"}, {"URB", "URB"}, {"OFM", "OFM"},
     };
-    for (const DayCode& d : codes) {
-        const QString printed = QLatin1String(d.printed);
-        if (!At(L, I, printed))
-            continue;
-        if (printed == QLatin1String("OFF") && At(L, I, QStringLiteral("OFFICE")))
-            continue;
-        // "U" is a word of its own, not the start of "UUR" or "URB".
-        if (printed == QLatin1String("U") && !Trimmed(Col(L, I + 1, 1)).isEmpty())
-            continue;
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Typeac, Variant(d.stored));
-        io.Set(col::Crew, s_.OwnCrewCode);
-        io.SaveRow();
-    }
+    DayCodeRows(io, I, codes, s_.CurrentRosterDate, s_.OwnCrewCode);
 }
 
 void GwiReader::StandbyRefinement(GridImport& io)
@@ -176,16 +145,6 @@ void GwiReader::StandbyRefinement(GridImport& io)
             io.SaveRow();
         }
     }
-}
-
-void GwiReader::ReadHotelLine(GridImport& io)
-{
-    const QString& L = io.RosterLine;
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Dest, Variant(Col(L, s_.ItemColumn, 3)));
-    io.Set(col::Crew, s_.OwnCrewCode);
-    io.Set(col::Typeac, Variant("Stay"));
-    io.SaveRow();
 }
 
 void GwiReader::ReadFollowOnFlightLine(GridImport& io)

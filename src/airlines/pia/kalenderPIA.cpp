@@ -11,8 +11,8 @@ calendar::ExportProfile makeProfile()
     calendar::ExportProfile p = wzz::MakeWizProfile(QStringLiteral("kalenderPIA"), QStringLiteral("PIA"));
     // The office and standby duties keep their times in DUTYTIME; the days
     // off are listed without.
-    p.dutyTimes.timed = {QStringLiteral("QFTT"), QStringLiteral("QFT"), QStringLiteral("SBSP")};
-    p.dutyTimes.daysOff = {QStringLiteral("OFF"), QStringLiteral("HP"), QStringLiteral("RF")};
+    p.dutyTimeCodes = {QStringLiteral("QFTT"), QStringLiteral("QFT"), QStringLiteral("SBSP")};
+    p.dutyTimeDaysOff = {QStringLiteral("OFF"), QStringLiteral("HP"), QStringLiteral("RF")};
     p.asksLogbookAtEnd = true;
     return p;
 }

@@ -12,7 +12,28 @@ namespace col = roster::col;
 using namespace readers;
 using namespace readers::grid;
 
-TyrReader::TyrReader(QString ownCode) : ownCode_(std::move(ownCode)) {}
+namespace {
+
+// "Off" is a duty word of the Tyrolean list too.
+QStringList dutyWords()
+{
+    return {QStringLiteral("FlD"), QStringLiteral("Sim"), QStringLiteral("Tsp"), QStringLiteral("Abs"),
+            QStringLiteral("Sby"), QStringLiteral("MED"), QStringLiteral("Off"), QStringLiteral("X")};
+}
+
+// A cockpit line prints three codes, at columns 10, 15 and 20.
+QString cockpitCodes(const QString& line)
+{
+    const QString comma = QStringLiteral(", ");
+    return Col(line, 10, 3) + comma + Col(line, 15, 3) + comma + Col(line, 20, 3);
+}
+
+} // namespace
+
+TyrReader::TyrReader(QString ownCode)
+    : ownCode_(std::move(ownCode)), dutyList_(dutyWords()), dayCrew_({&cockpitCodes, 7})
+{
+}
 
 std::vector<LineStep> TyrReader::Steps(GridImport& io)
 {
@@ -26,8 +47,8 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
     // Labels are the dispatch step numbers; steps 7 to 12c are the duty part.
     return {
         SkipRuleStep(io),
-        {QStringLiteral("1"), [&] { return Col(L, 8, 4) == QLatin1String("CREW"); },
-         run([this, &io] { CrewCodeLine(io); })},
+        {QStringLiteral("1"), [this, &L] { return IsOwnCrewLine(L, ownCode_); },
+         run([this, &L] { s_.OwnCrewCode = basic::Variant(Col(L, 13, 3)); })},
         {QStringLiteral("2"), [&] { return StartsWith(L, QStringLiteral("Period")); },
          run([this, &io] { PeriodLine(io); })},
         {QStringLiteral("3"), [this, &L] { return IsDayHeader(L); }, run([this, &io] { DayHeader(io); })},
@@ -39,8 +60,10 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
              s_.InLegendPart = true;
              return Flow::jump(QStringLiteral("13"));
          }},
-        {QStringLiteral("7"), [this, &L] { return IsDutyListLine(L); }, run([this, &io] { DutyListLine(io); })},
-        {QStringLiteral("8"), {}, run([this, &io] { TimeLines(io); })},
+        {QStringLiteral("7"), [this, &L] { return dutyList_.IsDutyListLine(L) && !s_.SecondPeriodSeen; },
+         run([this, &io] { dutyList_.DutyListLine(io); })},
+        {QStringLiteral("8"), [this] { return !s_.SecondPeriodSeen; },
+         run([this, &io] { dutyList_.TimeLines(io, s_.CurrentRosterDate, s_.OwnCrewCode); })},
         {QStringLiteral("9"), [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { DateHLine(); })},
         {QStringLiteral("10"), [this, &L] { return IsWeekdayLine(L); }, run([this, &io] { WeekdayLine(io); })},
         {QStringLiteral("11"), [&] { return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)); },
@@ -53,20 +76,17 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
              s_.LegendDays = LegendDayMode::Legend;
              s_.Months.Restart();
          })},
-        {QStringLiteral("14"), {}, run([this, &io] { HotelLegend(io); })},
+        {QStringLiteral("14"), {},
+         run([this, &io] { hotelLegend_.Line(io, s_.CurrentRosterDate, s_.LegendDays == LegendDayMode::Legend); })},
         {QStringLiteral("15"), [this, &L] { return IsLegendDayLine(L); }, run([this, &io] { LegendDayLine(io); })},
-        {QStringLiteral("16"), {}, run([this, &io] { CrewLines(io); })},
+        {QStringLiteral("16"), {}, run([this, &io] { dayCrew_.Line(io, s_.CurrentRosterDate); })},
     };
 }
 
 void TyrReader::AtEnd(GridImport& io)
 {
     // An open hotel legend entry still gives its stays the hotel text.
-    if (s_.HotelLegendPending) {
-        io.SaveRow();
-        s_.HotelLegendPending = false;
-        CopyHotelText(io);
-    }
+    hotelLegend_.AtEnd(io);
 }
 
 void TyrReader::SetDatum(GridImport& io)

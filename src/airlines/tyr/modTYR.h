@@ -2,6 +2,7 @@
 
 #include "platform/basic/Date.h"
 #include "platform/basic/Variant.h"
+#include "readers/common/GridLegend.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/GridText.h"
 #include "readers/common/MonthWalk.h"
@@ -27,10 +28,6 @@ enum class DateLineMode { DayHeaders = 0, AfterDateH = 4 };
 // Whether the legend part's day lines (after "Flight time") are being read.
 enum class LegendDayMode { Off = 0, Legend = 1 };
 
-// The duty list's time lines: a start time read waits for its end time
-// ("Dirty").
-enum class ListTimeState { Clean, Dirty };
-
 // The reader's state for one import; every value starts afresh with each
 // import (nothing carries over from the previous roster).
 struct TyrState {
@@ -45,10 +42,7 @@ struct TyrState {
     DateLineMode DateLines = DateLineMode::DayHeaders;
     bool InLegendPart = false;
     LegendDayMode LegendDays = LegendDayMode::Off;
-    bool HotelLegendPending = false;
     basic::Variant OwnCrewCode; // Null until a "CREW" line shows the user's code
-    ListTimeState ListTime = ListTimeState::Clean;
-    QString LastCrewText;
     int ItemColumn = 0;
 };
 
@@ -76,14 +70,6 @@ private:
     void LegendDayLine(readers::GridImport& io);
     void SetDateFromDayNumber(const QString& line, bool weekdayLine);
 
-    // Crew code, duty list, time lines, hotel legend and crew lines.
-    void CrewCodeLine(readers::GridImport& io);
-    bool IsDutyListLine(const QString& line) const;
-    void DutyListLine(readers::GridImport& io);
-    void TimeLines(readers::GridImport& io);
-    void HotelLegend(readers::GridImport& io);
-    void CopyHotelText(readers::GridImport& io);
-    void CrewLines(readers::GridImport& io);
 
     // Day-line items, code lines, positioning lines and the item column.
     void DayLineItems(readers::GridImport& io);
@@ -105,6 +91,10 @@ private:
 
     QString ownCode_;
     TyrState s_;
+    // The duty list, hotel legend and crew lines of the weekday-grid rosters.
+    readers::grid::DutyListLines dutyList_;
+    readers::grid::HotelLegend hotelLegend_;
+    readers::grid::DayCrewLines dayCrew_;
 };
 
 // The reader procedure the roster dispatch calls for "TYR": reads the work

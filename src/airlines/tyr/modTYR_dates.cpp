@@ -18,9 +18,7 @@ void TyrReader::PeriodLine(GridImport& io)
         s_.SecondPeriodSeen = true;
     s_.PeriodLineSeen = true;
     // The Tyrolean steps after this one see the "Period" line without its blanks.
-    io.RosterLine.remove(QLatin1Char(' '));
-    ReadPeriodLine(io.RosterLine, s_.Period);
-    s_.CurrentRosterDate = s_.Period.RosterPeriodStart;
+    s_.CurrentRosterDate = TakePeriodLine(io.RosterLine, s_.Period);
 }
 
 // Columns 4-5 hold the day number; a line without one keeps the date.

@@ -4,6 +4,7 @@
 #include "airlines/tyr/modTYR.h"
 
 #include "platform/basic/Basic.h"
+#include "readers/common/GridItems.h"
 #include "readers/common/GridText.h"
 #include "readers/common/RosterRow.h"
 
@@ -90,26 +91,12 @@ void TyrReader::DayLineItems(GridImport& io)
 // Ground duties: the code, three characters not read, start and end as hhmm.
 void TyrReader::GroundDuties(GridImport& io)
 {
-    static const QStringList codes{QStringLiteral("PV"),  QStringLiteral("TK"),     QStringLiteral("OFC"),
-                                   QStringLiteral("ASI"), QStringLiteral("SEC"),    QStringLiteral("Büro"),
-                                   QStringLiteral("CRM"), QStringLiteral("CBT"),    QStringLiteral("EM"),
-                                   QStringLiteral("CWO")};
-    for (const QString& code : codes) {
-        if (!StartsWith(Trimmed(Col(io.RosterLine, 6, 30)), code))
-            continue;
-        io.LineTakenAsItem = true;
-        io.RosterLine = Compacted(Trimmed(io.RosterLine));
-        const QString& c = io.RosterLine;
-        const int p = basic::InStr(1, c, code, basic::vbTextCompare);
-        const int n = int(code.size());
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Dep, Variant(QString()));
-        io.Set(col::Dest, Variant(QString()));
-        io.SetTime(col::Off, TimeOf(Col(c, p + n + 3, 2), Col(c, p + n + 5, 2)));
-        io.SetTime(col::On, TimeOf(Col(c, p + n + 7, 2), Col(c, p + n + 9, 2)));
-        io.Set(col::Typeac, Variant(code));
-        io.SaveRow();
-    }
+    static const std::vector<TimedCode> codes{{QStringLiteral("PV")},  {QStringLiteral("TK")},
+                                              {QStringLiteral("OFC")}, {QStringLiteral("ASI")},
+                                              {QStringLiteral("SEC")}, {QStringLiteral("Büro")},
+                                              {QStringLiteral("CRM")}, {QStringLiteral("CBT")},
+                                              {QStringLiteral("EM")},  {QStringLiteral("CWO")}};
+    TimedGroundDuties(io, s_.CurrentRosterDate, codes);
 }
 
 void TyrReader::DayLineFlight(GridImport& io)

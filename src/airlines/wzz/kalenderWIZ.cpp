@@ -7,7 +7,7 @@ using calendar::CategoryStep;
 using calendar::CategoryTable;
 using calendar::Middle;
 using calendar::Prefix;
-using calendar::PrefixEntry;
+using calendar::Prefixes;
 
 namespace {
 
@@ -19,15 +19,15 @@ constexpr CategoryStep kAllDay = CategoryStep::AllDay;
 CategoryTable table(bool whole)
 {
     return {
-        PrefixEntry({"DH"}, "DeadHead"),
+        Prefixes({"DH"}, "DeadHead"),
         {{Middle("SIM")}, "Simulator"},
-        PrefixEntry({"A"}, "Flight"),
-        PrefixEntry({"OFF", "RF"}, "Off", {kCategory, kAllDay}),
-        PrefixEntry({"HP"}, "Holiday", {kCategory, kAllDay}),
-        PrefixEntry({"SBSP"}, "SBY"),
-        whole ? PrefixEntry({"QFTT", "QFT"}, "Office") : PrefixEntry({"QFTT"}, "Office"),
-        PrefixEntry({"CheckIn"}, "CheckIn"),
-        PrefixEntry({"Duty"}, "Duty"),
+        Prefixes({"A"}, "Flight"),
+        Prefixes({"OFF", "RF"}, "Off", {kCategory, kAllDay}),
+        Prefixes({"HP"}, "Holiday", {kCategory, kAllDay}),
+        Prefixes({"SBSP"}, "SBY"),
+        whole ? Prefixes({"QFTT", "QFT"}, "Office") : Prefixes({"QFTT"}, "Office"),
+        Prefixes({"CheckIn"}, "CheckIn"),
+        Prefixes({"Duty"}, "Duty"),
     };
 }
 

@@ -15,18 +15,17 @@ using basic::Variant;
 std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
                                          basic::Date rosterPeriodStart)
 {
-    return portal::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, portal::EnglishMonths());
+    return readers::ParseMonthDay(line, markerPosition, periodStartYear, rosterPeriodStart, EnglishMonths());
 }
 
 WzzReader::WzzReader()
-    : PortalLegRules({QStringLiteral("top:15px;"), QStringLiteral("top:30px;")}, portal::EnglishMonths(), WzzLegForm(),
-                     WzzCodes())
+    : CellWalkRules(EnglishMonths(), WzzLegForm(), WzzCodes())
 {
 }
 
 void WzzReader::HeaderLine(const QString& line)
 {
-    PortalLegRules::HeaderLine(line);
+    CellWalkRules::HeaderLine(line);
     dutyRow_.HeaderLine(basic::Trim(line));
 }
 

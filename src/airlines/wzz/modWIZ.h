@@ -2,7 +2,7 @@
 
 #include "platform/basic/Date.h"
 #include "readers/common/PortalDutyRow.h"
-#include "readers/common/PortalLegRules.h"
+#include "readers/common/PortalCells.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ const std::vector<readers::CodeRule>& WzzCodes();
 // day parser ParseWzzRosterDay is the frame's walk with the duty-hours cell
 // before the cell test, then the shared cell rules: carrier and transport
 // cells, the leg machine with one check-in a day, the duty and day codes.
-class WzzReader final : public readers::PortalLegRules {
+class WzzReader final : public readers::CellWalkRules {
 public:
     WzzReader();
     QString AirlineCode() const override { return QStringLiteral("WZZ"); }

@@ -87,4 +87,13 @@ Status Connection::CommitTrans()
     return Status();
 }
 
+Status Connection::RollbackTrans()
+{
+    if (!db_ || sqlite3_get_autocommit(db_->handle()))
+        return Status();
+    if (sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Status::failure(QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+    return Status();
+}
+
 } // namespace quillfare::db

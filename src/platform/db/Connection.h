@@ -50,6 +50,8 @@ public:
     // open transaction succeeds.
     Status BeginTrans();
     Status CommitTrans();
+    // Drops what the open transaction saved; without one it succeeds.
+    Status RollbackTrans();
 
 private:
     friend class Recordset;

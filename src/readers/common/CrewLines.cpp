@@ -1,6 +1,7 @@
 #include "readers/common/CrewLines.h"
 
 #include "readers/common/GridText.h"
+#include "readers/common/RosterRow.h"
 
 namespace quillfare::readers {
 
@@ -79,6 +80,60 @@ void CrewLines::CloseEvent()
 {
     eventOpen_ = false;
     eventText_.clear();
+}
+
+void CrewLines::OpenEventBlock(const QString& line, int lineNumber, basic::Date day)
+{
+    blockOpen_ = true;
+    blockLineNo_ = lineNumber;
+    blockExtraLines_ = 0;
+    blockDay_ = day;
+    blockText_ = Trimmed(Col(line, 16, 500));
+}
+
+void CrewLines::GatherBlockLine(const QString& line)
+{
+    ++blockExtraLines_;
+    blockText_ += QLatin1Char(' ') + Trimmed(line);
+}
+
+void CrewLines::FlushEventBlock(int lineNumber)
+{
+    if (!blockOpen_)
+        return;
+    if (lineNumber == blockLineNo_ + blockExtraLines_ + 1) {
+        if (writeBlock_)
+            writeBlock_(blockDay_, LegendCrewText(blockText_));
+        blockText_.clear();
+        cabinLineNo_ = 0;
+    }
+    blockExtraLines_ = 0;
+    blockOpen_ = false;
+}
+
+std::vector<LineStep> EventBlockSteps(CrewLines& crew, const GridImport& io, const std::function<basic::Date()>& day,
+                                      const QString& flushLabel, const QString& gatherLabel, const QString& openLabel)
+{
+    auto next = [](auto f) {
+        return [f] {
+            f();
+            return Flow::next();
+        };
+    };
+    return {
+        {flushLabel, [&crew, &io] { return crew.EventBlockOpen() && io.RosterLine.size() <= 1; },
+         next([&crew, &io] { crew.FlushEventBlock(io.LineNumberAfterRead); })},
+        {gatherLabel, [&crew] { return crew.EventBlockOpen(); },
+         next([&crew, &io] { crew.GatherBlockLine(io.RosterLine); })},
+        {openLabel, [&io] { return CrewLines::IsEventLine(io.RosterLine); },
+         next([&crew, &io, day] { crew.OpenEventBlock(io.RosterLine, io.LineNumberAfterRead, day()); })},
+    };
+}
+
+void WriteDayCrewRows(ReaderRows& io, basic::Date day, const QString& crew, int limit)
+{
+    io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?"), {basic::Variant(day)}, limit,
+            [&](db::Recordset& row) { row.SetField(roster::col::Crew, basic::Variant(crew)); });
 }
 
 std::vector<LineStep> CockpitCabinSteps(CrewLines& crew, const GridImport& io, const QString& cockpitLabel,

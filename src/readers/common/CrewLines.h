@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/basic/Date.h"
 #include "readers/common/GridReader.h"
 
 #include <QString>
@@ -65,6 +66,22 @@ public:
     // Any other line ends an open window; the names gathered go.
     void CloseEvent();
 
+    // The other form of "crew on event:": a block that runs to the next flush
+    // point (the airline's next day line, or a line of at most one
+    // character), every line on the way joining its names. The block is
+    // written to the day it opened on only when no line was skipped in
+    // between: a skipped line means the names read are not the whole list.
+    using BlockWriter = std::function<void(basic::Date day, const QString& crew)>;
+    void SetBlockWriter(BlockWriter writeBlock) { writeBlock_ = std::move(writeBlock); }
+    // Opens (or restarts, counting afresh) the block with the names from
+    // column 16.
+    void OpenEventBlock(const QString& line, int lineNumber, basic::Date day);
+    bool EventBlockOpen() const { return blockOpen_; }
+    void GatherBlockLine(const QString& line);
+    // A flush point: the block is written when it is whole, and ends either
+    // way.
+    void FlushEventBlock(int lineNumber);
+
 private:
     Writer writeDay_;
     Writer writeEvent_;
@@ -75,6 +92,12 @@ private:
     bool eventOpen_ = false;
     int eventLineNo_ = 0;
     QString eventText_;
+    BlockWriter writeBlock_;
+    bool blockOpen_ = false;
+    int blockLineNo_ = 0;
+    int blockExtraLines_ = 0;
+    basic::Date blockDay_;
+    QString blockText_;
 };
 
 // The cockpit and cabin steps of a line dispatch, labelled as the airline
@@ -86,5 +109,17 @@ std::vector<LineStep> CockpitCabinSteps(CrewLines& crew, const GridImport& io, c
 // it, and the first line beyond it; each of them ends the line.
 std::vector<LineStep> EventCrewSteps(CrewLines& crew, const GridImport& io, const QString& openLabel,
                                      const QString& windowLabel, const QString& closeLabel);
+
+// The block form's steps, in the order the legends run them: a line of at
+// most one character flushes an open block; a line of an open block joins
+// it; a "crew on event:" line opens one on the day `day` gives. None ends the
+// line. The airline flushes at its own day lines (FlushEventBlock).
+std::vector<LineStep> EventBlockSteps(CrewLines& crew, const GridImport& io, const std::function<basic::Date()>& day,
+                                      const QString& flushLabel, const QString& gatherLabel,
+                                      const QString& openLabel);
+
+// Writes `crew` into the first `limit` rows of `day`, as the database gives
+// them.
+void WriteDayCrewRows(ReaderRows& io, basic::Date day, const QString& crew, int limit = 10);
 
 } // namespace quillfare::readers

@@ -83,11 +83,12 @@ struct DutyDay {
     Date day;
     std::optional<Date> firstOff, firstOffbl, lastOn;
     QString firstKind, lastKind;
+    Variant lastDest;
 };
 
 // The selection of the duty rows, of one day or (without one) of every day
 // ordered by day and Off.
-DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFirst)
+DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFirst, const DutyKinds& kinds)
 {
     const settings::Store& s = settings::Setup();
     const QString types[] = {s.Text18, s.Text19, s.Text20, s.Text25, s.Text28, s.Text2};
@@ -99,8 +100,15 @@ DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFi
         tests << QStringLiteral("Typeac = ?");
         rows.values.emplace_back(types[i]);
     }
-    tests << QStringLiteral("Typeac = 'DH'") << QStringLiteral("Typeac = 'DB'") << QStringLiteral("Typeac = 'TX'")
-          << QStringLiteral("Typeac = 'IT'") << QStringLiteral("Typeac LIKE '%SIM'") << QStringLiteral("Al = 'X3'");
+    for (const QString& code : kinds.codes) {
+        tests << QStringLiteral("Typeac = ?");
+        rows.values.emplace_back(code);
+    }
+    tests << QStringLiteral("Typeac LIKE '%SIM'");
+    for (const QString& carrier : kinds.carriers) {
+        tests << QStringLiteral("Al = ?");
+        rows.values.emplace_back(carrier);
+    }
     rows.sql = QStringLiteral("SELECT * FROM Dienstplan WHERE ")
                + (day ? QStringLiteral("Datum = ?") : QStringLiteral("Datum IS NOT NULL"))
                + QStringLiteral(" AND Typeac IS NOT NULL AND (") + tests.join(QStringLiteral(" OR "))
@@ -111,10 +119,10 @@ DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFi
 
 // Every day's first and last duty row, in the order of the days: one look-up
 // for the whole roster instead of one a day.
-std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes)
+std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes, const DutyKinds& kinds)
 {
     std::vector<DutyDay> days;
-    const DutyRows all = dutySelection(std::nullopt, aircraftTypes, false);
+    const DutyRows all = dutySelection(std::nullopt, aircraftTypes, false, kinds);
     db::Recordset rows;
     if (const db::Status s = rows.Open(connection, all.sql, all.values); !s) {
         WarnIfFailed(s, "the duty rows");
@@ -138,6 +146,7 @@ std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes)
         }
         days.back().lastOn = dateOf(rows.Field(col::On));
         days.back().lastKind = text(col::Typeac);
+        days.back().lastDest = rows.Field(col::Dest);
     }
     return days;
 }
@@ -178,9 +187,9 @@ long FillDefaultAircraftType(db::Connection& connection, const QString& type, co
     return changed;
 }
 
-DutyRows DutyRowsOf(Date day, int aircraftTypes, bool latestFirst)
+DutyRows DutyRowsOf(Date day, int aircraftTypes, bool latestFirst, const DutyKinds& kinds)
 {
-    return dutySelection(day, aircraftTypes, latestFirst);
+    return dutySelection(day, aircraftTypes, latestFirst, kinds);
 }
 
 int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int limit)
@@ -213,20 +222,23 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
     // Days without duty rows write nothing; the crew of a day is copied
     // before its rows are added, so the look-ups taken first stay true.
     const std::set<double> withCrew = form.copyDayCrew ? crewDays(io.ReaderConnection) : std::set<double>();
-    for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes)) {
+    const QString airlinePair; // a row of no kind of its own takes the airline's pair
+    for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes, form.kinds)) {
         const Date day = d.day;
         const DutyDay* duty = &d;
         if (withCrew.count(day.serial))
-            CopyDayCrewToDuties(io, day, DutyRowsOf(day, form.aircraftTypes, form.crewCopyLatestFirst),
+            CopyDayCrewToDuties(io, day, DutyRowsOf(day, form.aircraftTypes, form.crewCopyLatestFirst, form.kinds),
                                 form.crewCopyLimit);
+        const QString& firstKind = form.airlineMinutesForEveryKind ? airlinePair : duty->firstKind;
+        const QString& lastKind = form.airlineMinutesForEveryKind ? airlinePair : duty->lastKind;
 
         std::optional<Date> start;
         if (form.start == DutyPeriodForm::Start::Offbl)
             start = duty->firstOffbl ? duty->firstOffbl : duty->firstOff;
-        else if (const auto minutes = CheckInMinutes(duty->firstKind); minutes && duty->firstOff)
+        else if (const auto minutes = CheckInMinutes(firstKind); minutes && duty->firstOff)
             start = before(*duty->firstOff, *minutes);
         std::optional<Date> end;
-        if (const auto minutes = CheckOutMinutes(duty->lastKind); minutes && duty->lastOn)
+        if (const auto minutes = CheckOutMinutes(lastKind); minutes && duty->lastOn)
             end = timeOfDayAfter(*duty->lastOn, *minutes);
 
         auto addRow = [&](const QString& code, std::optional<Date> off, std::optional<Date> on, bool duration) {
@@ -244,6 +256,16 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
             addRow(form.code, start, end, true);
         if (!form.checkOutCode.isEmpty())
             addRow(form.checkOutCode, end, end, false);
+        if (!form.stayCode.isEmpty() && duty->lastDest.isText() && !basic::Trim(duty->lastDest.text()).isEmpty()
+            && duty->lastDest.text() != settings::Setup().txtbase) {
+            const Date midnight = basic::FromSeconds(0);
+            io.NewRow(day);
+            io.Set(col::Typeac, Variant(form.stayCode));
+            io.Set(col::Dep, duty->lastDest);
+            io.SetTime(col::Off, midnight);
+            io.SetTime(col::On, midnight);
+            io.SaveRow();
+        }
     }
 }
 

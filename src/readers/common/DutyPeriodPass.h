@@ -24,15 +24,23 @@ namespace quillfare::readers {
 // rows changed.
 long FillDefaultAircraftType(db::Connection& connection, const QString& type, const QStringList& carriers);
 
+// Besides the user's aircraft types and the codes ending in "SIM", what makes
+// a row a duty row: its Typeac is one of `codes`, or it is a typed row of one
+// of `carriers`.
+struct DutyKinds {
+    QStringList codes{QStringLiteral("DH"), QStringLiteral("DB"), QStringLiteral("TX"), QStringLiteral("IT")};
+    QStringList carriers{QStringLiteral("X3")};
+};
+
 // The duty rows of a day: rows of that Datum with a Typeac that is one of the
 // user's aircraft types 1 to `aircraftTypes` (compared without regard to
-// case), "DH", "DB", "TX", "IT", or ends in "SIM", and typed rows of carrier
-// "X3"; ordered by Off, earliest first unless `latestFirst`.
+// case), or ends in "SIM", or is of `kinds`; ordered by Off, earliest first
+// unless `latestFirst`.
 struct DutyRows {
     QString sql;
     std::vector<basic::Variant> values;
 };
-DutyRows DutyRowsOf(basic::Date day, int aircraftTypes = 4, bool latestFirst = false);
+DutyRows DutyRowsOf(basic::Date day, int aircraftTypes = 4, bool latestFirst = false, const DutyKinds& kinds = {});
 
 // Copies the Crew of the day's first row that has one into at most `limit`
 // of the day's duty rows, in the order of `duties`. Nothing happens when no
@@ -54,8 +62,12 @@ struct DutyPeriodForm {
     // Check-in and check-out rows, each lying at its instant; empty: none.
     QString checkInCode;
     QString checkOutCode;
-    // How many of the user's aircraft types select duty rows.
+    // How many of the user's aircraft types select duty rows, and what else does.
     int aircraftTypes = 4;
+    DutyKinds kinds;
+    // Every kind of duty takes the airline's check-in and check-out minutes,
+    // not the pair of its kind.
+    bool airlineMinutesForEveryKind = false;
     // Where the duty starts: the first duty row's first off-block time
     // (offbl; its Off when it has none), or its Off less the check-in
     // minutes. A check-in before midnight lies on the evening before: the
@@ -69,6 +81,11 @@ struct DutyPeriodForm {
     bool copyDayCrew = true;
     int crewCopyLimit = std::numeric_limits<int>::max();
     bool crewCopyLatestFirst = false;
+    // A hotel-night row of this code (empty: none) after the duty period when
+    // the day's last duty row ends at a station other than the home base
+    // (txtbase, compared exactly): that station in Dep, 00:00 to 00:00. A last
+    // row without a Dest gives none.
+    QString stayCode;
 };
 
 // For every calendar day from the first to the last Datum of the table with

@@ -60,8 +60,10 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
         io.LineAsRead = io.RosterLine;
         io.LineNumberAfterRead = stream.Line();
         io.LineTakenAsItem = false;
-        RunSteps(steps);
+        const bool textEnded = RunSteps(steps);
         parsedLineCount = NextLineCount(parsedLineCount);
+        if (textEnded)
+            break;
     }
 }
 
@@ -108,6 +110,7 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
     // What the text left open is saved, not lost.
     Guarded([&] { rules.AtEnd(io); return true; }, false);
     io.SaveRow();
+    Guarded([&] { rules.PostPasses(io); return true; }, false);
     io.RosterRowSet.Close();
     io.ReaderConnection.Close();
 

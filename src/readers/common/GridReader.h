@@ -58,6 +58,9 @@ public:
     // After the last line: what the airline still holds open (a pending
     // legend entry, say). The frame saves a still-open row afterwards.
     virtual void AtEnd(GridImport& io) { (void)io; }
+    // The passes over the finished table (duty periods, say), on the reader's
+    // connection, once the row the text left open has been saved.
+    virtual void PostPasses(GridImport& io) { (void)io; }
 };
 
 // The skip rule every weekday-grid reader begins with: a line whose first four
@@ -76,7 +79,8 @@ ImportOutcome RunGridImport(GridRules& rules);
 ImportOutcome ReadConvertedRoster(GridRules& rules);
 
 // The parse loop: every line of `stream` through `steps`, driving the progress
-// bar and yielding to the event loop once per line.
+// bar and yielding to the event loop once per line, up to the end of the
+// stream or the line whose step ends the text.
 void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream);
 
 // The line counter the progress bar shows: 16 bits, it stays at 32767.

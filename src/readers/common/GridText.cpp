@@ -143,18 +143,33 @@ QString RouteToken(const QString& line, int col, int width)
     return Compacted(Col(line, col, width));
 }
 
-Route ReadRoute(const QString& line, int searchStart, bool allowMarked)
+Route RouteFields(const QString& token, bool marked, int typeLength)
 {
     Route route;
-    const int r = SkipBlanks(line, searchStart);
-    route.marked = allowMarked && BlankAt(line, r + 1);
-    route.token = RouteToken(line, r);
-    const int o = route.marked ? 1 : 0;
+    route.marked = marked;
+    route.token = token;
+    const int o = marked ? 1 : 0;
     route.dep = Col(route.token, 1 + o, 3);
     route.off = TimeAt(route.token, 4 + o);
     route.on = TimeAt(route.token, 8 + o);
     route.dest = Col(route.token, 12 + o, 3);
-    route.type = Col(route.token, 15 + o, 3);
+    route.type = Col(route.token, 15 + o, typeLength);
+    return route;
+}
+
+Route ReadRoute(const QString& line, int searchStart, bool allowMarked)
+{
+    return ReadRoute(line, searchStart, RouteForm{allowMarked});
+}
+
+Route ReadRoute(const QString& line, int searchStart, const RouteForm& form)
+{
+    const int r = SkipBlanks(line, searchStart);
+    const bool marked = form.allowMarked && BlankAt(line, r + 1);
+    const bool markPassedOver = marked && !form.markInToken;
+    const QString token = RouteToken(line, markPassedOver ? SkipBlanks(line, r + 1) - 1 : r, form.width);
+    Route route = RouteFields(token, marked && !markPassedOver, form.typeLength);
+    route.marked = marked;
     return route;
 }
 

@@ -117,6 +117,11 @@ struct Route {
 // The compacted route text of `width` columns from `col`.
 QString RouteToken(const QString& line, int col, int width = 100);
 
+// The fields of a compacted route text: departure 1-3, start hhmm 4-7, end
+// hhmm 8-11, destination 12-14, type 15-17; in the marked form every field
+// lies one position further on (a mark character leads the text).
+Route RouteFields(const QString& token, bool marked, int typeLength = 3);
+
 // Reads the route group of `line` searched from column `searchStart`: the
 // first non-blank column r from there begins it; when the column after r is a
 // blank, r holds a single mark character and every field lies one column
@@ -126,5 +131,17 @@ QString RouteToken(const QString& line, int col, int width = 100);
 // departure 1-3, start hhmm 4-7, end hhmm 8-11, destination 12-14, type
 // 15-17, each shifted by one in the marked form.
 Route ReadRoute(const QString& line, int searchStart, bool allowMarked = true);
+
+// How a roster other than the default one prints its route group.
+struct RouteForm {
+    bool allowMarked = true;
+    // The marked form's token begins with the mark, its fields one column
+    // further on; false: the mark is passed over and the token begins with
+    // the departure station (from the last blank before it).
+    bool markInToken = true;
+    int width = 100;      // columns of the line the token is made of
+    int typeLength = 3;   // characters of the aircraft type
+};
+Route ReadRoute(const QString& line, int searchStart, const RouteForm& form);
 
 } // namespace quillfare::readers::grid

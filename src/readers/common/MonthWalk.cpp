@@ -33,13 +33,14 @@ Date DateInMonth(MonthState state, int day, Date start, Date end)
 
 } // namespace
 
-void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth)
+void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth,
+                       const PeriodLayout& layout)
 {
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const QString blankFree = Compacted(line);
-    const QString start = Col(blankFree, 10, 3);
-    const QString end = Col(blankFree, 18, 3);
+    const QString l = layout.blankFree ? Compacted(line) : line;
+    const QString start = Col(l, layout.startMonth, 3);
+    const QString end = Col(l, layout.endMonth, 3);
     for (int i = 0; i < 12; ++i) {
         if (start == QLatin1String(months[i]))
             StartMonth = std::int16_t(i + 1);
@@ -48,19 +49,27 @@ void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16
     }
 }
 
-void ReadPeriodLine(const QString& line, RosterPeriod& period)
+void ReadPeriodLine(const QString& line, RosterPeriod& period, const PeriodLayout& layout)
 {
-    ParsePeriodMonths(line, period.StartMonth, period.EndMonth);
-    const QString l = Compacted(line);
+    ParsePeriodMonths(line, period.StartMonth, period.EndMonth, layout);
+    const QString l = layout.blankFree ? Compacted(line) : line;
     // Each date on its own: a field that is no number leaves that date as it was.
     basic::ResumeNext([&] {
-        period.RosterPeriodStart = basic::DateSerial(basic::CInt(basic::Variant(Col(l, 13, 2))), period.StartMonth,
-                                                     basic::CInt(basic::Variant(Col(l, 8, 2))));
+        period.RosterPeriodStart = basic::DateSerial(basic::CInt(basic::Variant(Col(l, layout.startYear, 2))),
+                                                     period.StartMonth,
+                                                     basic::CInt(basic::Variant(Col(l, layout.startDay, 2))));
     });
     basic::ResumeNext([&] {
-        period.RosterPeriodEnd = basic::DateSerial(basic::CInt(basic::Variant(Col(l, 21, 2))), period.EndMonth,
-                                                   basic::CInt(basic::Variant(Col(l, 16, 2))));
+        period.RosterPeriodEnd = basic::DateSerial(basic::CInt(basic::Variant(Col(l, layout.endYear, 2))),
+                                                   period.EndMonth, basic::CInt(basic::Variant(Col(l, layout.endDay, 2))));
     });
+}
+
+Date TakePeriodLine(QString& line, RosterPeriod& period)
+{
+    line.remove(QLatin1Char(' '));
+    ReadPeriodLine(line, period);
+    return period.RosterPeriodStart;
 }
 
 Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous, std::optional<Date> listCurrent)

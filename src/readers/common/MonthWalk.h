@@ -23,16 +23,29 @@ struct RosterPeriod {
     basic::Date RosterPeriodEnd;
 };
 
-// The months of a "Period" line, read from the line without blanks: the start
-// month at columns 10-12, the end month at columns 18-20 ("Jan" to "Dec",
-// exact case). A month text that is none of the twelve leaves its month as it
-// was. The line itself is not changed.
-void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth);
+// Where a "Period" line's fields stand: by default in the line without its
+// blanks ("Period:26Feb08-25Mar08"); a reader may count them on the line as
+// printed instead.
+struct PeriodLayout {
+    bool blankFree = true;
+    int startDay = 8, startMonth = 10, startYear = 13;
+    int endDay = 16, endMonth = 18, endYear = 21;
+};
 
-// The whole period from the line without blanks: the months as above, the
-// days at columns 8-9 and 16-17 and the two-digit years at 13-14 and 21-22
-// (20yy). A day or year that is no number leaves that date as it was.
-void ReadPeriodLine(const QString& line, RosterPeriod& period);
+// The months of a "Period" line ("Jan" to "Dec", exact case). A month text
+// that is none of the twelve leaves its month as it was. The line itself is
+// not changed.
+void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16_t& EndMonth,
+                       const PeriodLayout& layout = {});
+
+// The whole period: the months as above, the two-digit days and years (20yy).
+// A day or year that is no number leaves that date as it was.
+void ReadPeriodLine(const QString& line, RosterPeriod& period, const PeriodLayout& layout = {});
+
+// A "Period" line for the readers whose later steps see it without its
+// blanks: the line loses them, the period is read from it, and its first day
+// is given back, the current roster day from then on.
+basic::Date TakePeriodLine(QString& line, RosterPeriod& period);
 
 // Which month of the period a walk is in; within a walk it only moves
 // forward. The values are the printouts' own state texts "0", "1" and "2".

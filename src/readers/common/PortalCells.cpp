@@ -345,6 +345,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  }
                  s.LegClosed = true;
                  s.DestTaken = false;
+                 if (!f->arrivalType.isEmpty())
+                     io.Set(col::Typeac, Variant(f->arrivalType));
                  io.SaveRow();
                  if (s.StarredDeparture) {
                      io.Set(col::Typeac, Variant(QStringLiteral("DH")));
@@ -360,7 +362,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  io.SetTime(col::Off, t);
                  switch (f->checkIn) {
                  case LegForm::CheckIn::None:
-                     if (s.LegTimeCount == 0)
+                     if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
                          io.SetTime(col::offbl, t);
                      break;
                  case LegForm::CheckIn::PerLeg:
@@ -407,7 +409,9 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? defaultCarrier(*f) : s.PendingCarrier));
              s.PendingCarrier.clear();
              QString type;
-             if (io.cell().first(2) == QLatin1String("(3"))
+             if (!f->closingType.isEmpty())
+                 type = f->closingType;
+             else if (io.cell().first(2) == QLatin1String("(3"))
                  type = setup.Text19;
              else
                  type = setup.Text18.startsWith(QLatin1Char('A')) || f->fallbackType.isEmpty() ? setup.Text18
@@ -444,6 +448,40 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
                          }});
     }
     return steps;
+}
+
+std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegForm& form,
+                                      const std::vector<CodeRule>& codes)
+{
+    std::vector<LineStep> steps = CarrierAndTransportSteps(io, s, form);
+    for (LineStep& step : LegSteps(io, s, form))
+        steps.push_back(std::move(step));
+    for (LineStep& step : CodeSteps(io, s, codes))
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+WalkForm CellWalkRules::Walk() const
+{
+    WalkForm form;
+    for (const TypeHint& hint : legForm_.hints)
+        form.cellHints << hint.marker;
+    return form;
+}
+
+std::vector<LineStep> CellWalkRules::CellSteps(PortalImport& io)
+{
+    return PortalCellSteps(io, legs_, legForm_, codes_);
+}
+
+void CellWalkRules::BeforeDay(PortalImport&)
+{
+    legs_.StartWalk();
+}
+
+void CellWalkRules::AfterWalk(PortalImport&)
+{
+    legs_.EndWalk();
 }
 
 } // namespace quillfare::readers

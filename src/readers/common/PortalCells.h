@@ -2,6 +2,7 @@
 
 #include "platform/basic/Date.h"
 #include "readers/common/PortalReader.h"
+#include "readers/common/PortalSchedule.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,11 +82,19 @@ struct LegForm {
     // The closing cell's type when it is no "(3" cell and aircraft type 1
     // does not begin with "A"; empty: aircraft type 1 in any case.
     QString fallbackType;
+    // Where the airline prints no aircraft of the user's: the type a leg
+    // takes at its on-block time, and the closing cell's type in place of the
+    // user's types. Empty: none, and the rule above.
+    QString arrivalType;
+    QString closingType;
+    // A leg's first off-block time is kept in offbl for a duty period that
+    // starts there; an airline without such a period keeps none.
+    bool keepsFirstOffBlock = true;
     std::vector<TypeHint> hints;
 
     // Which start time is a check-in of its own.
     enum class CheckIn {
-        None,       // every start time is the Off; the leg's first is kept in offbl too
+        None,       // every start time is the Off; the leg's first is kept in offbl too (keepsFirstOffBlock)
         PerLeg,     // a second start time before the leg's destination makes the first a "CheckIn" row
         FirstOfDay, // the day's first start time after a flight number (not "CAR") is a "CheckIn" row
     };
@@ -142,5 +151,37 @@ struct CodeRule {
 
 // The code cells, one step per rule, in order; each stands alone.
 std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector<CodeRule>& rules);
+
+// A day parser of the shared rules: the carrier and transport cells, the leg
+// machine, then the code cells.
+std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegForm& form,
+                                      const std::vector<CodeRule>& codes);
+
+// Rules of a schedule page whose day walk is these cells in this order:
+// carrier and transport cells, the leg machine, the code cells, with the
+// airline's values; the leg state lives as long as the import. The airline
+// adds its passes after the walk. The period header stands at one of
+// `headerTops`.
+class CellWalkRules : public ScheduleRules {
+public:
+    CellWalkRules(MonthNames months, const LegForm& legs, const std::vector<CodeRule>& codes,
+                  QStringList headerTops = HeaderTops())
+        : ScheduleRules(std::move(months), std::move(headerTops)), legForm_(legs), codes_(codes)
+    {
+    }
+
+    // The aircraft hints' markers make cell lines too.
+    WalkForm Walk() const override;
+    std::vector<LineStep> CellSteps(PortalImport& io) override;
+    void BeforeDay(PortalImport& io) override;
+    void AfterWalk(PortalImport& io) override;
+
+    const LegState& legs() const { return legs_; }
+
+private:
+    const LegForm& legForm_;
+    const std::vector<CodeRule>& codes_;
+    LegState legs_;
+};
 
 } // namespace quillfare::readers

@@ -20,19 +20,6 @@ bool passes(const portal::SearchLine& line, const MarkTest& test)
     return std::all_of(test.begin(), test.end(), [&](const QStringList& group) { return line.containsAny(group); });
 }
 
-// The date dd/mm/yyyy around the first "/" at `slash`.
-std::optional<basic::Date> crewDate(const QString& line, int slash)
-{
-    const auto day = portal::WholeNumber(Cut(line, slash - 2, 2));
-    const auto month = portal::WholeNumber(Cut(line, slash + 1, 2));
-    const auto year = portal::WholeNumber(Cut(line, slash + 4, 4));
-    if (slash == 0 || !day || !month || !year)
-        return std::nullopt;
-    std::optional<basic::Date> date;
-    basic::ResumeNext([&] { date = basic::DateSerial(*year, *month, *day); });
-    return date;
-}
-
 int nameStart(const QString& line, const QStringList& marks)
 {
     int start = 0;
@@ -47,7 +34,7 @@ int nameStart(const QString& line, const QStringList& marks)
 bool applyCrewLine(ReaderRows& io, const QString& line, const CrewListForm& form, QStringList& lastFlights)
 {
     const int slash = Find(line, QStringLiteral("/"));
-    const std::optional<basic::Date> date = crewDate(line, slash);
+    const std::optional<basic::Date> date = CrewDate(line, slash);
     int names = nameStart(line, form.nameStarts);
     bool fallback = false;
     for (qsizetype i = 0; names == 0 && i < form.fallbackNameStarts.size(); ++i)
@@ -92,6 +79,18 @@ bool applyCrewLine(ReaderRows& io, const QString& line, const CrewListForm& form
 }
 
 } // namespace
+
+std::optional<basic::Date> CrewDate(const QString& line, int slash)
+{
+    const auto day = portal::WholeNumber(Cut(line, slash - 2, 2));
+    const auto month = portal::WholeNumber(Cut(line, slash + 1, 2));
+    const auto year = portal::WholeNumber(Cut(line, slash + 4, 4));
+    if (slash == 0 || !day || !month || !year)
+        return std::nullopt;
+    std::optional<basic::Date> date;
+    basic::ResumeNext([&] { date = basic::DateSerial(*year, *month, *day); });
+    return date;
+}
 
 QString CrewText(const QString& names, const QStringList& spacedMarks)
 {

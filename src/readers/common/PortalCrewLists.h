@@ -49,6 +49,10 @@ struct CrewListForm {
 // The crew text of a names part; `spacedMarks` get a blank before them.
 QString CrewText(const QString& names, const QStringList& spacedMarks = {});
 
+// The date dd/mm/yyyy around a crew line's first "/", at `slash`; nothing when
+// it does not read.
+std::optional<basic::Date> CrewDate(const QString& line, int slash);
+
 // Reads every line of the page (`lines`, without blanks at either end) and
 // writes the crew lists into table
 // Dienstplan: an "All" list into the rows of its day, a flight list into the

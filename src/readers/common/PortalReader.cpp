@@ -144,9 +144,7 @@ std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const std::v
         if (form.advance == WalkForm::Advance::PerCell) {
             w.advances = w.cell;
         } else if (const std::optional<int> v = portal::LeftValue(search)) {
-            const bool widthMark =
-                search.contains(QStringLiteral("width:43px;")) || search.contains(QStringLiteral("width:31px;"));
-            w.advances = widthMark && (form.advanceAt.contains(*v) || *v > form.advanceAbove);
+            w.advances = search.containsAny(form.widthMarks) && (form.advanceAt.contains(*v) || *v > form.advanceAbove);
         }
         w.rowStart = search.containsAny(form.rowStarts)
                      && (search.find(QStringLiteral("S1"), 6) != 0 || search.contains(QStringLiteral("style=")));

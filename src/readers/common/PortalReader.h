@@ -39,11 +39,12 @@ struct WalkForm {
     // The walk ends at this line holding "PERSONAL"; 0: at the page's end.
     int endAtPersonal = 4;
     // How the day cursor moves on: by a cell line's column value with a width
-    // mark ("width:43px;" or "width:31px;"), or by every cell line.
+    // mark, or by every cell line.
     enum class Advance { ByColumn, PerCell };
     Advance advance = Advance::ByColumn;
     QList<int> advanceAt{2, 39};
     int advanceAbove = 46;
+    QStringList widthMarks{QStringLiteral("width:43px;"), QStringLiteral("width:31px;")};
     // A line holding one of these, and "S1" from position 6 on or "style=",
     // starts a grid row: the cursor goes back to the first day.
     QStringList rowStarts{QStringLiteral("LEFT: 15px;"), QStringLiteral("left:15px;"), QStringLiteral("LEFT:2px;"),

@@ -16,7 +16,7 @@ constexpr qint64 kEventTurnMs = 40;
 
 } // namespace
 
-void RunSteps(const std::vector<LineStep>& steps)
+bool RunSteps(const std::vector<LineStep>& steps)
 {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const LineStep& step = steps[i];
@@ -25,7 +25,9 @@ void RunSteps(const std::vector<LineStep>& steps)
             continue;
         const Flow flow = Guarded(step.handle, Flow::next());
         if (flow.kind == Flow::Kind::EndLine)
-            return;
+            return false;
+        if (flow.kind == Flow::Kind::EndText)
+            return true;
         if (flow.kind == Flow::Kind::Jump) {
             std::size_t target = i + 1;
             while (target < steps.size() && steps[target].label != flow.label)
@@ -35,6 +37,7 @@ void RunSteps(const std::vector<LineStep>& steps)
             i = target - 1; // the loop's ++i lands on the target
         }
     }
+    return false;
 }
 
 void WarnIfFailed(const db::Status& s, const char* what)

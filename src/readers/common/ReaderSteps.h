@@ -21,15 +21,17 @@
 namespace quillfare::readers {
 
 // What follows a step whose test held: the next step, a jump forward to the
-// step with a label, or the end of this line (the line counter still counts).
+// step with a label, the end of this line (the line counter still counts), or
+// the end of the text: a marker after which nothing more is roster.
 struct Flow {
-    enum class Kind { Next, Jump, EndLine };
+    enum class Kind { Next, Jump, EndLine, EndText };
     Kind kind = Kind::Next;
     QString label;
 
     static Flow next() { return {}; }
     static Flow jump(const QString& label) { return {Kind::Jump, label}; }
     static Flow endLine() { return {Kind::EndLine, {}}; }
+    static Flow endText() { return {Kind::EndText, {}}; }
 };
 
 // One step of a dispatch: a test on the line (and the reader's state) and its
@@ -42,8 +44,9 @@ struct LineStep {
     std::function<Flow()> handle; // empty: nothing to do, the next step follows
 };
 
-// Runs the steps in order, following their flows.
-void RunSteps(const std::vector<LineStep>& steps);
+// Runs the steps in order, following their flows. True when a step ended the
+// text.
+bool RunSteps(const std::vector<LineStep>& steps);
 
 // A database call that failed is logged and skipped: the readers run "with
 // errors ignored".

@@ -2,6 +2,8 @@
 // which names, through writers that only record what they were given.
 #include "readers/common/CrewLines.h"
 
+#include "platform/basic/DateTime.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -123,4 +125,62 @@ TEST(CrewText, RemovesEveryDashAndBlank)
 {
     EXPECT_EQ(LegendCrewText(" CP ABC - FO DEF -- X - "), " CP ABC FO DEF -X ");
     EXPECT_EQ(LegendCrewText("O'Neill"), "O'Neill");
+}
+
+namespace {
+
+// The block form: a day line ("Mon..") flushes as the airline's own step,
+// then the block steps run.
+class EventBlockTest : public ::testing::Test {
+protected:
+    EventBlockTest()
+    {
+        crew.SetBlockWriter([this](basic::Date day, const QString& c) {
+            written << QStringLiteral("%1:%2").arg(basic::Day(day)).arg(c);
+        });
+    }
+
+    void run(const std::vector<Line>& lines)
+    {
+        std::vector<LineStep> steps{{"day line", [this] { return io.RosterLine.startsWith("Mon"); }, [this] {
+                                         day = basic::ToDate(basic::ToQDate(day).addDays(1));
+                                         crew.FlushEventBlock(io.LineNumberAfterRead);
+                                         return Flow::next();
+                                     }}};
+        for (LineStep& s : EventBlockSteps(crew, io, [this] { return day; }, "flush", "gather", "open"))
+            steps.push_back(std::move(s));
+        for (const auto& [number, text] : lines) {
+            io.RosterLine = text;
+            io.LineNumberAfterRead = number;
+            RunSteps(steps);
+        }
+    }
+
+    QStringList written;
+    GridImport io;
+    basic::Date day = basic::ToDate(QDate(2008, 3, 1));
+    CrewLines crew{[](const QString&) {}};
+};
+
+} // namespace
+
+TEST_F(EventBlockTest, ABlockIsWrittenToItsOwnDayAtTheNextDayLineOrShortLine)
+{
+    run({{10, "crew on event: CP ABC - FO DEF"}, {11, "PU GHI"}, {12, "Mon02 FLD"},
+         {13, "crew on event: CP XYZ"}, {14, " "}});
+    EXPECT_EQ(written, (QStringList{"1:CP ABC FO DEF PU GHI", "2:CP XYZ"}));
+}
+
+TEST_F(EventBlockTest, ASkippedLineDropsTheBlock)
+{
+    // Line 12 never reached the steps.
+    run({{10, "crew on event: CP ABC"}, {11, "FO DEF"}, {13, "PU GHI"}, {14, "Mon02 FLD"}, {15, ""}});
+    EXPECT_TRUE(written.isEmpty()) << written.join('|').toStdString();
+}
+
+TEST_F(EventBlockTest, ASecondOpeningCountsAfreshAndIsWritten)
+{
+    run({{10, "crew on event: CP ABC"}, {11, "FO DEF"}, {12, "crew on event: CP XYZ"}, {13, "FO UVW"},
+         {14, "Mon02 FLD"}});
+    EXPECT_EQ(written, QStringList{"1:CP XYZ FO UVW"});
 }

@@ -23,6 +23,7 @@ struct Row {
     const char* on = nullptr;
     const char* offbl = nullptr;
     const char* crew = nullptr;
+    const char* dest = nullptr;
 };
 
 basic::Variant text(const char* s)
@@ -55,9 +56,9 @@ protected:
         ASSERT_TRUE(io.ReaderConnection.Execute("DELETE * FROM Dienstplan"));
         for (const Row& r : rows)
             ASSERT_TRUE(io.ReaderConnection.Execute(
-                "INSERT INTO Dienstplan (Datum, Typeac, Al, [Off], [On], offbl, Crew) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                "INSERT INTO Dienstplan (Datum, Typeac, Al, [Off], [On], offbl, Crew, Dest) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                 {basic::Variant(basic::ToDate(QDate(2013, 3, r.day))), text(r.typeac), text(r.al), time(r.off),
-                 time(r.on), time(r.offbl), text(r.crew)}));
+                 time(r.on), time(r.offbl), text(r.crew), text(r.dest)}));
         ASSERT_TRUE(io.RosterRowSet.Open(io.ReaderConnection, "SELECT * FROM Dienstplan"));
     }
 
@@ -155,6 +156,50 @@ TEST_F(DutyPeriodPass, CheckInFormsAndRows)
     fill({{1, "B737", "AB", "06:00", "07:10"}, {1, "A320", "AB", "08:00", "09:20"}});
     AddDutyPeriodRows(io, checkRows);
     EXPECT_EQ(added(2), (QStringList{"01 CheckIn 05:00 05:00 -", "01 CheckOut 09:50 09:50 -"}));
+}
+
+// A form names its own duty kinds, may give every kind the airline's minutes,
+// and may add a hotel night where the day ends away from the home base.
+TEST_F(DutyPeriodPass, KindsAirlineMinutesAndHotelNights)
+{
+    DutyPeriodForm form;
+    form.aircraftTypes = 3;
+    form.kinds = {{"DH", "GT"}, {}};
+    form.airlineMinutesForEveryKind = true;
+    form.start = DutyPeriodForm::Start::OffLessCheckIn;
+    form.copyDayCrew = false;
+    form.stayCode = "Stay";
+    settings::Setup().txtbase = "FRA";
+    const PeriodCase cases[] = {
+        {"a day ending away from home", {{1, "A320", "LH", "10:00", "14:00", nullptr, nullptr, "JFK"}},
+         {"01 FDZ 09:00 14:30 05:30 Std.", "01 Stay 00:00 00:00 JFK"}},
+        {"the last leg by Off decides",
+         {{1, "A321", "LH", "10:00", "12:00", nullptr, nullptr, "FRA"}, {1, "A320", "LH", "06:00", "08:00", nullptr, nullptr, "MUC"}},
+         {"01 FDZ 05:00 12:30 07:30 Std."}},
+        {"DH and GT take the airline's minutes; TX and carrier X3 are no duties here",
+         {{1, "DH", nullptr, "06:00", "07:00", nullptr, nullptr, "MUC"}, {1, "GT", nullptr, "08:00", "09:00", nullptr, nullptr, "FRA"},
+          {1, "TX", nullptr, "10:00", "11:00"}, {1, "737", "X3", "12:00", "13:00"}},
+         {"01 FDZ 05:00 09:30 04:30 Std."}},
+        {"the base compared exactly", {{1, "A320", "LH", "10:00", "14:00", nullptr, nullptr, "fra"}},
+         {"01 FDZ 09:00 14:30 05:30 Std.", "01 Stay 00:00 00:00 fra"}},
+        {"a last leg without a station gives no night",
+         {{1, "A320", "LH", "10:00", "14:00"}, {2, "A320", "LH", "10:00", "14:00", nullptr, nullptr, "   "}},
+         {"01 FDZ 09:00 14:30 05:30 Std.", "02 FDZ 09:00 14:30 05:30 Std."}},
+        {"a check-in before midnight lies on the evening before",
+         {{2, "A320", "LH", "00:30", "02:00", nullptr, nullptr, "FRA"}}, {"02 FDZ 23:30-1d 02:30 03:00 Std."}},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        AddDutyPeriodRows(io, form);
+        EXPECT_EQ(added(c.rows.size()), c.added);
+    }
+
+    SCOPED_TRACE("an empty home base: every day that ends at a station");
+    settings::Setup().txtbase.clear();
+    fill({{1, "A320", "LH", "10:00", "14:00", nullptr, nullptr, "FRA"}});
+    AddDutyPeriodRows(io, form);
+    EXPECT_EQ(added(1), (QStringList{"01 FDZ 09:00 14:30 05:30 Std.", "01 Stay 00:00 00:00 FRA"}));
 }
 
 TEST_F(DutyPeriodPass, TheDaysCrewGoesIntoItsDutyRows)

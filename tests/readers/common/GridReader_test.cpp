@@ -28,7 +28,7 @@ namespace {
 // A made-up airline: "ROW <code>" opens a row with that code and leaves it
 // open; "ITEM" takes the line as an item; "JUMP" jumps over the logging step
 // to "last"; "END" ends the line; "FAIL" runs a handler that raises a Basic
-// error. Every line that reaches them is logged by "log" and "last", and by
+// error; "STOP" ends the text. Every line that reaches them is logged by "log" and "last", and by
 // "taken" when a step took it as an item.
 class TestRules final : public GridRules {
 public:
@@ -66,6 +66,7 @@ public:
              }},
             {"jump", [&] { return L == "JUMP"; }, [] { return Flow::jump("last"); }},
             {"end", [&] { return L == "END"; }, [] { return Flow::endLine(); }},
+            {"stop", [&] { return L == "STOP"; }, [] { return Flow::endText(); }},
             {"log", {}, [&] {
                  log << "log:" + L;
                  return Flow::next();
@@ -81,6 +82,16 @@ public:
         };
     }
     void AtEnd(GridImport&) override { log << "at end"; }
+    // What the passes see: the rows the table holds when they begin.
+    void PostPasses(GridImport& io) override
+    {
+        db::Recordset rows;
+        (void)rows.Open(io.ReaderConnection, QStringLiteral("SELECT Typeac FROM Dienstplan"));
+        QStringList codes;
+        for (; !rows.Eof(); rows.MoveNext())
+            codes << rows.Field(QStringLiteral("Typeac")).text();
+        log << "passes:" + codes.join(',');
+    }
 
     void writeFromEventLoop()
     {
@@ -140,7 +151,7 @@ TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
     ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
 
     EXPECT_EQ(rules.log, (QStringList{"log:ROW A", "last:ROW A@2", "last:JUMP@5", "log:FAIL", "last:FAIL@7",
-                                      "log:ROW B", "last:ROW B@9", "at end"}));
+                                      "log:ROW B", "last:ROW B@9", "at end", "passes:A,B"}));
     // The old rows are gone; the row still open at the end was saved.
     const test::Rows rows = test::dienstplanRows();
     ASSERT_EQ(rows.size(), 2u) << test::formatRows(rows).toStdString();
@@ -159,6 +170,20 @@ TEST_F(GridReaderTest, LinesRunThroughTheStepsWithSkipsJumpsAndEnds)
 
     EXPECT_TRUE(workFilesGone());
     EXPECT_TRUE(ui.asked().empty());
+}
+
+// A marker that ends the text: its line runs up to the step that ends it,
+// later lines are not read, and what stands open is still saved.
+TEST_F(GridReaderTest, AStepThatEndsTheTextLeavesTheRestUnread)
+{
+    writeText("ROW A\n"
+              "STOP\n"
+              "ROW B\n"
+              "END\n");
+    TestRules rules;
+    ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+    EXPECT_EQ(rules.log, (QStringList{"log:ROW A", "last:ROW A@2", "at end", "passes:A"}));
+    EXPECT_TRUE(workFilesGone());
 }
 
 TEST_F(GridReaderTest, ALineTakenAsAnItemIsMarkedForThatLineOnly)

@@ -141,6 +141,30 @@ TEST(GridText, RoutesPlainAndMarked)
     EXPECT_FALSE(none.off || none.on);
 }
 
+TEST(GridText, RoutesWithTheMarkPassedOver)
+{
+    struct Case {
+        const char* line;
+        int width;
+        const char* token;
+        const char* fields; // dep|dest|type|off|on
+    } cases[] = {
+        {"C9 12 * GVA 0700 0810 ZRH E145", 80, "GVA07000810ZRHE145", "GVA|ZRH|E145|07:00|08:10"},
+        {"C9 12 *    GVA 0700 0810 ZRH E145", 80, "GVA07000810ZRHE145", "GVA|ZRH|E145|07:00|08:10"},
+        {"C9 12 GVA 0700 0810 ZRH E145", 80, "GVA07000810ZRHE145", "GVA|ZRH|E145|07:00|08:10"},
+        // The width counts from the blank before the group.
+        {"C9 12 * GVA 0700 0810 ZRH E145", 20, "GVA07000810ZRHE", "GVA|ZRH|E|07:00|08:10"},
+        {"C9 12 *   ", 80, "", "|||-|-"},
+    };
+    for (const Case& c : cases) {
+        const Route r = ReadRoute(QString::fromLatin1(c.line), 6, RouteForm{true, false, c.width, 4});
+        EXPECT_EQ(r.token, QString::fromLatin1(c.token)) << c.line;
+        EXPECT_EQ(QStringList({r.dep, r.dest, r.type, r.off ? hhmm(r.off) : "-", r.on ? hhmm(r.on) : "-"}).join('|'),
+                  QString::fromLatin1(c.fields))
+            << c.line;
+    }
+}
+
 TEST(GridText, LegsReadInPlace)
 {
     // Searched from column 4: the leg begins at the first station; the

@@ -119,3 +119,28 @@ TEST(PeriodLine, ReadsMonthsDaysAndYearsOfTheBlankFreeLine)
         EXPECT_EQ(basic::ToQDate(period.RosterPeriodEnd), c.end) << c.line;
     }
 }
+
+TEST(PeriodLine, FieldsCountedOnTheLineAsPrinted)
+{
+    // Days at 9 and 19, months at 11 and 21, years at 14 and 24, blanks included.
+    const PeriodLayout asPrinted{false, 9, 11, 14, 19, 21, 24};
+    struct Case {
+        const char* line;
+        int startMonth, endMonth; // before the call: 7 and 8
+        QDate start, end;         // before the call: 1 Jul 2031 and 31 Aug 2031
+    };
+    const QDate keptStart(2031, 7, 1), keptEnd(2031, 8, 31);
+    const Case cases[] = {
+        {"Period: 28Feb07 - 01Apr07", 2, 4, {2007, 2, 28}, {2007, 4, 1}},
+        {"Period:  28Feb07 - 01Apr07", 7, 8, keptStart, keptEnd}, // one column late: no month, no year
+        {"Period:28Feb07-01Apr07", 7, 8, keptStart, keptEnd},              // the blank-free form is not read
+    };
+    for (const Case& c : cases) {
+        RosterPeriod period{7, 8, basic::ToDate(keptStart), basic::ToDate(keptEnd)};
+        ReadPeriodLine(QString::fromUtf8(c.line), period, asPrinted);
+        EXPECT_EQ(period.StartMonth, c.startMonth) << c.line;
+        EXPECT_EQ(period.EndMonth, c.endMonth) << c.line;
+        EXPECT_EQ(basic::ToQDate(period.RosterPeriodStart), c.start) << c.line;
+        EXPECT_EQ(basic::ToQDate(period.RosterPeriodEnd), c.end) << c.line;
+    }
+}

@@ -16,8 +16,35 @@ namespace {
 // "ZZZ": its carriers QQ and LT, numbers beginning "ZZ" carry their carrier
 // at the close, flights without a carrier are "ZZ"'s, an unknown type cell
 // gives "X99", the hint (7M8 gives "B38M"; two codes of its own.
-class MadeUpCells final : public PortalRules {
+const LegForm& madeUpLegs()
+{
+    static const LegForm form = [] {
+        LegForm f;
+        f.carriers = {"QQ", "LT"};
+        f.transports = {"BUS"};
+        f.clearingTransports = {"CAB"};
+        f.positioningCarriers = {"UA"};
+        f.numberCarrier = "ZZ";
+        f.defaultCarrier = "ZZ";
+        f.fallbackType = "X99";
+        f.hints = {{">(7M8", "7M8", "B38M"}};
+        return f;
+    }();
+    return form;
+}
+
+const std::vector<CodeRule>& madeUpCodes()
+{
+    static const std::vector<CodeRule> codes{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
+                                             {{"GYM"}, CodeShape::Timed, CodeText::Equals}};
+    return codes;
+}
+
+// The cell walk with those values (or a form changed from them); its days are
+// headed ">Day01" in March 2013.
+class MadeUpCells final : public CellWalkRules {
 public:
+    explicit MadeUpCells(const LegForm& legs = madeUpLegs()) : CellWalkRules(MonthsWithMrz(), legs, madeUpCodes()) {}
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
     void HeaderLine(const QString&) override {}
     bool HasPeriod() const override { return true; }
@@ -27,36 +54,6 @@ public:
         const std::optional<int> day = portal::WholeNumber(portal::Cut(line, position + 4, 2));
         return day ? std::optional(basic::DateSerial(2013, 3, *day)) : std::nullopt;
     }
-    WalkForm Walk() const override
-    {
-        WalkForm f;
-        f.cellHints = {">(7M8"};
-        return f;
-    }
-    std::vector<LineStep> CellSteps(PortalImport& io) override
-    {
-        LegForm form;
-        form.carriers = {"QQ", "LT"};
-        form.transports = {"BUS"};
-        form.clearingTransports = {"CAB"};
-        form.positioningCarriers = {"UA"};
-        form.numberCarrier = "ZZ";
-        form.defaultCarrier = "ZZ";
-        form.fallbackType = "X99";
-        form.hints = {{">(7M8", "7M8", "B38M"}};
-        const std::vector<CodeRule> codes{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
-                                          {{"GYM"}, CodeShape::Timed, CodeText::Equals}};
-        std::vector<LineStep> steps = CarrierAndTransportSteps(io, legs, form);
-        for (LineStep& s : LegSteps(io, legs, form))
-            steps.push_back(std::move(s));
-        for (LineStep& s : CodeSteps(io, legs, codes))
-            steps.push_back(std::move(s));
-        return steps;
-    }
-    void BeforeDay(PortalImport&) override { legs.StartWalk(); }
-    void AfterWalk(PortalImport&) override { legs.EndWalk(); }
-
-    LegState legs;
 };
 
 class PortalCells : public test::PortalReaderHarness<MadeUpCells> {
@@ -70,12 +67,12 @@ protected:
     void TearDown() override { settings::Setup() = saved; }
 
     // The rows of one day whose column reads `cells`, day row left out.
-    test::Rows column(const QStringList& cells)
+    test::Rows column(const QStringList& cells, const LegForm& legs = madeUpLegs())
     {
         // The builder's page, its day header in the made-up airline's form.
         const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
         const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
-        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>());
+        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>(legs));
         rows.erase(rows.begin());
         return rows;
     }
@@ -113,5 +110,28 @@ TEST_F(PortalCells, TheLegMachineTakesTheFormsValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_ROWS(column(c.cells), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
+TEST_F(PortalCells, AnAirlineWithoutTheUsersTypesTypesItsLegsItself)
+{
+    LegForm typed = madeUpLegs();
+    typed.arrivalType = "Q100";
+    typed.closingType = "Q200";
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"the on-block time types the leg", {"501", "AAA", "06:00", "BBB", "07:00"},
+         "2013-03-01 | Q100 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the closing cell types it in place of the user's types", {"501", "AAA", "06:00", "BBB", "07:00", "(300)"},
+         "2013-03-01 | Q200 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"a positioning leg is DH all the same", {"501", "*AAA", "06:00", "BBB", "07:00"},
+         R"(2013-03-01 | DH | "" | 501 | AAA | BBB | 06:00 | 07:00 | -)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells, typed), test::parseRows(QString::fromUtf8(c.rows)));
     }
 }

@@ -199,6 +199,17 @@ TEST_F(PortalFrame, OtherWalkForms)
                   (QStringList{"01:Duty"}));
     }
     {
+        SCOPED_TRACE("the airline's width marks and column bound");
+        WalkForm form;
+        form.advanceAt = {};
+        form.advanceAbove = 56;
+        form.widthMarks = {"width:43px;"};
+        EXPECT_EQ(walk({RowLabel("A", 60), GridCell("a", 56, 60), GridCell("b", 57, 60, 31), GridCell("c", 57, 60),
+                        GridCell("d", 100, 60)},
+                       form),
+                  (QStringList{"01:a", "01:b", "01:c", "02:d"}));
+    }
+    {
         SCOPED_TRACE("a hint makes a cell line of a line without a cell class");
         WalkForm form;
         form.cellHints = {">(320"};

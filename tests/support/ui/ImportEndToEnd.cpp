@@ -26,7 +26,9 @@ void ImportEndToEnd::startWith(const Roster& roster)
     pdf.write(roster.monospaced ? monospacedPdf(lines) : minimalPdf(lines));
     pdf.close();
 
-    startProgram(roster.airline, {{"txttlc.Text", roster.crewCode}});
+    std::vector<std::pair<const char*, QString>> settings{{"txttlc.Text", roster.crewCode}};
+    settings.insert(settings.end(), roster.settings.begin(), roster.settings.end());
+    startProgram(roster.airline, settings);
 }
 
 void ImportEndToEnd::importFromRosterButton(const QString& question, const QString& closing)

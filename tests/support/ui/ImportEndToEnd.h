@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace quillfare::test {
 
 // An import as the user runs it: the program wired and started as main()
@@ -21,6 +24,8 @@ protected:
         QString fileName; // in the roster folder
         QString text;     // one PDF line per line (code page 1252)
         bool monospaced = false; // drawn in Courier, read column for column; else Helvetica
+        // Further settings the reader needs, by their stored names ("txtac1.Text").
+        std::vector<std::pair<const char*, QString>> settings{};
     };
 
     // Starts the program with the roster in the roster folder.
