@@ -1,5 +1,7 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/bcs/kalenderBCS.h"
+#include "airlines/bcs/modBCS.h"
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
@@ -19,10 +21,13 @@
 #include "airlines/hlf/modHLF.h"
 #include "airlines/kis/kalenderKIS.h"
 #include "airlines/kis/modKIS.h"
+#include "airlines/pia/kalenderPIA.h"
 #include "airlines/rus/kalenderRUS.h"
 #include "airlines/rus/modRUS.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
+#include "airlines/wzz/kalenderWIZ.h"
+#include "airlines/wzz/modWIZ.h"
 #include "calendar/CalendarExport.h"
 
 #include <QHash>
@@ -37,6 +42,9 @@ std::vector<AirlineContract> makeContracts()
     return {
         {QStringLiteral("4U"), QStringLiteral("ReadGwiRoster"), &gwi::ReadGwiRoster, QStringLiteral("kalender4U"),
          &gwi::Kalender4UProfile},
+
+        {QStringLiteral("BCS"), QStringLiteral("ReadBcsRoster"), &bcs::ReadBcsRoster, QStringLiteral("kalenderBCS"),
+         &bcs::KalenderBcsProfile},
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
@@ -68,11 +76,17 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
 
+        // No reader: a roster picked under "PIA" is copied, not read.
+        {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},
+
         {QStringLiteral("RUS"), QStringLiteral("ReadRusRoster"), &rus::ReadRusRoster, QStringLiteral("kalenderRUS"),
          &rus::KalenderRusProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},
+
+        {QStringLiteral("WZZ"), QStringLiteral("ReadWzzRoster"), &wzz::ReadWzzRoster, QStringLiteral("kalenderWIZ"),
+         &wzz::KalenderWizProfile},
     };
 }
 

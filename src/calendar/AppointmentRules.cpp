@@ -223,7 +223,9 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
         plan.BusyStatus = pim::olFree;
     plan.Location = profile.location;
     const BodyForm body = path == ExportPath::Whole ? profile.wholeBody : profile.periodBody;
-    plan.Body = body == BodyForm::BlankThenCrew ? QLatin1Char(' ') + row.Crew : row.Crew;
+    const QString& text =
+        row.Crew.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl) ? row.Al : row.Crew;
+    plan.Body = body == BodyForm::BlankThenCrew ? QLatin1Char(' ') + text : text;
     plan.RosterDay = row.Datum;
     return plan;
 }

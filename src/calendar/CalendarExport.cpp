@@ -239,6 +239,11 @@ ExportOutcome ExportRun::finishExport()
                     + Text(138),
                 mb::vbExclamation | mb::vbOKOnly);
     outcome_.end = ExportEnd::Exported;
+    if (profile_.asksLogbookAtEnd && ui().MsgBox(Text(141), mb::vbYesNo | mb::vbQuestion) == mb::vbYes) {
+        // The logbook lies outside the program: the roster stays where it is.
+        ui().hideForm(kPeriodDialog);
+        return outcome_;
+    }
     if (profile_.closesWithArchiveDialog) {
         ui().hideForm(kPeriodDialog);
         ui().showForm(kArchiveDialog, false);
@@ -291,8 +296,16 @@ ExportOutcome ExportRun::whole()
 
     const int answer = ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 130),
                                    mb::vbYesNo | mb::vbQuestion, QStringLiteral("Outlook"));
-    if (answer != mb::vbYes)
+    if (answer != mb::vbYes) {
+        if (profile_.asksLogbook
+            && ui().MsgBox(periodText(128, PeriodStart, PeriodEnd, 131), mb::vbYesNo | mb::vbQuestion) == mb::vbYes) {
+            // The logbook lies outside the program: nothing is deleted or written.
+            ui().progressHide();
+            outcome_.end = ExportEnd::Cancelled;
+            return outcome_;
+        }
         return periodExport();
+    }
 
     if (!deleteStep())
         return outcome_;

@@ -58,6 +58,7 @@ enum class CategoryStep {
     Category, // Categories = the entry's word
     AllDay,   // AllDayEvent = True
     Free,     // BusyStatus = free
+    BodyFromAl, // Body = the row's Al, unless the row has a Crew text
 };
 
 // An entry holds when any of `anyOf` holds and none of `unless` does.
@@ -157,6 +158,14 @@ struct ExportProfile {
     // The whole export ends by unloading the period dialog and offering the
     // roster archive.
     bool closesWithArchiveDialog = true;
+
+    // On "No" to the export question, a second question first offers the
+    // roster to the airline's logbook (text 131): "Yes" hides the progress
+    // window and ends, "No" goes on to the period dialog.
+    bool asksLogbook = false;
+    // After the closing message, a question (text 141) whether the roster
+    // goes to the airline's logbook: "Yes" ends without the archive dialog.
+    bool asksLogbookAtEnd = false;
 
     // The duty-time transfer into table DUTYTIME, offered before the question
     // when either list names a code: rows whose whole Typeac is a timed code

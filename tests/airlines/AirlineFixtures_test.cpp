@@ -129,6 +129,7 @@ protected:
             {"Text5", &setup.Text5},   {"txtbase", &setup.txtbase}, {"txtcia", &setup.txtcia}, {"txtcoa", &setup.txtcoa},
             {"txtcip", &setup.txtcip}, {"txtcop", &setup.txtcop}, {"txtciof", &setup.txtciof},
             {"txtcoof", &setup.txtcoof}, {"txtcisim", &setup.txtcisim}, {"txtcosim", &setup.txtcosim},
+            {"txttlcal", &setup.txttlcal},
         };
         for (const auto& [name, box] : boxes)
             if (const QString key = QStringLiteral("Setup/") + QLatin1String(name); ini.contains(key))

@@ -14,7 +14,6 @@ namespace {
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
     "AUB",
-    "BCS",
     "BEE",
     "BWG",
     "CLH",
@@ -26,9 +25,7 @@ const QSet<QString> notYetBuilt{
     "LTU",
     "LUX",
     "NLY",
-    "PIA",
     "RYR",
-    "WZZ",
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/basic/DateTime.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/dialogs/UserInterface.h"
 #include "platform/pim/CalendarStore.h"
 #include "platform/pim/OutlookCalendar.h"
@@ -684,4 +685,153 @@ TEST_F(CalendarExportPeriod, TheDialogIsPresetFromThePeriodOnEveryShowing)
     const std::vector<std::pair<QDate, QDate>> expected = {{QDate(2008, 3, 1), QDate(2008, 3, 31)},
                                                            {QDate(2008, 4, 5), QDate(2008, 4, 20)}};
     EXPECT_EQ(presets, expected);
+}
+
+TEST_F(CalendarExportPeriod, TheLogbookQuestionComesBetweenNoAndThePeriodDialog)
+{
+    profile.asksLogbook = true;
+    const QString logbook =
+        QStringLiteral("Möchten Sie den Dienstplan vom 01.03.2008 bis 31.03.2008 in Ihr Airline-Vuviredi übertragen?");
+    addItem("old 2 March", at(2008, 3, 2, 8), at(2008, 3, 2, 9), "ZZZ", false, QDate(2008, 3, 2));
+    const QByteArray before = readFile(env.calendarFile());
+    {
+        SCOPED_TRACE("Yes: the export ends there");
+        test::ScriptedUserInterface ui;
+        ui.progressShow(QStringLiteral("ZZZ"));
+        ui.answerMsgBox(mb::vbNo, kQuestionMarch).answerMsgBox(mb::vbYes, logbook);
+        EXPECT_EQ(run().end, ExportEnd::Cancelled);
+        ASSERT_EQ(ui.asked().size(), 2u);
+        EXPECT_EQ(ui.asked().at(1).buttons, mb::vbYesNo | mb::vbQuestion);
+        EXPECT_TRUE(ui.asked().at(1).title.isEmpty());
+        EXPECT_TRUE(ui.shownForms().empty()) << "neither the period dialog nor the archive";
+        EXPECT_FALSE(ui.progress().visible);
+        EXPECT_EQ(readFile(env.calendarFile()), before);
+    }
+    {
+        SCOPED_TRACE("No: the period dialog follows");
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbNo, kQuestionMarch).answerMsgBox(mb::vbNo, logbook);
+        ui.answerForm(kPeriodDialog, 0, [] { DialogResultFlag = period::Confirmed; });
+        ui.expectMessage(kClosingMarch);
+        EXPECT_EQ(run().end, ExportEnd::Exported);
+        EXPECT_EQ(ui.pendingAnswers(), 0u) << "the period dialog was shown";
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{kArchive});
+    }
+}
+
+TEST_F(CalendarExport, AnEntryCanFillTheBodyFromTheCarrierUnlessTheRowHasACrew)
+{
+    using calendar::CategoryStep;
+    profile.wholeCategories = {{{calendar::Prefix("FLT")}, "Flight", {CategoryStep::Category, CategoryStep::BodyFromAl}}};
+    fill(marchRows());
+    exportAnsweringYes();
+    const std::vector<QString> lines = calendarLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "FLT AAA BBB ZZ 101 | 2008-03-02 06:00 | 2008-03-02 07:10 | timed | Flight | ZZZ | CP ONE FO TWO | 2008-03-02");
+    EXPECT_EQ(lines[3], "FLT BBB AAA ZZ 102 | 2008-03-31 23:30 | 2008-04-01 01:45 | timed | Flight | ZZZ | ZZ | 2008-03-31");
+    EXPECT_EQ(lines[2], "SIM 04:00 h | 2008-03-03 08:00 | 2008-03-03 12:00 | timed | ZZZ | ZZZ |  | 2008-03-03")
+        << "no body from a row the entry does not match";
+}
+
+namespace {
+
+// Table DUTYTIME, a row a line: DATUM | Duty | DTBEG | DTEND | DT (hours) |
+// DTTRUE | REMARKS; "-" for Null.
+QStringList dutyTimes(const QString& database)
+{
+    db::Connection c;
+    db::Recordset rs;
+    if (!c.Open(database) || !rs.Open(c, QStringLiteral("SELECT * FROM DUTYTIME")))
+        return {QStringLiteral("?")};
+    const auto text = [&rs](const char* name, const QString& form) -> QString {
+        const basic::Variant v = rs.Field(QString::fromLatin1(name));
+        if (v.isNull())
+            return QStringLiteral("-");
+        if (form == QLatin1String("day"))
+            return basic::ToQDate(basic::CDate(v)).toString(QStringLiteral("yyyy-MM-dd"));
+        if (form == QLatin1String("time"))
+            return basic::ToQTime(basic::CDate(v)).toString(QStringLiteral("HH:mm"));
+        if (form == QLatin1String("hours"))
+            return QString::number(basic::CDate(v).serial * 24.0);
+        if (v.isBoolean())
+            return v.boolean() ? QStringLiteral("True") : QStringLiteral("False");
+        if (v.isNumber())
+            return v.number() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+        return v.isText() ? QLatin1Char('"') + v.text() + QLatin1Char('"') : QStringLiteral("?");
+    };
+    QStringList out;
+    for (; !rs.Eof(); rs.MoveNext())
+        out << QStringList{text("DATUM", "day"), text("Duty", ""), text("DTBEG", "time"), text("DTEND", "time"),
+                           text("DT", "hours"), text("DTTRUE", ""), text("REMARKS", "")}
+                   .join(QStringLiteral(" | "));
+    return out;
+}
+
+} // namespace
+
+TEST_F(CalendarExport, TheDutyTimeTransferReplacesThePeriodsRowsWhenAsked)
+{
+    profile.dutyTimeCodes = {"QFTT", "QFT", "SBSP"};
+    profile.dutyTimeDaysOff = {"OFF", "HP", "RF"};
+    const QString database = env.programFile(QStringLiteral("Roster.mdb"));
+    const auto keep = [&database](const char* day, const char* duty) {
+        db::Connection c;
+        ASSERT_TRUE(c.Open(database));
+        ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO DUTYTIME (DATUM, Duty) VALUES (?, ?)"),
+                              {basic::Variant(basic::ToDate(QDate::fromString(day, Qt::ISODate))),
+                               basic::Variant(QString::fromLatin1(duty))}));
+    };
+    fill({
+        {QDate(2008, 3, 1), "OFF"},
+        {QDate(2008, 3, 2), "QFT", nullptr, nullptr, nullptr, nullptr, "08:00", "17:00"},
+        {QDate(2008, 3, 3), "SBSP", nullptr, nullptr, nullptr, nullptr, "22:00", "06:00"},
+        {QDate(2008, 3, 4), "QFTT", nullptr, nullptr, nullptr, nullptr, "10:00", "10:00"},
+        {QDate(2008, 3, 4), "Off", nullptr, nullptr, nullptr, nullptr, "00:00", "00:00"},
+        {QDate(2008, 3, 5), "SBY", nullptr, nullptr, nullptr, nullptr, "06:00", "14:00"},
+    });
+    keep("2008-02-15", "before");
+    keep("2008-03-03", "inside");
+    const QString question = QStringLiteral("Möchten Sie die Arbeitszeiten vom 01.03.2008 bis 05.03.2008 übertragen?");
+    const QString exportQuestion =
+        QStringLiteral("Möchten Sie den Dienstplan vom 01.03.2008 bis 05.03.2008 nach Outlook übertragen?");
+    {
+        SCOPED_TRACE("No: the table stays, the export goes on");
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbNo, question).answerMsgBox(mb::vbYes, exportQuestion).expectMessage();
+        EXPECT_EQ(run().end, ExportEnd::Exported);
+        EXPECT_EQ(ui.asked().at(0).title, QStringLiteral("Duty Times"));
+        EXPECT_EQ(ui.asked().at(0).buttons, mb::vbYesNo | mb::vbQuestion);
+        EXPECT_EQ(dutyTimes(database), (QStringList{"2008-02-15 | \"before\" | - | - | - | False | -",
+                                                    "2008-03-03 | \"inside\" | - | - | - | False | -"}));
+    }
+    {
+        SCOPED_TRACE("Yes: the period's rows go, one row per listed code comes");
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbYes, question).answerMsgBox(mb::vbYes, exportQuestion).expectMessage();
+        EXPECT_EQ(run().end, ExportEnd::Exported);
+        EXPECT_EQ(dutyTimes(database), (QStringList{
+                                           "2008-02-15 | \"before\" | - | - | - | False | -",
+                                           "2008-03-01 | \"OFF\" | - | - | - | False | \"\"",
+                                           "2008-03-02 | \"QFT\" | 08:00 | 17:00 | 9 | True | \"\"",
+                                           "2008-03-03 | \"SBSP\" | 22:00 | 06:00 | 8 | True | \"\"",
+                                           "2008-03-04 | \"QFTT\" | 10:00 | 10:00 | 24 | True | \"\"",
+                                       }));
+    }
+}
+
+TEST_F(CalendarExport, TheLogbookQuestionAfterTheClosingMessage)
+{
+    profile.asksLogbookAtEnd = true;
+    fill(marchRows());
+    const QString logbook = QStringLiteral("Möchten Sie den Dienstplan in Ihr Airline-Vuviredi übertragen?");
+    for (const int answer : {mb::vbYes, mb::vbNo}) {
+        SCOPED_TRACE(answer == mb::vbYes ? "Yes: no archive dialog" : "No: the archive dialog");
+        test::ScriptedUserInterface ui;
+        ui.answerMsgBox(mb::vbYes, kQuestionMarch).expectMessage(kClosingMarch).answerMsgBox(answer, logbook);
+        EXPECT_EQ(run().end, ExportEnd::Exported);
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+        ASSERT_EQ(ui.asked().size(), 3u);
+        EXPECT_EQ(ui.asked().at(2).buttons, mb::vbYesNo | mb::vbQuestion);
+        EXPECT_EQ(ui.shownForms(), answer == mb::vbYes ? std::vector<QString>{} : std::vector<QString>{kArchive});
+    }
 }

@@ -68,7 +68,7 @@ QString PortalPage::text() const
 {
     QStringList lines = preamble;
     lines << QStringLiteral("<HTML><BODY>")
-          << (header.isEmpty() ? ScheduleHeader(first, first.addDays(days - 1)) : header);
+          << (header.isEmpty() ? ScheduleHeader(first, first.addDays(days - 1), headerTop) : header);
     lines << RowLabel(QStringLiteral("Date"), 40);
     for (int d = 0; d < days; ++d)
         lines << DayHeaderCell(first.addDays(d), firstLeft + 43 * d);

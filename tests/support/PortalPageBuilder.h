@@ -27,10 +27,11 @@ struct PortalPage {
     QStringList crewLines;
     // Lines before the header (a page title, say).
     QStringList preamble;
-    // The period's header line in place of ScheduleHeader's, and where the
-    // first day column stands.
+    // The period's header line in place of ScheduleHeader's, where the first
+    // day column stands, and the header's height.
     QString header;
     int firstLeft = 47;
+    int headerTop = 15;
 
     QString text() const;
     QByteArray bytes() const { return text().toUtf8(); }

@@ -54,8 +54,14 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
     default:
         break;
     }
-    if (rule.shape == CodeShape::SimDuty || rule.shape == CodeShape::Timed)
+    if (rule.shape == CodeShape::SimDuty || rule.shape == CodeShape::Timed) {
         s.TimedDutyOpen = true;
+        // The duty counts its own times: one waiting before it cannot move its start.
+        s.DutyStartAt = rule.startAt;
+        s.DutyTimes = 0;
+    }
+    if (rule.endsLeg)
+        s.LegOpen = false;
     io.NewRow(io.CurrentRosterDate);
     switch (rule.shape) {
     case CodeShape::Untimed:
@@ -104,6 +110,49 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
         s.DepTaken = false;
 }
 
+QString defaultCarrier(const LegForm& form)
+{
+    return form.carrierCodeIsDefault ? settings::Setup().txttlcal : form.defaultCarrier;
+}
+
+QString textOf(const Variant& v)
+{
+    return v.isText() ? v.text() : QString();
+}
+
+// The time a column of the row being written holds, when it holds one.
+std::optional<basic::Date> storedTime(const PortalImport& io, const QString& column)
+{
+    const Variant v = io.Get(column);
+    std::optional<basic::Date> t;
+    if (!v.isNull())
+        basic::ResumeNext([&] { t = basic::CDate(v); });
+    return t;
+}
+
+// The row being written gives way to a "CheckIn" row at `checkIn` and a row
+// that goes on with the leg: the last flight number's No, Off `legStart`,
+// and the departure already read, which would otherwise be lost with the
+// row's pending changes.
+void replaceByCheckIn(PortalImport& io, LegState& s, const std::optional<basic::Date>& checkIn,
+                      const std::optional<basic::Date>& legStart)
+{
+    const Variant dep = s.DepTaken ? io.Get(col::Dep) : Variant();
+    io.CancelRow();
+    io.NewRow(io.CurrentRosterDate);
+    io.Set(col::Typeac, Variant(QStringLiteral("CheckIn")));
+    io.Set(col::No, Variant(QString()));
+    io.Set(col::Dep, Variant(QString()));
+    io.SetTime(col::Off, checkIn);
+    io.SetTime(col::On, checkIn);
+    io.SaveRow();
+    io.NewRow(io.CurrentRosterDate);
+    io.Set(col::No, Variant(s.SavedNo));
+    io.SetTime(col::Off, legStart);
+    if (!dep.isNull())
+        io.Set(col::Dep, dep);
+}
+
 // The code of `rule` the cell holds; empty when none.
 QString matchedCode(const portal::Cell& c, const CodeRule& rule)
 {
@@ -133,6 +182,9 @@ void LegState::StartWalk()
     TransportRowOpen = false;
     PositioningClosed = false;
     LegTimeCount = 0;
+    CheckInWritten = false;
+    SavedNo.clear();
+    FirstStart.reset();
 }
 
 void LegState::EndWalk()
@@ -194,18 +246,20 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
     const auto rowOpen = [&s] { return (s.LegOpen || s.TransportRowOpen) && !s.TimedDutyOpen; };
     return {
         {QStringLiteral("flight number"),
-         [&io, &s] {
-             const portal::Cell c = io.cell();
-             const std::optional<QString> text = c.text();
-             const bool shortT = text && text->size() == 4 && c.at(1) == QLatin1String("T")
-                                 && c.first(4) != QLatin1String("TOFF");
-             return !s.TimedDutyOpen && c.at(1) != QLatin1String("(")
-                    && (Numeric(c.chars(1, 3)) || Numeric(c.chars(3, 5)) || c.first(3) == QLatin1String("CAR")
-                        || shortT);
-         },
          [&io, &s, f] {
              const portal::Cell c = io.cell();
              const std::optional<QString> text = c.text();
+             const bool shortT = text && text->size() == 4 && c.at(1) == QLatin1String("T")
+                                 && !f->shortNumberCodes.contains(c.first(4));
+             return !s.TimedDutyOpen && c.at(1) != QLatin1String("(")
+                    && (Numeric(c.chars(1, 3)) || Numeric(c.chars(3, 5)) || c.first(3) == QLatin1String("CAR")
+                        || shortT || (f->plusNumbers && c.at(1) == QLatin1String("+")));
+         },
+         [&io, &s, f] {
+             const portal::Cell c = io.cell();
+             std::optional<QString> text = c.text();
+             if (text && f->plusNumbers)
+                 text->remove(QLatin1Char('+'));
              s.LegClosed = false;
              io.NewRow(io.CurrentRosterDate);
              if (!f->numberCarrier.isEmpty() && c.first(2) == f->numberCarrier) {
@@ -215,8 +269,10 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              } else {
                  if (text)
                      io.Set(col::No, Variant(*text));
-                 io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->defaultCarrier : s.PendingCarrier));
+                 io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? defaultCarrier(*f) : s.PendingCarrier));
              }
+             s.SavedNo = textOf(io.Get(col::No));
+             s.FirstStart.reset();
              s.LegOpen = true;
              s.LegTimeCount = 0;
              s.DepTaken = false;
@@ -237,11 +293,11 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              return next();
          }},
         {QStringLiteral("station"),
-         [&io, rowOpen] {
+         [&io, rowOpen, f] {
              const portal::Cell c = io.cell();
              const std::optional<QString> text = c.text();
-             return text && basic::Trim(*text).size() == 3 && !Numeric(c.at(3)) && !Numeric(c.chars(1, 3))
-                    && rowOpen();
+             return text && basic::Trim(*text).size() == 3 && !f->notStations.contains(basic::Trim(*text))
+                    && !Numeric(c.at(3)) && !Numeric(c.chars(1, 3)) && rowOpen();
          },
          [&io, &s] {
              const QString station = io.cell().chars(1, 3);
@@ -249,6 +305,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  io.Set(col::Dest, Variant(station));
                  s.DepTaken = false;
                  s.DestTaken = true;
+                 s.FirstStart.reset();
              } else {
                  io.Set(col::Dep, Variant(station));
                  s.DepTaken = true;
@@ -268,8 +325,12 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              const std::optional<basic::Date> t = timeOfCell(io.cell());
              if (s.TimedDutyOpen) {
                  io.SetTime(col::Off, t);
-                 s.DutyEndPending = true;
-                 s.TimedDutyOpen = false;
+                 if (f->checkIn == LegForm::CheckIn::FirstOfDay)
+                     ++s.LegTimeCount;
+                 if (++s.DutyTimes >= s.DutyStartAt) {
+                     s.DutyEndPending = true;
+                     s.TimedDutyOpen = false;
+                 }
              } else if (s.DutyEndPending) {
                  io.SetTime(col::On, t ? std::optional(timeOfDay(*t)) : std::nullopt);
                  io.SaveRow();
@@ -278,6 +339,10 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  s.LegOpen = false;
              } else if (s.DestTaken) {
                  io.SetTime(col::On, t);
+                 if (f->arrivalStoresType) {
+                     io.Set(col::Typeac, Variant(settings::Setup().Text18));
+                     io.Set(col::Al, Variant(defaultCarrier(*f)));
+                 }
                  s.LegClosed = true;
                  s.DestTaken = false;
                  if (!f->arrivalType.isEmpty())
@@ -295,8 +360,30 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  return Flow::endLine();
              } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
                  io.SetTime(col::Off, t);
-                 if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
-                     io.SetTime(col::offbl, t);
+                 switch (f->checkIn) {
+                 case LegForm::CheckIn::None:
+                     if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
+                         io.SetTime(col::offbl, t);
+                     break;
+                 case LegForm::CheckIn::PerLeg:
+                     s.LegClosed = false;
+                     if (!s.FirstStart) {
+                         s.FirstStart = storedTime(io, col::Off);
+                         break;
+                     }
+                     // A second start before the destination: the first was the check-in.
+                     replaceByCheckIn(io, s, s.FirstStart, storedTime(io, col::Off));
+                     break;
+                 case LegForm::CheckIn::FirstOfDay: {
+                     s.LegClosed = false;
+                     const QString no = textOf(io.Get(col::No));
+                     if (s.LegTimeCount == 0 && !s.CheckInWritten && !no.isEmpty() && no != QLatin1String("CAR")) {
+                         replaceByCheckIn(io, s, t, std::nullopt);
+                         s.CheckInWritten = true;
+                     }
+                     break;
+                 }
+                 }
                  ++s.LegTimeCount;
                  if (s.StarredDeparture)
                      s.DestTaken = true;
@@ -319,7 +406,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          [&io, &s, f] {
              const settings::Store& setup = settings::Setup();
              s.LegClosed = false;
-             io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->defaultCarrier : s.PendingCarrier));
+             io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? defaultCarrier(*f) : s.PendingCarrier));
              s.PendingCarrier.clear();
              QString type;
              if (!f->closingType.isEmpty())
@@ -327,7 +414,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              else if (io.cell().first(2) == QLatin1String("(3"))
                  type = setup.Text19;
              else
-                 type = setup.Text18.startsWith(QLatin1Char('A')) ? setup.Text18 : f->fallbackType;
+                 type = setup.Text18.startsWith(QLatin1Char('A')) || f->fallbackType.isEmpty() ? setup.Text18
+                                                                                               : f->fallbackType;
              io.Set(col::Typeac, Variant(type));
              io.SaveRow();
              s.LegOpen = false;
@@ -356,7 +444,7 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
                              if (code.isEmpty() || (rule.shape == CodeShape::Stay && s.LegOpen))
                                  return next();
                              addCodeRow(io, s, rule, code);
-                             return next();
+                             return rule.endsLine ? Flow::endLine() : next();
                          }});
     }
     return steps;

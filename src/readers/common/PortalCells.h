@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/basic/Date.h"
 #include "readers/common/PortalReader.h"
 #include "readers/common/PortalSchedule.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The cell rules the crew-portal grids share. Reading down one day's column,
@@ -34,11 +36,16 @@ struct LegState {
     bool DutyEndPending = false;   // ... then for its end time
     bool SimRowOpen = false;       // a "SIM" row waits for its start time
     bool SimEndPending = false;    // ... then for its end time
+    int DutyStartAt = 1;           // the duty's start is its n-th time ...
+    int DutyTimes = 0;             // ... of which these have come
 
     // The walk part.
     bool TransportRowOpen = false;  // a transport row is being filled
     bool PositioningClosed = false; // a positioning leg has just been completed
     int LegTimeCount = 0;           // off-block times since the last flight number
+    bool CheckInWritten = false;    // the day's check-in row is written (LegForm::CheckIn::FirstOfDay)
+    QString SavedNo;                // the day's last flight number, for a row that replaces its row
+    std::optional<basic::Date> FirstStart; // the leg's first start time (LegForm::CheckIn::PerLeg)
 
     void StartWalk();
     // A row still waiting for its times stops waiting when the day's walk
@@ -68,10 +75,12 @@ struct LegForm {
     // A flight number beginning with this carrier gives the number without it
     // and the carrier at the leg's close.
     QString numberCarrier;
-    // The carrier of a flight without a carrier cell.
+    // The carrier of a flight without a carrier cell: this code, or the
+    // configured airline's two-letter code (CarrierCode) at the moment of use.
     QString defaultCarrier;
+    bool carrierCodeIsDefault = false;
     // The closing cell's type when it is no "(3" cell and aircraft type 1
-    // does not begin with "A".
+    // does not begin with "A"; empty: aircraft type 1 in any case.
     QString fallbackType;
     // Where the airline prints no aircraft of the user's: the type a leg
     // takes at its on-block time, and the closing cell's type in place of the
@@ -82,6 +91,23 @@ struct LegForm {
     // starts there; an airline without such a period keeps none.
     bool keepsFirstOffBlock = true;
     std::vector<TypeHint> hints;
+
+    // Which start time is a check-in of its own.
+    enum class CheckIn {
+        None,       // every start time is the Off; the leg's first is kept in offbl too (keepsFirstOffBlock)
+        PerLeg,     // a second start time before the leg's destination makes the first a "CheckIn" row
+        FirstOfDay, // the day's first start time after a flight number (not "CAR") is a "CheckIn" row
+    };
+    CheckIn checkIn = CheckIn::None;
+    // A flight number may begin with "+", and every "+" of it is dropped.
+    bool plusNumbers = false;
+    // Four-character cells beginning "T" that are a code, not a flight number.
+    QStringList shortNumberCodes{QStringLiteral("TOFF")};
+    // Three-letter cells that are never a station.
+    QStringList notStations;
+    // The arrival time stores aircraft type 1 and the default carrier; the
+    // closing cell replaces them, and a leg that no cell closes keeps them.
+    bool arrivalStoresType = false;
 };
 
 // The carrier and transport cells.
@@ -118,6 +144,9 @@ struct CodeRule {
     CodeText text = CodeText::Prefix;
     bool blankStations = false;  // AllDay: Dep and Dest the empty text
     bool clearsDepTaken = false; // the next station is a departure again
+    int startAt = 1;             // SimDuty, Timed: the start is the n-th time after the code
+    bool endsLeg = false;        // the leg being read is left open no longer
+    bool endsLine = false;       // no later step sees the cell
 };
 
 // The code cells, one step per rule, in order; each stands alone.
@@ -131,11 +160,13 @@ std::vector<LineStep> PortalCellSteps(PortalImport& io, LegState& s, const LegFo
 // Rules of a schedule page whose day walk is these cells in this order:
 // carrier and transport cells, the leg machine, the code cells, with the
 // airline's values; the leg state lives as long as the import. The airline
-// adds its passes after the walk.
+// adds its passes after the walk. The period header stands at one of
+// `headerTops`.
 class CellWalkRules : public ScheduleRules {
 public:
-    CellWalkRules(MonthNames months, const LegForm& legs, const std::vector<CodeRule>& codes)
-        : ScheduleRules(std::move(months)), legForm_(legs), codes_(codes)
+    CellWalkRules(MonthNames months, const LegForm& legs, const std::vector<CodeRule>& codes,
+                  QStringList headerTops = HeaderTops())
+        : ScheduleRules(std::move(months), std::move(headerTops)), legForm_(legs), codes_(codes)
     {
     }
 

@@ -29,32 +29,47 @@ int nameStart(const QString& line, const QStringList& marks)
     return start;
 }
 
-// One crew line; false when it addresses no rows.
-bool applyCrewLine(ReaderRows& io, const QString& line, const CrewListForm& form)
+// One crew line; false when it addresses no rows. `lastFlights` is the
+// flight list of the last line that named its own.
+bool applyCrewLine(ReaderRows& io, const QString& line, const CrewListForm& form, QStringList& lastFlights)
 {
     const int slash = Find(line, QStringLiteral("/"));
     const std::optional<basic::Date> date = CrewDate(line, slash);
-    const int names = nameStart(line, form.nameStarts);
+    int names = nameStart(line, form.nameStarts);
+    bool fallback = false;
+    for (qsizetype i = 0; names == 0 && i < form.fallbackNameStarts.size(); ++i)
+        if ((names = Find(line, form.fallbackNameStarts[i])))
+            fallback = true;
     if (!date || names == 0) {
         qCWarning(lcReaders, "Reader: a crew line without a readable date is skipped");
         return false;
     }
-    const QString crew = CrewText(Cut(line, names, int(line.size()) - names));
     const int scope = slash + 14;
-    if (Cut(line, scope, 3) == QLatin1String("All")) {
+    const bool wholeDay = Cut(line, scope, 3) == QLatin1String("All");
+    QString taken = fallback ? Cut(line, names, 2) + QLatin1Char(':') + line.mid(names + 2)
+                             : Cut(line, names, int(line.size()) - names);
+    const bool everyStart = std::all_of(form.nameStarts.begin(), form.nameStarts.end(),
+                                        [&](const QString& mark) { return Find(line, mark) != 0; });
+    if (fallback || (wholeDay && form.allListBlanksNeedEveryStart && !everyStart))
+        taken.remove(QStringLiteral("&nbsp;"));
+    const QString crew = CrewText(taken, form.spacedMarks);
+    if (wholeDay) {
         const QString sql = form.allFillsEmptyOnly
                                 ? QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ? AND Crew IS NULL")
                                 : QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?");
         WarnIfFailed(io.ReaderConnection.Execute(sql, {Variant(crew), Variant(*date)}), "crew list");
         return true;
     }
-    if (names <= scope) {
-        qCWarning(lcReaders, "Reader: a crew line without a readable flight list is skipped");
-        return false;
+    QStringList flights = lastFlights;
+    if (!fallback) {
+        if (names <= scope) {
+            qCWarning(lcReaders, "Reader: a crew line without a readable flight list is skipped");
+            return false;
+        }
+        QString numbers = Cut(line, scope, names - scope);
+        numbers.remove(QStringLiteral("&nbsp;"));
+        flights = lastFlights = numbers.split(QLatin1Char(','));
     }
-    QString numbers = Cut(line, scope, names - scope);
-    numbers.remove(QStringLiteral("&nbsp;"));
-    const QStringList flights = numbers.split(QLatin1Char(','));
     for (qsizetype i = 0; i < flights.size() && i < form.flightNumbers; ++i)
         WarnIfFailed(io.ReaderConnection.Execute(
                          QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ? AND [No] = ?"),
@@ -77,7 +92,7 @@ std::optional<basic::Date> CrewDate(const QString& line, int slash)
     return date;
 }
 
-QString CrewText(const QString& names)
+QString CrewText(const QString& names, const QStringList& spacedMarks)
 {
     QString text = names;
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
@@ -85,6 +100,8 @@ QString CrewText(const QString& names)
     text.replace(QLatin1Char('>'), QLatin1Char(':'));
     text.remove(QLatin1Char('*'));
     text.replace(QStringLiteral("&gt;"), QStringLiteral(":"));
+    for (const QString& mark : spacedMarks)
+        text.replace(mark, QLatin1Char(' ') + mark);
     text.remove(QStringLiteral("- "));
     return basic::Trim(text);
 }
@@ -97,11 +114,12 @@ void ReadPortalCrewLists(ReaderRows& io, const std::vector<portal::SearchLine>& 
     ui().progressSetText(modSprache::Text(329));
     ui().progressSetMaximum(lineCount);
     int counter = 0;
+    QStringList lastFlights;
     for (const portal::SearchLine& search : lines) {
         const bool crewLine =
             std::any_of(form.lineTests.begin(), form.lineTests.end(), [&](const MarkTest& t) { return passes(search, t); });
         if (crewLine)
-            Guarded([&] { return applyCrewLine(io, search.text(), form); }, false);
+            Guarded([&] { return applyCrewLine(io, search.text(), form, lastFlights); }, false);
         counter = counter < 32767 ? counter + 1 : counter;
         ui().progressSetValue(counter);
     }

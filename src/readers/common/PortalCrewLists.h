@@ -30,14 +30,24 @@ struct CrewListForm {
     std::vector<MarkTest> lineTests;
     // The marks that begin the names; the earliest one found wins.
     QStringList nameStarts;
+    // Marks tried in order when none of `nameStarts` is on the line: the
+    // names run from the mark, a colon after its two letters, to the line's
+    // end; a flight list named this way is the flights of the last list that
+    // named its own.
+    QStringList fallbackNameStarts;
+    // "&nbsp;" in an "All" list is a blank only when every mark of
+    // `nameStarts` is on the line; otherwise it is dropped.
+    bool allListBlanksNeedEveryStart = false;
+    // Marks that get a blank before them in the crew text.
+    QStringList spacedMarks;
     // An "All" list fills only rows without a crew; false: every row of its day.
     bool allFillsEmptyOnly = true;
     // How many numbers of a flight list are used.
     int flightNumbers = 6;
 };
 
-// The crew text of a names part.
-QString CrewText(const QString& names);
+// The crew text of a names part; `spacedMarks` get a blank before them.
+QString CrewText(const QString& names, const QStringList& spacedMarks = {});
 
 // The date dd/mm/yyyy around a crew line's first "/", at `slash`; nothing when
 // it does not read.

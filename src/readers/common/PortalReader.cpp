@@ -105,6 +105,7 @@ void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
     const WalkForm form = rules.Walk();
     const std::vector<WalkLine> page = AnalysePage(io.Page, io.Lines, form);
     const std::vector<LineStep> steps = rules.CellSteps(io);
+    const std::vector<LineStep> preSteps = rules.PreCellSteps(io);
     const qint64 first = basic::ToSeconds(io.RosterDays.front()) / kDay;
     const qint64 last = basic::ToSeconds(io.RosterDays.back()) / kDay;
     ui().progressSetMaximum(int(std::min<qint64>(last - first, 32767)));
@@ -115,7 +116,7 @@ void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
                              + basic::ShortDateFormat(basic::ToQDate(io.CurrentRosterDate)));
         io.DayIndex = 0;
         Guarded([&] { rules.BeforeDay(io); return true; }, false);
-        WalkDay(io, page, steps, form, turns);
+        WalkDay(io, page, steps, form, turns, preSteps);
         Guarded([&] { rules.AfterWalk(io); return true; }, false);
     }
 }
@@ -153,7 +154,7 @@ std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const std::v
 }
 
 void WalkDay(PortalImport& io, const std::vector<WalkLine>& page, const std::vector<LineStep>& steps,
-             const WalkForm& form, EventTurns& turns)
+             const WalkForm& form, EventTurns& turns, const std::vector<LineStep>& preSteps)
 {
     int personal = 0;
     unsigned lines = 0;
@@ -164,6 +165,13 @@ void WalkDay(PortalImport& io, const std::vector<WalkLine>& page, const std::vec
             turns.tick();
         if (w.personal && form.endAtPersonal > 0 && ++personal == form.endAtPersonal)
             break;
+        if (!preSteps.empty()) {
+            io.RosterLine = w.asRead;
+            io.Line = w.line;
+            io.CellPos = w.cellPos;
+            io.DivEndPos = w.divEndPos;
+            RunSteps(preSteps);
+        }
         if (w.cell) {
             io.GridStarted = true;
             // Every cell step acts only on a cell of the day being parsed.

@@ -129,6 +129,10 @@ public:
     // order; a step may end the line's tests (Flow::endLine). They capture the
     // rules object and `io`.
     virtual std::vector<LineStep> CellSteps(PortalImport& io) = 0;
+    // Steps that every line of the walk meets before the cell test, in the
+    // column the walk stands in or not (a step tests io.DayMatches() itself);
+    // `io` holds the line and its cell positions as for a cell line.
+    virtual std::vector<LineStep> PreCellSteps(PortalImport& io) { (void)io; return {}; }
     // Before and after each day's walk.
     virtual void BeforeDay(PortalImport& io) { (void)io; }
     virtual void AfterWalk(PortalImport& io) { (void)io; }
@@ -151,6 +155,6 @@ ImportOutcome RunPortalImport(PortalRules& rules);
 // from where the cursor stands; the steps run on the cells of that day. The
 // row still open when the walk ends is saved.
 void WalkDay(PortalImport& io, const std::vector<WalkLine>& page, const std::vector<LineStep>& steps,
-             const WalkForm& form, EventTurns& turns);
+             const WalkForm& form, EventTurns& turns, const std::vector<LineStep>& preSteps = {});
 
 } // namespace quillfare::readers

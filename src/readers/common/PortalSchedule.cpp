@@ -19,11 +19,16 @@ std::optional<basic::Date> dateOf(int year, int month, int day)
 
 } // namespace
 
-std::optional<PeriodHeader> ReadPeriodHeader(const QString& line)
+const QStringList& HeaderTops()
+{
+    static const QStringList tops{QStringLiteral("top:15px;"), QStringLiteral("top:30px;")};
+    return tops;
+}
+
+std::optional<PeriodHeader> ReadPeriodHeader(const QString& line, const QStringList& tops)
 {
     const portal::SearchLine search(line);
-    if (!search.contains(QStringLiteral("SCHEDULE"))
-        || !(search.contains(QStringLiteral("top:15px;")) || search.contains(QStringLiteral("top:30px;"))))
+    if (!search.contains(QStringLiteral("SCHEDULE")) || !search.containsAny(tops))
         return std::nullopt;
     QString h = line;
     h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
@@ -44,6 +49,13 @@ const MonthNames& MonthsWithMrz()
     static const MonthNames names{{"Jan", 1}, {"Feb", 2}, {"Mar", 3},  {"Mrz", 3},  {"Apr", 4},
                                   {"May", 5}, {"Jun", 6}, {"Jul", 7},  {"Aug", 8},  {"Sep", 9},
                                   {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
+    return names;
+}
+
+const MonthNames& EnglishMonths()
+{
+    static const MonthNames names{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},  {"May", 5},  {"Jun", 6},
+                                  {"Jul", 7}, {"Aug", 8}, {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
     return names;
 }
 
@@ -69,7 +81,7 @@ std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition
 
 void ScheduleRules::HeaderLine(const QString& line)
 {
-    const std::optional<PeriodHeader> header = ReadPeriodHeader(line);
+    const std::optional<PeriodHeader> header = ReadPeriodHeader(line, headerTops_);
     if (!header)
         return;
     if (header->startYear)

@@ -15,8 +15,7 @@
 // (">Dec20"); the year comes from the period.
 namespace quillfare::readers {
 
-// The period header: a line holding "SCHEDULE" and "top:15px;" or
-// "top:30px;". After "&nbsp;" became blanks, the period's first day stands
+// The period header: a line holding "SCHEDULE" and one of `tops`. After "&nbsp;" became blanks, the period's first day stands
 // at 14 characters after "SCHEDULE" (dd), its month at 17 (mm), its year at
 // 20 (yyyy). Nothing when the line is no header; a field that does not read
 // as a number is missing from the result.
@@ -24,7 +23,9 @@ struct PeriodHeader {
     std::optional<int> startYear;
     std::optional<basic::Date> periodStart;
 };
-std::optional<PeriodHeader> ReadPeriodHeader(const QString& line);
+// "top:15px;" and "top:30px;": the heights most portals print the header at.
+const QStringList& HeaderTops();
+std::optional<PeriodHeader> ReadPeriodHeader(const QString& line, const QStringList& tops = HeaderTops());
 
 // The month names of a portal's day headers, in the order they are tried,
 // each with its month.
@@ -35,6 +36,8 @@ struct MonthName {
 using MonthNames = std::vector<MonthName>;
 // "Jan" to "Dec" with the German "Mrz" after "Mar".
 const MonthNames& MonthsWithMrz();
+// "Jan" to "Dec" alone.
+const MonthNames& EnglishMonths();
 
 // The date of the day-header cell whose ">" stands at `markerPosition` of
 // `line` (without blanks at either end): the month from the three letters
@@ -46,11 +49,14 @@ const MonthNames& MonthsWithMrz();
 std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition, int periodStartYear,
                                          basic::Date rosterPeriodStart, const MonthNames& months);
 
-// Rules whose page names its period and days this way; the airline adds its
-// walk and passes.
+// Rules whose page names its period and days this way, the header at one of
+// `headerTops`; the airline adds its walk and passes.
 class ScheduleRules : public PortalRules {
 public:
-    explicit ScheduleRules(MonthNames months) : months_(std::move(months)) {}
+    explicit ScheduleRules(MonthNames months, QStringList headerTops = HeaderTops())
+        : months_(std::move(months)), headerTops_(std::move(headerTops))
+    {
+    }
 
     // A later header replaces an earlier one, field by field.
     void HeaderLine(const QString& line) override;
@@ -61,6 +67,7 @@ public:
 
 private:
     MonthNames months_;
+    QStringList headerTops_;
     std::optional<int> periodStartYear_;
     std::optional<basic::Date> rosterPeriodStart_;
 };

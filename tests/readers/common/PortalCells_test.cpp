@@ -40,18 +40,11 @@ const std::vector<CodeRule>& madeUpCodes()
     return codes;
 }
 
-// The leg values a test gives, kept as long as the rules that read them.
-struct HeldLegs {
-    LegForm held;
-};
-
-// The cell walk with those values; its days are headed ">Day01" in March 2013.
-class MadeUpCells final : private HeldLegs, public CellWalkRules {
+// The cell walk with those values (or a form changed from them); its days are
+// headed ">Day01" in March 2013.
+class MadeUpCells final : public CellWalkRules {
 public:
-    explicit MadeUpCells(LegForm legs = madeUpLegs())
-        : HeldLegs{std::move(legs)}, CellWalkRules(MonthsWithMrz(), held, madeUpCodes())
-    {
-    }
+    explicit MadeUpCells(const LegForm& legs = madeUpLegs()) : CellWalkRules(MonthsWithMrz(), legs, madeUpCodes()) {}
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
     void HeaderLine(const QString&) override {}
     bool HasPeriod() const override { return true; }
@@ -73,18 +66,13 @@ protected:
     }
     void TearDown() override { settings::Setup() = saved; }
 
-    // The rows of one day whose column reads `cells`, day row left out; `base`
-    // gives the types an airline without aircraft of the user's sets.
-    test::Rows column(const QStringList& cells, const LegForm& base = {})
+    // The rows of one day whose column reads `cells`, day row left out.
+    test::Rows column(const QStringList& cells, const LegForm& legs = madeUpLegs())
     {
-        LegForm legs = madeUpLegs();
-        legs.arrivalType = base.arrivalType;
-        legs.closingType = base.closingType;
         // The builder's page, its day header in the made-up airline's form.
         const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
         const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
-        auto rules = std::make_unique<MadeUpCells>(legs);
-        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::move(rules));
+        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>(legs));
         rows.erase(rows.begin());
         return rows;
     }
@@ -127,9 +115,9 @@ TEST_F(PortalCells, TheLegMachineTakesTheFormsValues)
 
 TEST_F(PortalCells, AnAirlineWithoutTheUsersTypesTypesItsLegsItself)
 {
-    LegForm base;
-    base.arrivalType = "Q100";
-    base.closingType = "Q200";
+    LegForm typed = madeUpLegs();
+    typed.arrivalType = "Q100";
+    typed.closingType = "Q200";
     const struct {
         const char* what;
         QStringList cells;
@@ -144,6 +132,6 @@ TEST_F(PortalCells, AnAirlineWithoutTheUsersTypesTypesItsLegsItself)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_ROWS(column(c.cells, base), test::parseRows(QString::fromUtf8(c.rows)));
+        EXPECT_ROWS(column(c.cells, typed), test::parseRows(QString::fromUtf8(c.rows)));
     }
 }

@@ -129,3 +129,34 @@ TEST(CrewText, MarksBecomeColonsAndMarkupGoes)
     EXPECT_EQ(CrewText("CP>A&nbsp;B, FO&gt;C*D - E</DIV"), "CP:A B, FO:CD E");
     EXPECT_EQ(CrewText("  CP>X  "), "CP:X");
 }
+
+TEST_F(CrewLists, FallbackMarksSpacedMarksAndBlanksOfADayList)
+{
+    CrewListForm f;
+    f.lineTests = {{{"Class="}, {"S5"}, {"CP", "FO", "SF"}}};
+    f.nameStarts = {"CP", "FO"};
+    f.fallbackNameStarts = {"SF"};
+    f.allListBlanksNeedEveryStart = true;
+    f.spacedMarks = {"SC:"};
+    struct Case {
+        const char* what;
+        QStringList lines;
+        QStringList crews;
+    } cases[] = {
+        {"a day list naming both pilots keeps its blanks",
+         {CrewLine(day, "All&nbsp;", "CP>A&nbsp;B FO>C&nbsp;D*SC:E")},
+         {"CP:A B FO:C D SC:E", "CP:A B FO:C D SC:E", "CP:A B FO:C D SC:E", "OLD CREW", "-"}},
+        {"a day list naming one pilot runs the names together",
+         {CrewLine(day, "All&nbsp;", "CP>A&nbsp;B")}, {"CP:AB", "CP:AB", "CP:AB", "OLD CREW", "-"}},
+        {"a list with a fallback mark alone: the last flight list's flights, the names to the line's end",
+         {CrewLine(day, "1234&nbsp;", "CP>A"), CrewLine(day, "1236&nbsp;", "SF>E&nbsp;F")},
+         {"-", "SF:EF:", "-", "OLD CREW", "-"}},
+        {"a fallback mark before any flight list addresses no flight", {CrewLine(day, "1234&nbsp;", "SF>E")},
+         {"-", "-", "-", "OLD CREW", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshRows();
+        EXPECT_EQ(crews(c.lines, f), c.crews);
+    }
+}

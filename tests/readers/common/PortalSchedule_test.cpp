@@ -11,10 +11,7 @@ using namespace quillfare::readers;
 
 TEST(PortalSchedule, ADayHeaderNamesAMonthOfTheAirlinesList)
 {
-    MonthNames english;
-    for (const MonthName& m : MonthsWithMrz())
-        if (m.name != QLatin1String("Mrz"))
-            english.push_back(m);
+    const MonthNames& english = EnglishMonths();
     const basic::Date start = basic::ToDate(QDate(2013, 1, 1));
     const QString mrz = QStringLiteral("<DIV>Mrz05</DIV>");
     EXPECT_EQ(ParseMonthDay(mrz, 5, 2013, start, MonthsWithMrz()), basic::ToDate(QDate(2013, 3, 5)));
