@@ -68,11 +68,12 @@ void FuzzReader(const World& world, const QByteArray& text, QLatin1String workFi
         const FileTree before = Snapshot(world.root, isDatabase);
         const Table tableBefore = dienstplan();
         const readers::ImportOutcome outcome = import();
-        // A page that names no period is turned away with a message, and the
-        // roster the user had stays as it was.
-        Require(outcome == readers::ImportOutcome::Imported || outcome == readers::ImportOutcome::NoPeriod,
-                "the import did not read its work file");
-        if (outcome == readers::ImportOutcome::NoPeriod)
+        // A page that names no period, or that cannot be read as a page, is
+        // turned away with a message, and the roster the user had stays.
+        const bool turnedAway =
+            outcome == readers::ImportOutcome::NoPeriod || outcome == readers::ImportOutcome::NoText;
+        Require(outcome == readers::ImportOutcome::Imported || turnedAway, "the import did not read its work file");
+        if (turnedAway)
             Require(dienstplan() == tableBefore, "a roster turned away changed table Dienstplan");
         requireOnlyTheDatabaseWritten(before, Snapshot(world.root, isDatabase));
         return dienstplan();

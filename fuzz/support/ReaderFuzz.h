@@ -24,8 +24,8 @@
 //
 // What every input must keep, checked after each import:
 // - the import reads the text to its end (outcome Imported), or turns away a
-//   roster that names no period (outcome NoPeriod) with table Dienstplan as it
-//   was; the table can be read afterwards;
+//   roster that names no period or cannot be read as a page (NoPeriod,
+//   NoText) with table Dienstplan as it was; the table can be read afterwards;
 // - it writes nothing but the database: no other file in the world appears
 //   or changes (the work files may go);
 // - nothing outlives an import: the same text read again by fresh rules gives
