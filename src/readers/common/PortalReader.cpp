@@ -19,6 +19,7 @@ namespace {
 
 constexpr qint64 kDay = 24 * 60 * 60;
 
+
 void deleteWorkFiles(std::initializer_list<QLatin1String> names)
 {
     for (const QLatin1String name : names)
@@ -96,7 +97,10 @@ std::vector<basic::Date> rosterDays(db::Connection& connection)
 }
 
 // The day loop: every calendar day from the first to the last day-row date
-// is parsed once.
+// is parsed once. Only a day with a day row has a column on the page, so only
+// its walk can meet a cell of its own; a day between them gets its hooks but
+// no walk of the page, else a page whose headers lie years apart took a page
+// walk per calendar day (minutes).
 void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
 {
     io.RosterDays = rosterDays(io.ReaderConnection);
@@ -108,15 +112,24 @@ void parseDays(PortalImport& io, PortalRules& rules, EventTurns& turns)
     const std::vector<LineStep> preSteps = rules.PreCellSteps(io);
     const qint64 first = basic::ToSeconds(io.RosterDays.front()) / kDay;
     const qint64 last = basic::ToSeconds(io.RosterDays.back()) / kDay;
+    std::vector<qint64> walked;
+    walked.reserve(io.RosterDays.size());
+    for (const basic::Date& d : io.RosterDays)
+        walked.push_back(basic::ToSeconds(d) / kDay);
+    auto nextWalked = walked.cbegin();
     ui().progressSetMaximum(int(std::min<qint64>(last - first, 32767)));
     for (qint64 day = first; day <= last; ++day) {
         io.CurrentRosterDate = basic::FromSeconds(day * kDay);
-        ui().progressSetValue(int(std::min<qint64>(day - first, 32767)));
-        ui().progressSetText(modSprache::Text(208) + QLatin1Char(' ')
-                             + basic::ShortDateFormat(basic::ToQDate(io.CurrentRosterDate)));
         io.DayIndex = 0;
         Guarded([&] { rules.BeforeDay(io); return true; }, false);
-        WalkDay(io, page, steps, form, turns, preSteps);
+        while (nextWalked != walked.cend() && *nextWalked < day)
+            ++nextWalked;
+        if (nextWalked != walked.cend() && *nextWalked == day) {
+            ui().progressSetValue(int(std::min<qint64>(day - first, 32767)));
+            ui().progressSetText(modSprache::Text(208) + QLatin1Char(' ')
+                                 + basic::ShortDateFormat(basic::ToQDate(io.CurrentRosterDate)));
+            WalkDay(io, page, steps, form, turns, preSteps);
+        }
         Guarded([&] { rules.AfterWalk(io); return true; }, false);
     }
 }

@@ -64,6 +64,14 @@ public:
              }},
         };
     }
+    // Counts the walks of the page: every walk passes its first line once.
+    std::vector<LineStep> PreCellSteps(PortalImport& io) override
+    {
+        return {{"walks", [&io] { return io.Line == "<HTML>"; }, [this] {
+                     ++walks;
+                     return Flow::next();
+                 }}};
+    }
     void BeforeDay(PortalImport& io) override { calls << "day " + basic::ToQDate(io.CurrentRosterDate).toString("dd"); }
     void AfterWalk(PortalImport&) override { calls << "walked"; }
     void PostPasses(PortalImport&) override { calls << "post passes"; }
@@ -74,6 +82,7 @@ public:
     WalkForm form;
     QStringList log;   // the cells each day's steps saw
     QStringList calls; // the hooks, in order
+    int walks = 0;
 };
 
 QString dayHeader(int day, int left)
@@ -243,6 +252,9 @@ TEST_F(PortalFrame, DayRowsThenEveryCalendarDayOnceThenThePasses)
     EXPECT_EQ(rows, (QStringList{"2013-03-05 -", "2013-03-03 -", "2013-03-05 -", "2013-03-08 -", "2013-03-03 OPEN"}));
     EXPECT_EQ(rules.calls, (QStringList{"day 03", "walked", "day 04", "walked", "day 05", "walked", "day 06", "walked",
                                         "day 07", "walked", "day 08", "walked", "post passes", "crew", "after crew"}));
+    // Only a day with a day row has a column: the days between get their
+    // hooks, but the page is walked for 03, 05 and 08 alone.
+    EXPECT_EQ(rules.walks, 3);
 
     EXPECT_TRUE(ui.progress().visible) << "the export takes the progress window over";
     EXPECT_EQ(ui.progress().value, 0);
