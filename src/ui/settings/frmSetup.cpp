@@ -491,8 +491,11 @@ void frmSetup::bindEdits()
         {txtciof, &Store::txtciof},   {txtcoof, &Store::txtcoof},       {txtcisim, &Store::txtcisim},
         {txtcosim, &Store::txtcosim}, {txtbetreff, &Store::txtbetreff},
     };
-    for (const auto& [edit, member] : bound)
+    for (const auto& [edit, field] : bound) {
+        // A structured binding is no variable clang 14 lets a lambda capture.
+        QString Store::*const member = field;
         connect(edit, &QLineEdit::textEdited, this, [member](const QString& text) { Setup().*member = text; });
+    }
 
     connect(chklcl, &QCheckBox::clicked, this, [](bool on) { Setup().chklcl = on ? 1 : 0; });
     connect(Check1, &QCheckBox::clicked, this, [](bool on) { Setup().Check1 = on; });
