@@ -63,7 +63,8 @@ int RosterPickAnswers::showForm(const QString& name, bool)
     return 0;
 }
 
-ImportWorld::ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines)
+ImportWorld::ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines, const RosterPdf& form)
+    : option(form.option)
 {
     settings::Setup().Combo1 = airline;
     settings::Setup().txttlc = QStringLiteral("ABC");
@@ -71,7 +72,7 @@ ImportWorld::ImportWorld(const QString& airline, const QList<QByteArray>& roster
     answers.rosterFile = QStringLiteral("roster.pdf");
     answers.rosterFolder = path("rosters");
     pdf = QDir(answers.rosterFolder).filePath(answers.rosterFile);
-    writeFile(pdf, test::minimalPdf(rosterLines));
+    writeFile(pdf, form.monospaced ? test::monospacedPdf(rosterLines) : test::minimalPdf(rosterLines));
 }
 
 QByteArray GridDay(const QDate& day)
@@ -117,7 +118,7 @@ void ConversionAlone(benchmark::State& state, ImportWorld& world)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const converter::Result result = converter::Convert(QStringLiteral("-raw"), world.pdf, txt);
+        const converter::Result result = converter::Convert(world.option, world.pdf, txt);
         totalNs += timer.nsecsElapsed();
         if (!result.ok()) {
             skip(state, "the conversion failed: " + result.detail);
@@ -160,21 +161,22 @@ void WholeImport(benchmark::State& state, ImportWorld& world, int items)
 
 } // namespace
 
-void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items)
+void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items,
+                              const RosterPdf& form)
 {
-    benchmark::RegisterBenchmark("BM_PdftotextAlone", [airline, roster](benchmark::State& state) {
-        ImportWorld world(airline, roster());
+    benchmark::RegisterBenchmark("BM_PdftotextAlone", [airline, roster, form](benchmark::State& state) {
+        ImportWorld world(airline, roster(), form);
         PdftotextAlone(state, world);
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((QByteArray("BM_") + name + "ConversionAlone").constData(),
-                                 [airline, roster](benchmark::State& state) {
-                                     ImportWorld world(airline, roster());
+                                 [airline, roster, form](benchmark::State& state) {
+                                     ImportWorld world(airline, roster(), form);
                                      ConversionAlone(state, world);
                                  })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((QByteArray("BM_") + name + "Import").constData(),
-                                 [airline, roster, items](benchmark::State& state) {
-                                     ImportWorld world(airline, roster());
+                                 [airline, roster, items, form](benchmark::State& state) {
+                                     ImportWorld world(airline, roster(), form);
                                      WholeImport(state, world, items);
                                  })
         ->Unit(benchmark::kMillisecond);

@@ -31,11 +31,19 @@ public:
     int showForm(const QString& name, bool modal) override;
 };
 
+// How the roster's PDF is drawn and converted: single-blank Helvetica lines
+// read "-raw", or Courier lines read column for column with the airline's
+// option.
+struct RosterPdf {
+    bool monospaced = false;
+    QString option = QStringLiteral("-raw");
+};
+
 // A benchmark world (BenchWorld) with a user of `airline` whose code is ABC,
 // the local-time shift off, and the roster PDF made of `rosterLines`.
 class ImportWorld {
 public:
-    ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines);
+    ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines, const RosterPdf& form = {});
 
     QString path(const char* relative) const { return base.path(relative); }
     QString calendarFile() const { return base.calendarFile(); }
@@ -43,6 +51,7 @@ public:
     RosterPickAnswers answers;
     BenchWorld base{"Europe/Vienna", answers};
     QString pdf;
+    QString option;
 };
 
 // The day's name as the weekday grids print it: "Mon03".
@@ -53,6 +62,7 @@ QByteArray GridDay(const QDate& day);
 // BM_<name>ConversionAlone, the in-process conversion, and BM_<name>Import,
 // the whole import, with `items` the calendar items one import writes. Their
 // counter "x_pdftotext" is their mean time over pdftotext's.
-void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items);
+void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items,
+                              const RosterPdf& form = {});
 
 } // namespace quillfare::bench

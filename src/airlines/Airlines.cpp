@@ -17,6 +17,8 @@
 #include "airlines/ezy/modEZY.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
+#include "airlines/hda/kalenderHDA.h"
+#include "airlines/hda/modHDA.h"
 #include "airlines/hlf/kalenderHLF.h"
 #include "airlines/hlf/modHLF.h"
 #include "airlines/kis/kalenderKIS.h"
@@ -66,6 +68,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("EZY"), QStringLiteral("ReadEzyRoster"), &ezy::ReadEzyRoster, QStringLiteral("kalenderEZY"),
          &ezy::KalenderEzyProfile},
+
+        {QStringLiteral("HDA"), QStringLiteral("ReadHdaRoster"), &hda::ReadHdaRoster, QStringLiteral("kalenderHDA"),
+         &hda::KalenderHdaProfile},
 
         {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
          &hlf::KalenderHlfProfile},

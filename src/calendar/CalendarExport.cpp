@@ -270,7 +270,7 @@ ExportOutcome ExportRun::whole()
             }
     // The calendar is opened only when there is something to write into it.
     std::optional<pim::CalendarError> calendarFailure;
-    if (first.isValid()) {
+    if (first.isValid() && !profile_.archivesOnly) {
         calendarFailure = openCalendar();
         if (calendarFailure)
             lastFailure_ = calendarFailure->message();
@@ -286,6 +286,14 @@ ExportOutcome ExportRun::whole()
     }
     PeriodStart = first;
     PeriodEnd = last;
+    if (profile_.archivesOnly) {
+        closeProgress();
+        ui().hideForm(kPeriodDialog);
+        ui().showForm(kArchiveDialog, false);
+        outcome_.end = ExportEnd::Archived;
+        outcome_.rows = int(rows->size());
+        return outcome_;
+    }
     // The duty times go to the database whatever becomes of the calendar.
     TransferDutyTimes(connection_, profile_, PeriodStart, PeriodEnd);
     if (calendarFailure) {

@@ -59,6 +59,7 @@ enum class ExportEnd {
     DeletedOnly,     // the period dialog's "Löschen": text 139
     Cancelled,       // the period dialog was cancelled: nothing changed
     Failed,          // the calendar could not be opened, changed or saved: the user was told what was done
+    Archived,        // a profile that archives only: the archive dialog, the calendar untouched
 };
 
 struct ExportOutcome {

@@ -159,6 +159,13 @@ struct ExportProfile {
     // roster archive.
     bool closesWithArchiveDialog = true;
 
+    // A roster that is filed, never exported: once its rows and their period
+    // are read, the progress window closes, the period dialog goes and the
+    // archive dialog is offered, without a question; the calendar is neither
+    // opened nor changed. Without rows the export ends as for any roster
+    // (text 127).
+    bool archivesOnly = false;
+
     // On "No" to the export question, a second question first offers the
     // roster to the airline's logbook (text 131): "Yes" hides the progress
     // window and ends, "No" goes on to the period dialog.

@@ -21,7 +21,6 @@ const QSet<QString> notYetBuilt{
     "ETD",
     "GFA",
     "GMI",
-    "HDA",
     "LTU",
     "LUX",
     "NLY",

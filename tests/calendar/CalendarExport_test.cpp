@@ -219,6 +219,38 @@ TEST_F(CalendarExport, AProfileWithoutTheArchiveDialogEndsAtTheClosingMessage)
     EXPECT_TRUE(ui.shownForms().empty());
 }
 
+// A roster that is only filed: its period is read, the archive dialog is
+// offered, and neither a question nor the calendar is touched; one without
+// rows still ends in text 127.
+TEST_F(CalendarExport, AnArchiveOnlyProfileOffersTheArchiveAndLeavesTheCalendar)
+{
+    profile.archivesOnly = true;
+    addItem("Mine", at(2008, 3, 2, 9), at(2008, 3, 2, 10), "ZZZ", false, QDate(2008, 3, 2));
+    const std::vector<QString> before = calendarLines();
+    const QByteArray file = readFile(env.calendarFile());
+    fill(marchRows());
+    {
+        test::ScriptedUserInterface ui;
+        ui.progressShow("ZZZ");
+        const ExportOutcome outcome = run();
+        EXPECT_EQ(outcome.end, ExportEnd::Archived);
+        EXPECT_EQ(outcome.written, 0);
+        EXPECT_TRUE(ui.asked().empty());
+        EXPECT_EQ(ui.shownForms(), std::vector<QString>{kArchive});
+        EXPECT_FALSE(ui.progress().visible);
+        EXPECT_EQ(PeriodStart, QDate(2008, 3, 1));
+        EXPECT_EQ(PeriodEnd, QDate(2008, 3, 31));
+    }
+    EXPECT_EQ(calendarLines(), before);
+    EXPECT_EQ(readFile(env.calendarFile()), file);
+
+    clearTable();
+    test::ScriptedUserInterface ui;
+    ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten! Überprüfen Sie die Einstellungen im Setup!"));
+    EXPECT_EQ(run().end, ExportEnd::NothingToExport);
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSetup});
+}
+
 TEST_F(CalendarExport, TheQuestionUsesTheConfiguredLanguageAndShortDateForm)
 {
     basic::setShortDateLocale(QLocale(QStringLiteral("en_US")));

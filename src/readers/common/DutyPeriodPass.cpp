@@ -37,6 +37,16 @@ MinutePair pairOf(const QString& typeac)
     return {&S::txtcia, &S::txtcoa}; // AirlineCheckMinutes
 }
 
+MinutePair pairOf(const DutyPeriodForm& form, const QString& typeac)
+{
+    using S = settings::Store;
+    if (form.taxiTrainKinds.isEmpty())
+        return pairOf(typeac);
+    if (form.taxiTrainKinds.contains(typeac))
+        return {&S::txtcip, &S::txtcop};
+    return {&S::txtcia, &S::txtcoa};
+}
+
 std::optional<Date> dateOf(const Variant& v)
 {
     if (v.isNull())
@@ -84,6 +94,7 @@ struct DutyDay {
     std::optional<Date> firstOff, firstOffbl, lastOn;
     QString firstKind, lastKind;
     Variant lastDest;
+    bool started = false, ended = false; // a row gave the start, the end
 };
 
 // The selection of the duty rows, of one day or (without one) of every day
@@ -119,7 +130,7 @@ DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFi
 
 // Every day's first and last duty row, in the order of the days: one look-up
 // for the whole roster instead of one a day.
-std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes, const DutyKinds& kinds)
+std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes, const DutyKinds& kinds, bool timedOnly)
 {
     std::vector<DutyDay> days;
     const DutyRows all = dutySelection(std::nullopt, aircraftTypes, false, kinds);
@@ -137,17 +148,27 @@ std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes, con
         if (!day)
             continue;
         if (days.empty() || days.back().day != *day) {
-            DutyDay first;
-            first.day = *day;
-            first.firstOff = dateOf(rows.Field(col::Off));
-            first.firstOffbl = dateOf(rows.Field(col::offbl));
-            first.firstKind = text(col::Typeac);
-            days.push_back(first);
+            DutyDay next;
+            next.day = *day;
+            days.push_back(next);
         }
-        days.back().lastOn = dateOf(rows.Field(col::On));
-        days.back().lastKind = text(col::Typeac);
-        days.back().lastDest = rows.Field(col::Dest);
+        DutyDay& d = days.back();
+        const std::optional<Date> off = dateOf(rows.Field(col::Off));
+        if (!d.started && (!timedOnly || off)) {
+            d.started = true;
+            d.firstOff = off;
+            d.firstOffbl = dateOf(rows.Field(col::offbl));
+            d.firstKind = text(col::Typeac);
+        }
+        const std::optional<Date> on = dateOf(rows.Field(col::On));
+        if (!timedOnly || on) {
+            d.ended = true;
+            d.lastOn = on;
+            d.lastKind = text(col::Typeac);
+            d.lastDest = rows.Field(col::Dest);
+        }
     }
+    std::erase_if(days, [](const DutyDay& d) { return !d.started && !d.ended; });
     return days;
 }
 
@@ -217,13 +238,24 @@ std::optional<int> CheckOutMinutes(const QString& typeac)
     return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkOut);
 }
 
+DutyPeriodForm TaxiTrainDutyPeriodForm(const QString& code)
+{
+    DutyPeriodForm form;
+    form.code = code;
+    form.kinds = {{"DH", "DB", "TX", "IT", "SIX"}, {}};
+    form.taxiTrainKinds = {"DH", "IT", "BUS", "TX", "DB", "SIX"};
+    form.start = DutyPeriodForm::Start::OffLessCheckIn;
+    form.copyDayCrew = false;
+    return form;
+}
+
 void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
 {
     // Days without duty rows write nothing; the crew of a day is copied
     // before its rows are added, so the look-ups taken first stay true.
     const std::set<double> withCrew = form.copyDayCrew ? crewDays(io.ReaderConnection) : std::set<double>();
     const QString airlinePair; // a row of no kind of its own takes the airline's pair
-    for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes, form.kinds)) {
+    for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes, form.kinds, form.timedRowsOnly)) {
         const Date day = d.day;
         const DutyDay* duty = &d;
         if (withCrew.count(day.serial))
@@ -235,10 +267,12 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
         std::optional<Date> start;
         if (form.start == DutyPeriodForm::Start::Offbl)
             start = duty->firstOffbl ? duty->firstOffbl : duty->firstOff;
-        else if (const auto minutes = CheckInMinutes(firstKind); minutes && duty->firstOff)
+        else if (const auto minutes = portal::WholeNumber(settings::Setup().*pairOf(form, firstKind).checkIn);
+                 minutes && duty->firstOff)
             start = before(*duty->firstOff, *minutes);
         std::optional<Date> end;
-        if (const auto minutes = CheckOutMinutes(lastKind); minutes && duty->lastOn)
+        if (const auto minutes = portal::WholeNumber(settings::Setup().*pairOf(form, lastKind).checkOut);
+            minutes && duty->lastOn)
             end = timeOfDayAfter(*duty->lastOn, *minutes);
 
         auto addRow = [&](const QString& code, std::optional<Date> off, std::optional<Date> on, bool duration) {

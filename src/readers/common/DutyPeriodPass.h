@@ -68,6 +68,15 @@ struct DutyPeriodForm {
     // Every kind of duty takes the airline's check-in and check-out minutes,
     // not the pair of its kind.
     bool airlineMinutesForEveryKind = false;
+    // Not empty: these kinds (compared exactly) take the taxi/train pair and
+    // every other kind, simulator rows included, the airline pair, in place
+    // of the pair each kind has of its own.
+    QStringList taxiTrainKinds;
+    // The duty starts at the earliest duty row that has an Off and ends at
+    // the latest that has an On; a day whose duty rows have neither gets no
+    // rows. Otherwise the first and the last duty row decide, with or
+    // without times.
+    bool timedRowsOnly = false;
     // Where the duty starts: the first duty row's first off-block time
     // (offbl; its Off when it has none), or its Off less the check-in
     // minutes. A check-in before midnight lies on the evening before: the
@@ -87,6 +96,13 @@ struct DutyPeriodForm {
     // row without a Dest gives none.
     QString stayCode;
 };
+
+// The duty period `code` of the airlines whose transport legs ("DH", "IT",
+// "BUS", "TX", "DB", "SIX") take the taxi/train minutes and every other duty,
+// simulators included, the airline's: the duty rows are the user's aircraft
+// types 1 to 4, "DH", "DB", "TX", "IT", "SIX" and the codes ending in "SIM";
+// it starts at the first Off less the check-in minutes; no crew is copied.
+DutyPeriodForm TaxiTrainDutyPeriodForm(const QString& code);
 
 // For every calendar day from the first to the last Datum of the table with
 // duty rows: the crew copy, then the rows of `form`. The duty ends at the

@@ -14,17 +14,22 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quillfare::readers {
 
 using basic::Variant;
 
 namespace {
 
-void deleteWorkFiles()
+void deleteWorkFiles(bool keepText = false)
 {
-    for (const QLatin1String name : {files::workfile::Pdf, files::workfile::Text})
+    for (const QLatin1String name : {files::workfile::Pdf, files::workfile::Text}) {
+        if (keepText && name == files::workfile::Text)
+            continue;
         if (!files::DeleteFile(files::ProgramFile(name)))
             qCWarning(lcReaders, "Reader: %s could not be deleted", name.data());
+    }
 }
 
 } // namespace
@@ -49,10 +54,10 @@ LineStep SkipRuleStep(const GridImport& io)
             [] { return Flow::endLine(); }};
 }
 
-void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream)
+int ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream, int lineCount)
 {
     EventTurns turns(io.ReaderConnection);
-    int parsedLineCount = 0;
+    int parsedLineCount = lineCount;
     while (!stream.AtEndOfStream()) {
         ui().progressSetValue(parsedLineCount);
         turns.tick();
@@ -65,6 +70,7 @@ void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextS
         if (textEnded)
             break;
     }
+    return parsedLineCount;
 }
 
 ImportOutcome RunGridImport(GridRules& rules)
@@ -100,12 +106,17 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
 
     const QString code = rules.AirlineCode();
     ui().progressShow(code);
-    ui().progressSetMaximum(*lineCount);
+    const int passes = std::max(1, rules.Passes());
+    ui().progressSetMaximum(std::min(*lineCount * passes, 32767));
     ui().progressSetText(modSprache::Text(142));
 
-    const std::vector<LineStep> steps = rules.Steps(io);
-    ParseLines(steps, io, stream);
+    int parsed = ParseLines(rules.Steps(io), io, stream);
     stream.Close();
+    for (int pass = 1; pass < passes; ++pass) {
+        files::TextStream again(textPath);
+        parsed = ParseLines(rules.PassSteps(io, pass), io, again, parsed);
+        again.Close();
+    }
 
     // What the text left open is saved, not lost.
     Guarded([&] { rules.AtEnd(io); return true; }, false);
@@ -116,7 +127,7 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
 
     ui().progressSetText(QString());
     ui().progressSetValue(0);
-    deleteWorkFiles();
+    deleteWorkFiles(rules.KeepsText());
     return ImportOutcome::Imported;
 }
 

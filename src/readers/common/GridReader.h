@@ -55,6 +55,19 @@ public:
     virtual QString ConverterOption() const { return QStringLiteral("-raw"); }
     // The line dispatch, in order. Steps capture the rules object and `io`.
     virtual std::vector<LineStep> Steps(GridImport& io) = 0;
+    // How many times the text is read, each time from its first line (a
+    // printout whose blocks stand side by side is read once per block); the
+    // progress bar's maximum covers them all. A step ending the text ends its
+    // pass.
+    virtual int Passes() const { return 1; }
+    // The dispatch of pass `pass`; the first pass is Steps.
+    virtual std::vector<LineStep> PassSteps(GridImport& io, int pass)
+    {
+        return pass == 0 ? Steps(io) : std::vector<LineStep>{};
+    }
+    // "Dienstplan.txt" stays in the program folder after the import, until
+    // the next import's dispatch removes it; "Dienstplan.pdf" goes all the same.
+    virtual bool KeepsText() const { return false; }
     // After the last line: what the airline still holds open (a pending
     // legend entry, say). The frame saves a still-open row afterwards.
     virtual void AtEnd(GridImport& io) { (void)io; }
@@ -80,8 +93,9 @@ ImportOutcome ReadConvertedRoster(GridRules& rules);
 
 // The parse loop: every line of `stream` through `steps`, driving the progress
 // bar and yielding to the event loop once per line, up to the end of the
-// stream or the line whose step ends the text.
-void ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream);
+// stream or the line whose step ends the text. The bar goes on from
+// `lineCount`; returns where it stands at the end.
+int ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream, int lineCount = 0);
 
 // The line counter the progress bar shows: 16 bits, it stays at 32767.
 inline int NextLineCount(int count) { return count < 32767 ? count + 1 : count; }

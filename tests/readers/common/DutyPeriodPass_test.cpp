@@ -202,6 +202,52 @@ TEST_F(DutyPeriodPass, KindsAirlineMinutesAndHotelNights)
     EXPECT_EQ(added(1), (QStringList{"01 FDZ 09:00 14:30 05:30 Std.", "01 Stay 00:00 00:00 FRA"}));
 }
 
+// A form that names its taxi/train kinds: they take txtcip/txtcop, every
+// other kind the airline pair, whatever pair it would have of its own.
+TEST_F(DutyPeriodPass, TaxiTrainKindsAndTheAirlinePairForTheRest)
+{
+    DutyPeriodForm form = TaxiTrainDutyPeriodForm("FDZ");
+    settings::Store& s = settings::Setup();
+    s.txtcip = "50";
+    s.txtcop = "10";
+    s.txtciof = s.txtcisim = "90";
+    s.txtcoof = s.txtcosim = "45";
+    const PeriodCase cases[] = {
+        {"IT first: taxi/train check-in", {{1, "IT", nullptr, "06:00", "07:00"}, {1, "A320", "KA", "08:00", "09:00"}},
+         {"01 FDZ 05:10 09:30 04:20 Std."}},
+        {"TX last: taxi/train check-out", {{1, "A320", "KA", "06:00", "08:00"}, {1, "TX", nullptr, "10:00", "12:00"}},
+         {"01 FDZ 05:00 12:10 07:10 Std."}},
+        {"a simulator row takes the airline pair", {{1, "B737 SIM", nullptr, "10:00", "14:00"}},
+         {"01 FDZ 09:00 14:30 05:30 Std."}},
+        {"SIX alone", {{1, "SIX", nullptr, "10:00", "11:00"}}, {"01 FDZ 09:10 11:10 02:00 Std."}},
+        {"standby and other codes are no duty", {{1, "SBY", nullptr, "10:00", "11:00"}}, {}},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        AddDutyPeriodRows(io, form);
+        EXPECT_EQ(added(c.rows.size()), c.added);
+    }
+
+    // Rows without times neither start nor end the duty; a day of such rows
+    // has none.
+    form.timedRowsOnly = true;
+    const PeriodCase timed[] = {
+        {"an untimed row sorts first but does not start the duty",
+         {{1, "A320", "KA", nullptr, nullptr}, {1, "A320", "KA", "10:00", "12:00"}}, {"01 FDZ 09:00 12:30 03:30 Std."}},
+        {"the latest row with an On ends it", {{1, "A320", "KA", "10:00", "12:00"}, {1, "DH", nullptr, "13:00", nullptr}},
+         {"01 FDZ 09:00 12:30 03:30 Std."}},
+        {"a day without times has none", {{1, "A320", "KA", nullptr, nullptr}, {2, "A320", "KA", "10:00", "12:00"}},
+         {"02 FDZ 09:00 12:30 03:30 Std."}},
+    };
+    for (const PeriodCase& c : timed) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        AddDutyPeriodRows(io, form);
+        EXPECT_EQ(added(c.rows.size()), c.added);
+    }
+}
+
 TEST_F(DutyPeriodPass, TheDaysCrewGoesIntoItsDutyRows)
 {
     fill({{1, nullptr, nullptr, nullptr, nullptr, nullptr, "CP:A B"},

@@ -186,6 +186,42 @@ TEST_F(GridReaderTest, AStepThatEndsTheTextLeavesTheRestUnread)
     EXPECT_TRUE(workFilesGone());
 }
 
+// A printout read once per block: each pass starts at the first line, a
+// step ending the text ends only its own pass, the bar runs on over all of
+// them, and the text may stay for the next import's dispatch.
+TEST_F(GridReaderTest, SeveralPassesEachReadTheTextFromItsFirstLine)
+{
+    class PassRules final : public GridRules {
+    public:
+        QString AirlineCode() const override { return QStringLiteral("TYR"); }
+        int Passes() const override { return 3; }
+        bool KeepsText() const override { return true; }
+        std::vector<LineStep> Steps(GridImport& io) override { return PassSteps(io, 0); }
+        std::vector<LineStep> PassSteps(GridImport& io, int pass) override
+        {
+            return {
+                {"stop", [&io, pass] { return pass == 1 && io.RosterLine == "B"; }, [] { return Flow::endText(); }},
+                {"log", {}, [this, &io, pass] {
+                     log << QString::number(pass) + ":" + io.RosterLine + "@" + QString::number(io.LineNumberAfterRead);
+                     return Flow::next();
+                 }},
+            };
+        }
+        QStringList log;
+    };
+    writeText("A\nB\nC\n");
+    QFile pdf(env.programFile("Dienstplan.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    PassRules rules;
+    ASSERT_EQ(ReadConvertedRoster(rules), ImportOutcome::Imported);
+    EXPECT_EQ(rules.log, (QStringList{"0:A@2", "0:B@3", "0:C@4", "1:A@2", "2:A@2", "2:B@3", "2:C@4"}));
+    EXPECT_EQ(ui.progress().maximum, 12);
+    EXPECT_EQ(ui.progress().highestValue, 7);
+    EXPECT_FALSE(QFileInfo::exists(env.programFile("Dienstplan.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(env.programFile("Dienstplan.txt")));
+}
+
 TEST_F(GridReaderTest, ALineTakenAsAnItemIsMarkedForThatLineOnly)
 {
     writeText("ITEM\n"

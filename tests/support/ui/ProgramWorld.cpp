@@ -149,9 +149,11 @@ void ProgramWorld::TearDown()
 }
 
 std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, const QString& question,
-                                                        const QString& closing, const std::function<void()>& before)
+                                                        const QString& closing, const std::function<void()>& before,
+                                                        bool archiveOffered)
 {
     const std::size_t asked = script.asked().size();
+    const std::size_t shown = script.shownForms().size();
     script.answerForm(forms::frmDienstplanRoster, 0, [this, file] {
         auto* picker = static_cast<frmDienstplanRoster*>(forms::form(forms::frmDienstplanRoster));
         ASSERT_NE(picker, nullptr);
@@ -165,8 +167,10 @@ std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, con
     });
     if (before)
         before();
-    script.answerMsgBox(mb::vbYes, question);
-    script.expectMessage(closing);
+    if (!question.isEmpty()) {
+        script.answerMsgBox(mb::vbYes, question);
+        script.expectMessage(closing);
+    }
     QAction* rosterButton = mainWindow->button(QStringLiteral("mnuoutlook"));
     EXPECT_NE(rosterButton, nullptr);
     if (rosterButton)
@@ -174,13 +178,20 @@ std::vector<Asked> ProgramWorld::importFromRosterButton(const QString& file, con
 
     EXPECT_EQ(script.pendingAnswers(), 0u);
     const std::vector<Asked> result(script.asked().begin() + long(asked), script.asked().end());
-    if (result.size() >= 2) {
+    if (!question.isEmpty() && result.size() >= 2) {
         const Asked& q = result[result.size() - 2];
         EXPECT_EQ(q.title, QStringLiteral("Outlook"));
         EXPECT_EQ(q.buttons, mb::vbYesNo | mb::vbQuestion);
         EXPECT_EQ(result.back().icon(), mb::vbExclamation);
     }
-    EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblage) << "the archive dialog is offered";
+    if (archiveOffered) {
+        EXPECT_GT(script.shownForms().size(), shown);
+        if (script.shownForms().size() > shown) {
+            EXPECT_EQ(script.shownForms().back(), forms::frmDienstplanAblage) << "the archive dialog is offered";
+        }
+    } else {
+        EXPECT_EQ(script.shownForms().size(), shown) << "no archive dialog";
+    }
     // Nothing of the import is left over.
     EXPECT_FALSE(script.progress().visible);
     EXPECT_TRUE(forms::isLoaded(forms::frmOutlookimport)) << "the import showed its progress";

@@ -59,9 +59,12 @@ protected:
     // answered "Ja" and its `closing` message shown. Returns what the import
     // asked, the picker included; checks the question and the closing, that
     // the import ended with the archive dialog, its progress window closed,
-    // no import running, and the roster still in the roster folder.
+    // no import running, and the roster still in the roster folder. An
+    // empty `question`: a roster that is filed without being exported (no
+    // question, no closing message). Without `archiveOffered` the export
+    // ends at its closing message: no archive dialog.
     std::vector<Asked> importFromRosterButton(const QString& file, const QString& question, const QString& closing,
-                                              const std::function<void()>& before = {});
+                                              const std::function<void()>& before = {}, bool archiveOffered = true);
 
     // Runs `import` twice with the local-time shift off and twice with it
     // on: each time the calendar holds exactly `off` or `on`.
