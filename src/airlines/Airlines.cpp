@@ -26,6 +26,8 @@
 #include "airlines/pia/kalenderPIA.h"
 #include "airlines/rus/kalenderRUS.h"
 #include "airlines/rus/modRUS.h"
+#include "airlines/ryr/kalenderRYN.h"
+#include "airlines/ryr/modRYN.h"
 #include "airlines/tyr/kalenderTYR.h"
 #include "airlines/tyr/modTYR.h"
 #include "airlines/wzz/kalenderWIZ.h"
@@ -86,6 +88,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("RUS"), QStringLiteral("ReadRusRoster"), &rus::ReadRusRoster, QStringLiteral("kalenderRUS"),
          &rus::KalenderRusProfile},
+
+        {QStringLiteral("RYR"), QStringLiteral("ReadRyrRoster"), &ryr::ReadRyrRoster, QStringLiteral("kalenderRYN"),
+         &ryr::KalenderRynProfile},
 
         {QStringLiteral("TYR"), QStringLiteral("ReadTyrRoster"), &tyr::ReadTyrRoster, QStringLiteral("kalenderTYR"),
          &tyr::KalenderTyrProfile},

@@ -86,7 +86,7 @@ private:
     std::optional<pim::CalendarError> openCalendar();
     bool deleteStep();
     void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
-    ExportOutcome finishExport();
+    ExportOutcome finishExport(ExportPath path);
     bool release();
 
     void count();
@@ -226,7 +226,7 @@ QString ExportRun::writtenReport() const
     return Text(464).arg(outcome_.written).arg(outcome_.rows - outcome_.skipped);
 }
 
-ExportOutcome ExportRun::finishExport()
+ExportOutcome ExportRun::finishExport(ExportPath path)
 {
     closeProgress();
     if (!release())
@@ -244,7 +244,9 @@ ExportOutcome ExportRun::finishExport()
         ui().hideForm(kPeriodDialog);
         return outcome_;
     }
-    if (profile_.closesWithArchiveDialog) {
+    // The profile's choice is the whole export's; the period export always
+    // offers the archive.
+    if (profile_.closesWithArchiveDialog || path == ExportPath::Period) {
         ui().hideForm(kPeriodDialog);
         ui().showForm(kArchiveDialog, false);
     }
@@ -318,7 +320,7 @@ ExportOutcome ExportRun::whole()
     if (!deleteStep())
         return outcome_;
     writeItems(*rows, ExportPath::Whole);
-    return finishExport();
+    return finishExport(ExportPath::Whole);
 }
 
 ExportOutcome ExportRun::periodExport()
@@ -369,7 +371,7 @@ ExportOutcome ExportRun::periodExport()
                                                      PeriodEnd.toString(QStringLiteral("MM-dd-yyyy")));
     const auto rows = LoadRows(connection_, sql);
     writeItems(rows.value_or(std::vector<CalendarRow>{}), ExportPath::Period);
-    return finishExport();
+    return finishExport(ExportPath::Period);
 }
 
 } // namespace

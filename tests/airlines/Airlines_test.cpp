@@ -24,7 +24,6 @@ const QSet<QString> notYetBuilt{
     "LTU",
     "LUX",
     "NLY",
-    "RYR",
 };
 
 } // namespace

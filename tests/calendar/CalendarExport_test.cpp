@@ -583,6 +583,18 @@ protected:
 
 } // namespace
 
+// A profile whose whole export ends at its closing message still offers the
+// archive after a period export.
+TEST_F(CalendarExportPeriod, WithoutTheWholeExportsArchiveDialogThePeriodExportStillOffersIt)
+{
+    profile.closesWithArchiveDialog = false;
+    test::ScriptedUserInterface ui;
+    answerNoThenDialog(ui, {period::Confirmed});
+    ui.expectMessage(kClosingMarch);
+    EXPECT_EQ(run().end, ExportEnd::Exported);
+    EXPECT_EQ(ui.shownForms(), std::vector<QString>{kArchive});
+}
+
 TEST_F(CalendarExportPeriod, TheConfirmedRosterPeriodWritesThePeriodRowsWithThePeriodTable)
 {
     settings::Setup().chklcl = 1;
