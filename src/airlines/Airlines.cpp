@@ -15,6 +15,8 @@
 #include "airlines/ewg/modEWG.h"
 #include "airlines/ezy/kalenderEZY.h"
 #include "airlines/ezy/modEZY.h"
+#include "airlines/gfa/kalenderGFA.h"
+#include "airlines/gfa/modGFA.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/hlf/kalenderHLF.h"
@@ -66,6 +68,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("EZY"), QStringLiteral("ReadEzyRoster"), &ezy::ReadEzyRoster, QStringLiteral("kalenderEZY"),
          &ezy::KalenderEzyProfile},
+
+        {QStringLiteral("GFA"), QStringLiteral("ReadGfaRoster"), &gfa::ReadGfaRoster, QStringLiteral("kalenderGFA"),
+         &gfa::KalenderGfaProfile},
 
         {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
          &hlf::KalenderHlfProfile},
