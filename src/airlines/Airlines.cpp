@@ -17,6 +17,8 @@
 #include "airlines/ezy/modEZY.h"
 #include "airlines/gfa/kalenderGFA.h"
 #include "airlines/gfa/modGFA.h"
+#include "airlines/gmi/kalenderGEX.h"
+#include "airlines/gmi/modGEXX.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/hlf/kalenderHLF.h"
@@ -71,6 +73,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("GFA"), QStringLiteral("ReadGfaRoster"), &gfa::ReadGfaRoster, QStringLiteral("kalenderGFA"),
          &gfa::KalenderGfaProfile},
+
+        {QStringLiteral("GMI"), QStringLiteral("ReadGmiRoster"), &gmi::ReadGmiRoster, QStringLiteral("kalenderGEX"),
+         &gmi::KalenderGexProfile},
 
         {QStringLiteral("HLF"), QStringLiteral("ReadHlfRoster"), &hlf::ReadHlfRoster, QStringLiteral("kalenderHLF"),
          &hlf::KalenderHlfProfile},
