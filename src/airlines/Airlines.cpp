@@ -15,6 +15,10 @@
 #include "airlines/ewg/modEWG.h"
 #include "airlines/ezy/kalenderEZY.h"
 #include "airlines/ezy/modEZY.h"
+#include "airlines/gfa/kalenderGFA.h"
+#include "airlines/gfa/modGFA.h"
+#include "airlines/gmi/kalenderGEX.h"
+#include "airlines/gmi/modGEXX.h"
 #include "airlines/gwi/kalender4U.h"
 #include "airlines/gwi/modGWI.h"
 #include "airlines/hda/kalenderHDA.h"
@@ -70,6 +74,12 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("EZY"), QStringLiteral("ReadEzyRoster"), &ezy::ReadEzyRoster, QStringLiteral("kalenderEZY"),
          &ezy::KalenderEzyProfile},
+
+        {QStringLiteral("GFA"), QStringLiteral("ReadGfaRoster"), &gfa::ReadGfaRoster, QStringLiteral("kalenderGFA"),
+         &gfa::KalenderGfaProfile},
+
+        {QStringLiteral("GMI"), QStringLiteral("ReadGmiRoster"), &gmi::ReadGmiRoster, QStringLiteral("kalenderGEX"),
+         &gmi::KalenderGexProfile},
 
         {QStringLiteral("HDA"), QStringLiteral("ReadHdaRoster"), &hda::ReadHdaRoster, QStringLiteral("kalenderHDA"),
          &hda::KalenderHdaProfile},

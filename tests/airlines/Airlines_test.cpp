@@ -19,8 +19,6 @@ const QSet<QString> notYetBuilt{
     "CLH",
     "DBA",
     "ETD",
-    "GFA",
-    "GMI",
     "LTU",
     "LUX",
     "NLY",

@@ -39,9 +39,23 @@ std::optional<basic::Date> timeOfCell(const portal::Cell& c)
     return t;
 }
 
-// The row-writing steps of a code shape.
-void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QString& code)
+// A station cell: three characters, no number.
+bool isStation(const portal::Cell& c, const QStringList& notStations = {})
 {
+    const std::optional<QString> text = c.text();
+    return text && basic::Trim(*text).size() == 3 && !notStations.contains(basic::Trim(*text)) && !Numeric(c.at(3))
+           && !Numeric(c.chars(1, 3));
+}
+
+bool isTime(const portal::Cell& c)
+{
+    return Numeric(c.chars(1, 2)) && c.at(3) == QLatin1String(":");
+}
+
+// The row-writing steps of a code shape.
+void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QString& matched)
+{
+    const QString code = rule.writes.isEmpty() ? matched : rule.writes;
     const QString simStation = settings::Setup().Text5;
     switch (rule.shape) {
     case CodeShape::SimDuty:
@@ -59,6 +73,7 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
         // The duty counts its own times: one waiting before it cannot move its start.
         s.DutyStartAt = rule.startAt;
         s.DutyTimes = 0;
+        s.DutyHours = rule.durationHours;
     }
     if (rule.endsLeg)
         s.LegOpen = false;
@@ -93,6 +108,9 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
         break;
     case CodeShape::SimRow:
         s.SimRowOpen = true;
+        s.SimEndPending = false;
+        // The row counts its own times: one that lacked a time cannot shift the next.
+        s.SimTimes = 0;
         io.Set(col::Typeac, Variant(QStringLiteral("SIM")));
         io.SaveRow();
         break;
@@ -193,6 +211,7 @@ void LegState::EndWalk()
     DutyEndPending = false;
     SimRowOpen = false;
     SimEndPending = false;
+    LateDestination = false;
 }
 
 std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form)
@@ -231,7 +250,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
              io.NewRow(io.CurrentRosterDate);
              s.TransportRowOpen = true;
              s.PositioningClosed = false;
-             if (const auto text = c.text())
+             if (const auto text = c.text(); text && f->positioningNumbers)
                  io.Set(col::No, Variant(*text));
              s.PendingCarrier.clear();
              s.LegOpen = s.LegClosed = s.DepTaken = s.StarredDeparture = s.DestTaken = false;
@@ -251,8 +270,12 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              const std::optional<QString> text = c.text();
              const bool shortT = text && text->size() == 4 && c.at(1) == QLatin1String("T")
                                  && !f->shortNumberCodes.contains(c.first(4));
+             const QLatin1String colon(":");
+             const bool digits = f->digitFirstNumbers
+                                     ? Numeric(c.at(1)) && c.at(2) != colon && c.at(3) != colon
+                                     : Numeric(c.chars(1, 3)) || Numeric(c.chars(3, 5));
              return !s.TimedDutyOpen && c.at(1) != QLatin1String("(")
-                    && (Numeric(c.chars(1, 3)) || Numeric(c.chars(3, 5)) || c.first(3) == QLatin1String("CAR")
+                    && (digits || c.first(3) == QLatin1String("CAR")
                         || shortT || (f->plusNumbers && c.at(1) == QLatin1String("+")));
          },
          [&io, &s, f] {
@@ -294,10 +317,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          }},
         {QStringLiteral("station"),
          [&io, rowOpen, f] {
-             const portal::Cell c = io.cell();
-             const std::optional<QString> text = c.text();
-             return text && basic::Trim(*text).size() == 3 && !f->notStations.contains(basic::Trim(*text))
-                    && !Numeric(c.at(3)) && !Numeric(c.chars(1, 3)) && rowOpen();
+             return isStation(io.cell(), f->notStations) && rowOpen();
          },
          [&io, &s] {
              const QString station = io.cell().chars(1, 3);
@@ -312,10 +332,27 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              }
              return next();
          }},
-        {QStringLiteral("time"),
+        {QStringLiteral("late destination"), [&s] { return s.LateDestination; },
          [&io, &s] {
              const portal::Cell c = io.cell();
-             return Numeric(c.chars(1, 2)) && c.at(3) == QLatin1String(":")
+             if (s.DepTaken && isStation(c)) {
+                 io.Set(col::Dest, Variant(c.chars(1, 3)));
+                 io.SaveRow();
+                 s.DepTaken = false;
+                 s.DestTaken = true;
+             }
+             if (s.DestTaken && isTime(c)) {
+                 io.SetTime(col::On, timeOfCell(c));
+                 io.SaveRow();
+                 s.DestTaken = false;
+                 s.LateDestination = false;
+                 return Flow::endLine();
+             }
+             return next();
+         }},
+        {QStringLiteral("time"),
+         [&io, &s] {
+             return isTime(io.cell())
                     && (s.LegOpen || s.TransportRowOpen || s.TimedDutyOpen || s.DutyEndPending || s.SimRowOpen
                         || s.SimEndPending);
          },
@@ -332,7 +369,13 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      s.TimedDutyOpen = false;
                  }
              } else if (s.DutyEndPending) {
-                 io.SetTime(col::On, t ? std::optional(timeOfDay(*t)) : std::nullopt);
+                 std::optional<basic::Date> end = t;
+                 if (s.DutyHours > 0) {
+                     const std::optional<basic::Date> start = storedTime(io, col::Off);
+                     end = start ? std::optional(basic::FromSeconds(basic::ToSeconds(*start) + s.DutyHours * 3600))
+                                 : std::nullopt;
+                 }
+                 io.SetTime(col::On, end ? std::optional(timeOfDay(*end)) : std::nullopt);
                  io.SaveRow();
                  s.PositioningClosed = false;
                  s.DutyEndPending = false;
@@ -389,6 +432,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      s.DestTaken = true;
                  io.SaveRow();
              } else if (s.SimRowOpen) {
+                 if (s.SimTimes++ < f->simSkippedTimes)
+                     return next();
                  io.SetTime(col::Off, t);
                  s.SimEndPending = true;
                  s.SimRowOpen = false;
@@ -402,8 +447,23 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              }
              return next();
          }},
-        {QStringLiteral("closing"), [&s] { return s.LegOpen && s.LegClosed; },
+        {QStringLiteral("closing"),
          [&io, &s, f] {
+             return s.LegOpen && (f->typeCellCloses ? io.cell().at(1) == QLatin1String("(") : s.LegClosed);
+         },
+         [&io, &s, f] {
+             if (f->typeCellCloses) {
+                 const portal::Cell c = io.cell();
+                 s.LateDestination = s.DepTaken;
+                 s.LegClosed = false;
+                 io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? f->typeCellCarrier : s.PendingCarrier));
+                 s.PendingCarrier.clear();
+                 io.Set(col::Typeac, Variant((c.at(2) == QLatin1String("3") ? QStringLiteral("A") : QStringLiteral("B"))
+                                             + c.chars(2, 4)));
+                 io.SaveRow();
+                 s.LegOpen = false;
+                 return next();
+             }
              const settings::Store& setup = settings::Setup();
              s.LegClosed = false;
              io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? defaultCarrier(*f) : s.PendingCarrier));

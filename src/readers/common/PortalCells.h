@@ -38,6 +38,9 @@ struct LegState {
     bool SimEndPending = false;    // ... then for its end time
     int DutyStartAt = 1;           // the duty's start is its n-th time ...
     int DutyTimes = 0;             // ... of which these have come
+    int DutyHours = 0;             // the duty ends this many hours after its start (0: at its end time)
+    int SimTimes = 0;              // times the open "SIM" row has met since its code
+    bool LateDestination = false;  // a type cell closed the leg before its destination came
 
     // The walk part.
     bool TransportRowOpen = false;  // a transport row is being filled
@@ -108,6 +111,21 @@ struct LegForm {
     // The arrival time stores aircraft type 1 and the default carrier; the
     // closing cell replaces them, and a leg that no cell closes keeps them.
     bool arrivalStoresType = false;
+    // A flight number begins with a digit and has no ":" as its second or
+    // third character (or is a "CAR" or short "T" cell): a positioning cell
+    // such as "SK123" opens no flight as well.
+    bool digitFirstNumbers = false;
+    // The positioning cell's text is its row's No.
+    bool positioningNumbers = true;
+    // The type cell "(nnn" closes the open flight, not the next cell after
+    // its arrival: Typeac "A" for a type beginning "3", else "B", and the
+    // three characters; Al the carrier cell's, else `typeCellCarrier`. A
+    // flight still waiting for its destination takes it and its arrival from
+    // the station and time cells after the type cell.
+    bool typeCellCloses = false;
+    QString typeCellCarrier;
+    // A "SIM" row passes over its first n times; they are counted from its code.
+    int simSkippedTimes = 0;
 };
 
 // The carrier and transport cells.
@@ -147,6 +165,8 @@ struct CodeRule {
     int startAt = 1;             // SimDuty, Timed: the start is the n-th time after the code
     bool endsLeg = false;        // the leg being read is left open no longer
     bool endsLine = false;       // no later step sees the cell
+    QString writes{};            // the Typeac written in place of the code
+    int durationHours = 0;       // Timed: the end lies this many hours after the start, whatever is printed
 };
 
 // The code cells, one step per rule, in order; each stands alone.

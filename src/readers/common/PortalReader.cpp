@@ -151,8 +151,11 @@ std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const std::v
         w.personal = search.contains(QStringLiteral("PERSONAL"));
         w.divEndPos = portal::DivEnd(search);
         w.cell = form.cellTest ? form.cellTest(l) : portal::IsCellLine(search, form.cellHints);
-        if (w.cell)
-            cellPos = portal::CellTagEnd(search).value_or(cellPos);
+        if (w.cell) {
+            const std::optional<int> tagEnd = portal::CellTagEnd(search);
+            cellPos = tagEnd.value_or(cellPos);
+            w.textless = !tagEnd && form.classlessCellsEmpty;
+        }
         w.cellPos = cellPos;
         if (form.advance == WalkForm::Advance::PerCell) {
             w.advances = w.cell;
@@ -188,7 +191,7 @@ void WalkDay(PortalImport& io, const std::vector<WalkLine>& page, const std::vec
         if (w.cell) {
             io.GridStarted = true;
             // Every cell step acts only on a cell of the day being parsed.
-            if (io.DayMatches()) {
+            if (io.DayMatches() && !w.textless) {
                 io.RosterLine = w.asRead;
                 io.Line = w.line;
                 io.CellPos = w.cellPos;

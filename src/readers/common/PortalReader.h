@@ -47,6 +47,9 @@ struct WalkForm {
     QStringList widthMarks{QStringLiteral("width:43px;"), QStringLiteral("width:31px;")};
     // A line holding one of these, and "S1" from position 6 on or "style=",
     // starts a grid row: the cursor goes back to the first day.
+    // A cell line without "Class=" has no text: it moves the cursor on, but
+    // no step reads it (otherwise it is read at the previous cell's tag end).
+    bool classlessCellsEmpty = false;
     QStringList rowStarts{QStringLiteral("LEFT: 15px;"), QStringLiteral("left:15px;"), QStringLiteral("LEFT:2px;"),
                           QStringLiteral("left:2px;"),   QStringLiteral("left:39px;"), QStringLiteral("left:10px;"),
                           QStringLiteral("left:27px;")};
@@ -61,6 +64,7 @@ struct WalkLine {
     bool cell = false;
     int cellPos = 0; // kept from the previous cell line when the line has no "Class="
     int divEndPos = 0;
+    bool textless = false; // a cell line whose text no step reads
     bool advances = false;
     bool rowStart = false;
 };

@@ -35,8 +35,15 @@ const LegForm& madeUpLegs()
 
 const std::vector<CodeRule>& madeUpCodes()
 {
-    static const std::vector<CodeRule> codes{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
-                                             {{"GYM"}, CodeShape::Timed, CodeText::Equals}};
+    static const std::vector<CodeRule> codes = [] {
+        std::vector<CodeRule> c{{{"HOLI"}, CodeShape::AllDay, CodeText::Prefix, true},
+                                {{"GYM"}, CodeShape::Timed, CodeText::Equals},
+                                {{"SIMU"}, CodeShape::SimRow},
+                                {{"DOC"}, CodeShape::Timed}};
+        c[3].writes = "MEDX";
+        c[3].durationHours = 2;
+        return c;
+    }();
     return codes;
 }
 
@@ -133,5 +140,43 @@ TEST_F(PortalCells, AnAirlineWithoutTheUsersTypesTypesItsLegsItself)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_ROWS(column(c.cells, typed), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
+TEST_F(PortalCells, AnAirlineWhoseTypeCellClosesItsLegs)
+{
+    LegForm typeCells = madeUpLegs();
+    typeCells.defaultCarrier.clear();
+    typeCells.digitFirstNumbers = true;
+    typeCells.positioningNumbers = false;
+    typeCells.typeCellCloses = true;
+    typeCells.typeCellCarrier = "TC";
+    typeCells.simSkippedTimes = 1;
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"the type cell gives A or B and its three characters; a second end time is passed over",
+         {"QQ", "501", "AAA", "06:00", "BBB", "07:00", "07:30", "(320)", "502", "BBB", "08:00", "AAA", "09:00", "(767)"},
+         R"(2013-03-01 | A320 | QQ | 501 | AAA | BBB | 06:00 | 07:00 | -
+            2013-03-01 | B767 | TC | 502 | BBB | AAA | 08:00 | 09:00 | -)"},
+        {"a type cell before the destination: the next station and time complete the leg",
+         {"501", "AAA", "06:00", "(320)", "BBB", "07:00"},
+         R"(2013-03-01 | A320 | TC | 501 | AAA | BBB | 06:00 | 07:00 | -)"},
+        {"a positioning cell opens one row and gives it no number; the transport after it takes no start",
+         {"UA123", "*AAA", "06:00", "BBB", "07:00", "BUS", "08:00"},
+         R"(2013-03-01 | DH | "" | - | AAA | BBB | 06:00 | 07:00 | -
+            2013-03-01 | -  | -  | - | BUS | -   | -     | -     | -)"},
+        {"a simulator row passes over its first time; one lacking its end leaves the next its own times",
+         {"SIMU", "07:00", "08:00", "SIMU", "07:00", "09:00", "12:00"},
+         R"(2013-03-01 | SIM | - | - | -  | -  | 08:00 | -     | -
+            2013-03-01 | SIM | - | - | "" | "" | 09:00 | 12:00 | -)"},
+        {"a code that writes another Typeac and lasts fixed hours", {"DOC", "09:00", "10:00"},
+         "2013-03-01 | MEDX | - | - | - | - | 09:00 | 11:00 | -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells, typeCells), test::parseRows(QString::fromUtf8(c.rows)));
     }
 }

@@ -198,6 +198,16 @@ TEST_F(PortalFrame, OtherWalkForms)
                   (QStringList{"01:a", "02:b"}));
     }
     {
+        SCOPED_TRACE("a cell line without a class is a day no step reads, or the previous cell's tag end is read");
+        const QStringList grid{RowLabel("A", 60), GridCell("a", 5, 60), "<DIV STYLE=\"left:7px;\" S8>bb</DIV>",
+                               GridCell("c", 9, 60)};
+        WalkForm form;
+        form.advance = WalkForm::Advance::PerCell;
+        EXPECT_EQ(walk(grid, form), (QStringList{"01:a", "02:?", "03:c"}));
+        form.classlessCellsEmpty = true;
+        EXPECT_EQ(walk(grid, form), (QStringList{"01:a", "03:c"}));
+    }
+    {
         SCOPED_TRACE("the airline's own cell test, the page read to its end");
         WalkForm form;
         form.cellTest = [](const QString& line) { return portal::Contains(line, "Duty"); };

@@ -1,0 +1,73 @@
+// ReadGfaRoster on pages it cannot make a roster of: the user is told, the
+// calendar keeps what it had, nothing crashes.
+#include "airlines/gfa/GfaHarness.h"
+#include "airlines/gfa/modGFA.h"
+#include "platform/dialogs/FormNames.h"
+#include "platform/dialogs/UserInterface.h"
+#include "support/ExportWorld.h"
+#include "support/PortalPageBuilder.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TestFiles.h"
+
+#include <QFileInfo>
+
+using namespace quillfare;
+
+namespace {
+
+class GfaEntry : public test::ExportWorld {};
+
+struct PageCase {
+    const char* what;
+    QByteArray page;
+    const char* message; // what the user is told
+    bool settingsShown;  // the export found nothing to export
+};
+
+QByteArray cutInTheGrid()
+{
+    const QString text = test::GfaPage(QDate(2013, 3, 1), {{"123", "BAH"}, {"OFF"}}).text();
+    return text.left(text.indexOf(">123<") + 3).toUtf8();
+}
+
+} // namespace
+
+TEST_F(GfaEntry, PagesWithoutARosterLeaveTheCalendarAsItWas)
+{
+    const PageCase cases[] = {
+        {"an empty file", QByteArray(), "keinen Dienstplanzeitraum", false},
+        {"a PDF", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n", "keinen Dienstplanzeitraum", false},
+        {"a Tuifly table roster",
+         "<HTML><TABLE><TR><TD>Datum</TD><TD>Flug</TD></TR><TR><TD>01.03.2013</TD><TD>X3 2112</TD></TR></TABLE></HTML>",
+         "keinen Dienstplanzeitraum", false},
+        {"bytes that are no text", QByteArray("\x00\xff\xfe<DIV>\x80\x81>Jan\x00", 15), "keinen Dienstplanzeitraum",
+         false},
+        {"a page cut off in the grid, inside its first cell", cutInTheGrid(), "Es ist ein Fehler aufgetreten", true},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        addItem("OLD", at(2013, 3, 1, 6), at(2013, 3, 1, 8), "GFA", false, QDate(2013, 3, 1));
+        const std::vector<QString> before = calendarLines();
+        test::writeFile(env.programFile("Dienstplan.htm"), c.page);
+        test::ScriptedUserInterface ui;
+        ui.expectMessage(QString::fromUtf8(c.message));
+        airlines::gfa::ReadGfaRoster();
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+        EXPECT_EQ(calendarLines(), before);
+        EXPECT_EQ(!ui.shownForms().empty() && ui.shownForms().back() == forms::frmSetup, c.settingsShown);
+        EXPECT_FALSE(QFileInfo::exists(env.programFile("Dienstplan.htm")));
+    }
+}
+
+TEST_F(GfaEntry, ALineWithStrayBytesInTheGridIsReadLikeAnyOther)
+{
+    QString text = test::GfaPage(QDate(2013, 3, 1), {{"OFF"}, {"RLV"}}).text();
+    text.replace(QStringLiteral(">RLV<"), QStringLiteral(">R\u00ff\u0001V<"));
+    test::writeFile(env.programFile("Dienstplan.htm"), text.toLatin1());
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, "vom 01.03.2013 bis 01.03.2013 nach Outlook");
+    ui.expectMessage("nach Outlook übertragen!");
+    airlines::gfa::ReadGfaRoster();
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_EQ(calendarSubjects(), (std::vector<QString>{"OFF"}));
+}
