@@ -22,7 +22,6 @@ const QSet<QString> notYetBuilt{
     "GFA",
     "GMI",
     "HDA",
-    "LTU",
     "LUX",
     "NLY",
     "RYR",
