@@ -27,6 +27,8 @@
 #include "airlines/hlf/modHLF.h"
 #include "airlines/kis/kalenderKIS.h"
 #include "airlines/kis/modKIS.h"
+#include "airlines/ltu/kalender.h"
+#include "airlines/ltu/modLTUhtm.h"
 #include "airlines/pia/kalenderPIA.h"
 #include "airlines/rus/kalenderRUS.h"
 #include "airlines/rus/modRUS.h"
@@ -92,6 +94,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
+
+        {QStringLiteral("LTU"), QStringLiteral("ReadLtuHtmlRoster"), &ltu::ReadLtuHtmlRoster, QStringLiteral("kalender"),
+         &ltu::KalenderLtuProfile},
 
         // No reader: a roster picked under "PIA" is copied, not read.
         {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},

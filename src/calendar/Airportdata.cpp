@@ -76,8 +76,11 @@ std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connecti
         const basic::Date start = basic::ToDate(row.Datum.addDays(row.OffDay), *row.Off);
         return PickupBody(connection, start, next->Dep, row.Datum).value_or(QString());
     }
-    if (!rule.staySubject.isEmpty() && subject.startsWith(rule.staySubject))
+    if (!rule.staySubject.isEmpty() && subject.startsWith(rule.staySubject)) {
         HotelFromStay(connection, subject, row.Crew);
+        if (!rule.stayKeepsBody)
+            return QString();
+    }
     return std::nullopt;
 }
 

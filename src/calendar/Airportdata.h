@@ -34,7 +34,8 @@ void HotelFromStay(db::Connection& connection, const QString& subject, const QSt
 // What table Airportdata gives the whole export's appointment of `row`,
 // whose subject is `subject`: the body with the pick-up time for the
 // departure of `next` (empty after the last row or without a pick-up time);
-// for a stay, its hotel is kept and nothing is returned, as for any other.
+// for a stay, its hotel is kept and nothing is returned, as for any other
+// (the empty body when the rule keeps no body for a stay).
 std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connection& connection,
                                        const QString& subject, const CalendarRow& row, const CalendarRow* next);
 

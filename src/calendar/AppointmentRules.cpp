@@ -122,8 +122,10 @@ CalendarRow ReadRow(const db::Recordset& rows)
     return row;
 }
 
-QString DurationSubject(const CalendarRow& row, const QString& unit)
+QString DurationSubject(const CalendarRow& row, const QString& unit, bool lengthNeedsBothTimes)
 {
+    if (lengthNeedsBothTimes && (!row.Off || !row.On))
+        return Trim(row.Typeac + QLatin1Char(' ') + unit);
     int seconds = 0;
     if (row.Off && row.On) {
         const int off = row.Off->msecsSinceStartOfDay() / 1000;
@@ -140,7 +142,7 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
         path == ExportPath::Whole ? profile.wholeDurationCodes : profile.periodDurationCodes;
     if (durationCodes.contains(code)) {
         if (profile.dutyPeriodCode.isEmpty() || code != profile.dutyPeriodCode)
-            return DurationSubject(row, profile.durationUnit);
+            return DurationSubject(row, profile.durationUnit, profile.durationLengthNeedsBothTimes);
         // A duty-period row holds its length in Dep. A length stored with its
         // unit already ("05:30 Std.") does not read as a time and is not given
         // the unit a second time.

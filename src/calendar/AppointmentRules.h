@@ -38,8 +38,9 @@ struct CalendarRow {
 CalendarRow ReadRow(const db::Recordset& rows);
 
 // Typeac, a blank and the duty length (On + 1 day - Off, "HH:mm"), and the
-// unit, without outer blanks. A row lacking a time has the length 00:00.
-QString DurationSubject(const CalendarRow& row, const QString& unit);
+// unit, without outer blanks. A row lacking a time has the length 00:00, or
+// none with `lengthNeedsBothTimes`.
+QString DurationSubject(const CalendarRow& row, const QString& unit, bool lengthNeedsBothTimes = false);
 
 QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportPath path);
 

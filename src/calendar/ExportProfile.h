@@ -115,6 +115,9 @@ struct AirportdataRule {
     // A stay's Crew, the hotel text, is kept for the stay's airport
     // (HotelFromStay); its body is as the body form says. Empty: no stays.
     QString staySubject;
+    // false: the stay's appointment gets no body, its hotel text having gone
+    // to the table.
+    bool stayKeepsBody = true;
 };
 
 struct ExportProfile {
@@ -132,6 +135,9 @@ struct ExportProfile {
     QStringList wholeDurationCodes{QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
     QStringList periodDurationCodes{QStringLiteral("FDZ"), QStringLiteral("SIM"), QStringLiteral("TSP")};
     QString durationUnit = QStringLiteral(" Std.");
+    // A duration row lacking a time has no length: the code, two blanks and
+    // the unit ("SIM  Std."), not a length of 00:00.
+    bool durationLengthNeedsBothTimes = false;
     QString dutyPeriodCode;    // its subject is the code and Dep; empty: none
 
     // How each path makes the subject of a row that is no duration code.

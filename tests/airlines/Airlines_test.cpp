@@ -19,7 +19,6 @@ const QSet<QString> notYetBuilt{
     "CLH",
     "DBA",
     "ETD",
-    "LTU",
     "LUX",
     "NLY",
 };

@@ -72,6 +72,8 @@ TEST_F(Airportdata, PickupTimeBySeasonOfTheRosterDay)
          "Pickup Hotel (ST):05.07.2007 08:00:00 LCL"},
         {"the first day of summer time", QDate(2008, 3, 30), QTime(7, 0), "ZRH",
          "Pickup Hotel (ST):30.03.2008 08:00:00 LCL"},
+        {"the day summer time ends is winter", QDate(2008, 10, 26), QTime(7, 0), "ZRH",
+         "Pickup Hotel (WT):26.10.2008 07:00:00 LCL"},
         {"a pick-up before midnight is on the day before", QDate(2008, 1, 10), QTime(0, 30), "OPO",
          "Pickup Hotel (WT):09.01.2008 23:00:00 LCL"},
         {"exactly midnight prints the date alone", QDate(2008, 1, 10), QTime(0, 0), "ZRH",
@@ -142,6 +144,13 @@ TEST_F(Airportdata, WhatTheWholeExportTakesByTheSubject)
     const CalendarRow stay = duty(day, "Stay", "H1", std::nullopt, "H1 Hotel Splendide");
     EXPECT_EQ(body(rule, "Stay H1 LUG", stay, &nextFromPmi), std::nullopt);
     EXPECT_EQ(hotelOf("LUG"), Variant(QStringLiteral("H1 Hotel Splendide")));
+
+    // A rule whose stays keep no body gives them the empty one.
+    AirportdataRule noStayBody = rule;
+    noStayBody.stayKeepsBody = false;
+    EXPECT_EQ(body(noStayBody, "Stay H1 LUG", duty(day, "Stay", "H1", std::nullopt, "H1 Du Lac"), nullptr), QString());
+    EXPECT_EQ(hotelOf("LUG"), Variant(QStringLiteral("H1 Du Lac")));
+    EXPECT_EQ(body(noStayBody, "SIM 04:00 Std.", fld, &nextFromPmi), std::nullopt);
 
     // Without a rule the table is not used.
     EXPECT_EQ(body(AirportdataRule{}, "FLD 08:00 Std.", fld, &nextFromPmi), std::nullopt);

@@ -222,6 +222,18 @@ TEST(AppointmentSubjects, EachPathHasItsOwnDurationCodes)
     EXPECT_EQ(SubjectFor(p, r, ExportPath::Period), QStringLiteral("FLD CGN"));
 }
 
+TEST(AppointmentSubjects, ADurationWithoutBothTimesMayHaveNoLength)
+{
+    ExportProfile p = profile();
+    p.durationLengthNeedsBothTimes = true;
+    CalendarRow r = row(QDate(2008, 3, 1), "08:00", nullptr);
+    r.Typeac = QStringLiteral("SIM");
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Whole), QStringLiteral("SIM  Std."));
+    r = row(QDate(2008, 3, 1), "08:00", "08:00");
+    r.Typeac = QStringLiteral("SIM");
+    EXPECT_EQ(SubjectFor(p, r, ExportPath::Whole), QStringLiteral("SIM 00:00 Std."));
+}
+
 TEST(CategoryEngine, TestsOrderExclusionsAndEffects)
 {
     const CategoryTable table{
