@@ -111,7 +111,8 @@ TEST_F(AugsburgAirwaysImport, FromTheRosterButtonIntoTheCalendar)
 
     const test::Rows rows = test::dienstplanRows();
     EXPECT_EQ(rows, test::parseRows(QString::fromUtf8(kTable))) << "got:\n" << test::formatRows(rows).toStdString();
-    EXPECT_LINES(calendarLines(), kCalendarShiftOff);
+    const std::vector<QString> lines = calendarLines();
+    EXPECT_LINES(lines, kCalendarShiftOff);
     expectEveryNamedFormRegistered();
 }
 
