@@ -1,5 +1,7 @@
 #include "airlines/Airlines.h"
 
+#include "airlines/aub/kalenderAUB.h"
+#include "airlines/aub/modAUB.h"
 #include "airlines/bcs/kalenderBCS.h"
 #include "airlines/bcs/modBCS.h"
 #include "airlines/ber/kalenderAIB.h"
@@ -52,6 +54,9 @@ std::vector<AirlineContract> makeContracts()
     return {
         {QStringLiteral("4U"), QStringLiteral("ReadGwiRoster"), &gwi::ReadGwiRoster, QStringLiteral("kalender4U"),
          &gwi::Kalender4UProfile},
+
+        {QStringLiteral("AUB"), QStringLiteral("ReadAubRoster"), &aub::ReadAubRoster, QStringLiteral("kalenderAUB"),
+         &aub::KalenderAubProfile},
 
         {QStringLiteral("BCS"), QStringLiteral("ReadBcsRoster"), &bcs::ReadBcsRoster, QStringLiteral("kalenderBCS"),
          &bcs::KalenderBcsProfile},

@@ -13,7 +13,6 @@ namespace {
 // Codes whose reader or export the airline table names but the program does
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
-    "AUB",
     "BEE",
     "BWG",
     "CLH",

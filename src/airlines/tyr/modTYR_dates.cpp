@@ -63,8 +63,7 @@ void TyrReader::DateHLine()
 
 bool TyrReader::IsWeekdayLine(const QString& L) const
 {
-    return BeginsWithWeekday(L) && Col(L, 6, 20) != QLatin1String(" ") && s_.DateLines == DateLineMode::AfterDateH &&
-           !s_.SecondPeriodSeen && Col(L, 3, 1) != QLatin1String(" ") && Col(L, 4, 1) != QLatin1String(" ");
+    return IsDayListHeader(L) && s_.DateLines == DateLineMode::AfterDateH && !s_.SecondPeriodSeen;
 }
 
 void TyrReader::WeekdayLine(GridImport& io)
@@ -74,8 +73,7 @@ void TyrReader::WeekdayLine(GridImport& io)
 
 bool TyrReader::IsLegendDayLine(const QString& L) const
 {
-    return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)) && !Col(L, 6, 20).isEmpty() && s_.LegendDays == LegendDayMode::Legend &&
-           Col(L, 3, 1) != QLatin1String(" ") && Col(L, 4, 1) != QLatin1String(" ");
+    return IsLegendDayHeader(L) && s_.LegendDays == LegendDayMode::Legend;
 }
 
 void TyrReader::LegendDayLine(GridImport& io)

@@ -20,70 +20,17 @@ namespace {
 
 // How each kind of line prints its flight number: a positioning item of a day
 // line keeps its digits as printed; flights and "DH" lines pad short numbers.
-constexpr NumberForm dayLinePositioning{4, 0, 1};
 constexpr NumberForm dayLineFlight{5, 3, 1};
 constexpr NumberForm positioningLine{4, 2, 0};
 constexpr NumberForm carrierLine{5, 2, 0};
 
-const QStringList& secondSimCodes()
-{
-    static const QStringList codes{QStringLiteral("TRE"), QStringLiteral("TRI"), QStringLiteral("SFE")};
-    return codes;
-}
 
 } // namespace
 
 void TyrReader::DayLineItems(GridImport& io)
 {
-    const QString line = io.RosterLine;
-    const int I = SkipBlanks(line, 6);
-    s_.ItemColumn = I;
-    const QString itemText = Trimmed(Col(line, 9, 200));
-    const QString type = basic::Right(Trimmed(line), 4);
-
-    // A simulator duty whose check or instructor code follows "SIM".
-    auto simulatorWithCode = [&](int codeWidth) {
-        const QString token = RouteToken(line, I + 9, 80);
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Crew, s_.OwnCrewCode);
-        io.Set(col::Dep, Variant(Col(token, 1, 3)));
-        io.SetTime(col::Off, TimeAt(token, 4));
-        io.SetTime(col::On, TimeAt(token, 8));
-        io.Set(col::Typeac, Variant(type + QLatin1Char(' ') + Trimmed(Col(line, I, codeWidth))));
-        io.SaveRow();
-    };
-
-    if (At(line, I, QStringLiteral("SIM")) && At(line, I + 6, QStringLiteral("CK"))) {
-        simulatorWithCode(8);
-    } else if (StartsWith(itemText, QStringLiteral("SIM")) && !CodeAt(line, I + 6, secondSimCodes()).isEmpty()) {
-        simulatorWithCode(9);
-    } else if (StartsWith(itemText, QStringLiteral("SIMCBT"))) {
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Typeac, Variant("SIMCBT"));
-        io.Set(col::Dep, Variant(basic::Right(itemText, 3)));
-        io.Set(col::Off, Variant(basic::Date(0.0)));
-        io.Set(col::On, Variant(basic::Date(0.0)));
-        io.SaveRow();
-    } else if (StartsWith(itemText, QStringLiteral("SIM"))) {
-        io.RosterLine = Compacted(Trimmed(line));
-        const QString& c = io.RosterLine;
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Typeac, Variant(basic::Right(c, 4) + QStringLiteral(" SIM")));
-        io.Set(col::Dep, Variant(Col(c, 12, 3)));
-        io.SetTime(col::Off, TimeAt(c, 15));
-        io.SetTime(col::On, TimeAt(c, 19));
-        io.SaveRow();
-    } else if (At(line, I, QStringLiteral("DH"))) {
-        io.LineTakenAsItem = true;
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Typeac, Variant("DH"));
-        io.Set(col::Crew, s_.OwnCrewCode);
-        io.Set(col::Al, Variant(CarrierField(line, I + 3)));
-        if (const auto number = ReadFlightNumber(line, I + 6, dayLinePositioning)) {
-            SetLeg(io, number->number, ReadRoute(line, number->routeSearch, /*allowMarked=*/false), false);
-        }
-        io.SaveRow();
-    }
+    s_.ItemColumn = SkipBlanks(io.RosterLine, 6);
+    SimulatorOrPositioningItem(io, s_.ItemColumn, s_.CurrentRosterDate, s_.OwnCrewCode);
     GroundDuties(io);
     DayLineFlight(io);
 }
@@ -117,7 +64,6 @@ void TyrReader::DayLineFlight(GridImport& io)
 
 bool TyrReader::IsCodeLine(const GridImport& io) const
 {
-    const QString& line = io.RosterLine;
     static const QStringList codes{
         QStringLiteral("EM"),   QStringLiteral("PV"),   QStringLiteral("TK"),   QStringLiteral("BUS"),
         QStringLiteral("SIM"),  QStringLiteral("DGR"),  QStringLiteral("CBT"),  QStringLiteral("OFC"),
@@ -126,46 +72,12 @@ bool TyrReader::IsCodeLine(const GridImport& io) const
         QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),  QStringLiteral("E57"),
         QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("LIMO"), QStringLiteral("BEFU"),
         QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
-    return !io.RosterLineRewritten() && !CodeAt(line, 1, codes).isEmpty();
+    return !io.RosterLineRewritten() && readers::grid::IsCodeLine(io.RosterLine, codes);
 }
 
 void TyrReader::CodeLine(GridImport& io)
 {
-    io.LineTakenAsItem = true;
-    const QString L = io.RosterLine;
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Typeac, Variant(Trimmed(Col(L, 1, 9))));
-
-    if (StartsWith(L, QStringLiteral("SIM")) && At(L, 7, QStringLiteral("CK"))) {
-        const QString token = RouteToken(L, SkipBlanks(L, 9));
-        SetRouteToken(io, token);
-        io.Set(col::Dep, Variant(Col(token, 1, 3)));
-        io.Set(col::Dest, Variant(Col(token, 12, 3)));
-        io.SetTime(col::Off, TimeAt(token, 4));
-        io.SetTime(col::On, TimeAt(token, 8));
-        io.Set(col::Typeac, Variant(basic::Right(Trimmed(L), 4) + QLatin1Char(' ') + Trimmed(Col(L, 1, 8))));
-        io.Set(col::Crew, s_.OwnCrewCode);
-        io.SaveRow();
-        return;
-    }
-
-    const int s = SkipBlanks(L, 10);
-    io.Set(col::Dep, Variant(Col(L, s, 3)));
-    const QString token = RouteToken(L, s);
-    SetRouteToken(io, token);
-    if (StartsWith(L, QStringLiteral("SIM"))) {
-        io.Set(col::Dest, Variant(QString()));
-        if (!CodeAt(L, 7, secondSimCodes()).isEmpty())
-            io.Set(col::Typeac, Variant(basic::Right(Trimmed(From(L, 8)), 4) + QLatin1Char(' ') + Col(L, 1, 9)));
-        else
-            io.Set(col::Typeac, Variant(Col(token, 12, 4) + QStringLiteral(" SIM")));
-    } else {
-        io.Set(col::Dest, Variant(Col(token, 12, 3)));
-    }
-    io.SetTime(col::Off, TimeAt(token, 4));
-    io.SetTime(col::On, TimeAt(token, 8));
-    io.Set(col::Crew, s_.OwnCrewCode);
-    io.SaveRow();
+    CodeLineRow(io, s_.CurrentRosterDate, s_.OwnCrewCode, /*routeMarker=*/false);
 }
 
 bool TyrReader::IsPositioningLine(const GridImport& io) const

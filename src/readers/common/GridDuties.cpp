@@ -18,8 +18,6 @@ namespace {
 // A leg item's number: up to four characters from the last column of its
 // code field, ended by a blank; the leg follows after the blank.
 constexpr NumberForm legItemNumber{4, 0, 1};
-// A "DH" line's number: up to four characters from column 7.
-constexpr NumberForm positioningLineNumber{4, 0, 0};
 
 void NewOwnRow(GridImport& io, const std::optional<basic::Date>& day, const Variant& crew)
 {
@@ -83,7 +81,8 @@ void LegItemInPlace(GridImport& io, int itemColumn, const std::optional<basic::D
     io.SaveRow();
 }
 
-std::optional<int> PositioningLine(GridImport& io, const std::optional<basic::Date>& day, const Variant& crew)
+std::optional<int> PositioningLine(GridImport& io, const std::optional<basic::Date>& day, const Variant& crew,
+                                   const NumberForm& numberForm)
 {
     const QString& L = io.RosterLine;
     io.LineTakenAsItem = true;
@@ -91,7 +90,7 @@ std::optional<int> PositioningLine(GridImport& io, const std::optional<basic::Da
     io.Set(col::Typeac, Variant("DH"));
     io.Set(col::Al, Variant(CarrierField(L, 4)));
     std::optional<int> routeColumn;
-    if (const auto number = ReadFlightNumber(L, 7, positioningLineNumber)) {
+    if (const auto number = ReadFlightNumber(L, 7, numberForm)) {
         io.Set(col::No, Variant(number->number));
         routeColumn = SkipBlanks(L, number->routeSearch);
         const Route route = ReadRoute(L, number->routeSearch);
@@ -104,7 +103,12 @@ std::optional<int> PositioningLine(GridImport& io, const std::optional<basic::Da
 void DayCodeRows(GridImport& io, int column, std::span<const DayCode> codes, const std::optional<basic::Date>& day,
                  const Variant& crew)
 {
-    const QString& L = io.RosterLine;
+    DayCodeRows(io, QString(io.RosterLine), column, codes, day, crew);
+}
+
+void DayCodeRows(GridImport& io, const QString& L, int column, std::span<const DayCode> codes,
+                 const std::optional<basic::Date>& day, const Variant& crew)
+{
     for (const DayCode& d : codes) {
         const QString printed = QLatin1String(d.printed);
         if (!At(L, column, printed) || (d.unless && At(L, column, QLatin1String(d.unless))))

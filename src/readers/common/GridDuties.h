@@ -3,6 +3,7 @@
 #include "platform/basic/Date.h"
 #include "platform/basic/Variant.h"
 #include "readers/common/GridReader.h"
+#include "readers/common/GridText.h"
 
 #include <QString>
 
@@ -46,7 +47,9 @@ void LegItemInPlace(GridImport& io, int itemColumn, const std::optional<basic::D
 // from column 7, the route after it (a mark of one character before it passed
 // over). Gives the first column after the number that is no blank, when
 // there is a number.
-std::optional<int> PositioningLine(GridImport& io, const std::optional<basic::Date>& day, const basic::Variant& crew);
+// `numberForm` says how far short numbers are padded.
+std::optional<int> PositioningLine(GridImport& io, const std::optional<basic::Date>& day, const basic::Variant& crew,
+                                   const NumberForm& numberForm = NumberForm{4, 0, 0});
 
 // A whole-day code as printed and the Typeac it is stored under; a code that
 // stands as part of `unless` is not it ("OFF" of "OFFICE").
@@ -61,6 +64,9 @@ struct DayCode {
 // end after it), not as the start of "U1", "UUR" or "URB".
 void DayCodeRows(GridImport& io, int column, std::span<const DayCode> codes, const std::optional<basic::Date>& day,
                  const basic::Variant& crew);
+// The same on `text` in place of the roster line (the line as read).
+void DayCodeRows(GridImport& io, const QString& text, int column, std::span<const DayCode> codes,
+                 const std::optional<basic::Date>& day, const basic::Variant& crew);
 
 // A hotel night at `station`, without times.
 void StayRow(GridImport& io, const std::optional<basic::Date>& day, const basic::Variant& crew,

@@ -87,6 +87,26 @@ bool BeginsWithWeekday(const QString& line)
     return Weekdays().contains(Col(line, 1, 3));
 }
 
+namespace {
+
+bool DatedColumns(const QString& line)
+{
+    return Col(line, 3, 1) != QLatin1String(" ") && Col(line, 4, 1) != QLatin1String(" ");
+}
+
+} // namespace
+
+bool IsDayListHeader(const QString& line)
+{
+    return BeginsWithWeekday(line) && Col(line, 6, 20) != QLatin1String(" ") && DatedColumns(line);
+}
+
+bool IsLegendDayHeader(const QString& line)
+{
+    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3)) && !Col(line, 6, 20).isEmpty() &&
+           DatedColumns(line);
+}
+
 std::optional<basic::Date> TimeOf(const QString& hours, const QString& minutes)
 {
     if (!Numeric(hours) || !Numeric(minutes))
@@ -170,6 +190,18 @@ Route ReadRoute(const QString& line, int searchStart, const RouteForm& form)
     const QString token = RouteToken(line, markPassedOver ? SkipBlanks(line, r + 1) - 1 : r, form.width);
     Route route = RouteFields(token, marked && !markPassedOver, form.typeLength);
     route.marked = marked;
+    return route;
+}
+
+Route ReadSpacedRoute(const QString& line, int col, int typeLength)
+{
+    const Leg leg = ReadLegText(line, col);
+    Route route;
+    route.dep = leg.dep;
+    route.dest = leg.dest;
+    route.off = leg.off;
+    route.on = leg.on;
+    route.type = Col(line, leg.column + 18, typeLength);
     return route;
 }
 

@@ -53,6 +53,15 @@ QString CodeAt(const QString& line, int col, const QStringList& codes);
 const QStringList& Weekdays();
 bool BeginsWithWeekday(const QString& line);
 
+// The two date lines that follow the day grid, as their text shows them
+// (the reader adds its own state): a day-list line after "date H" begins with
+// a weekday, holds more after the day than a lone blank and prints both
+// columns 3 and 4; a legend day line after "Flight time" has a numeric day in
+// columns 4-5 under a non-numeric start, text after the day, and both columns
+// printed. A blank in column 4 ("Mon 1") dates nothing.
+bool IsDayListHeader(const QString& line);
+bool IsLegendDayHeader(const QString& line);
+
 // A time of day built from a two-character hours field and a two-character
 // minutes field (seconds 0, carry as Basic's TimeSerial); nothing when either
 // field does not read as a number.
@@ -143,5 +152,11 @@ struct RouteForm {
     int typeLength = 3;   // characters of the aircraft type
 };
 Route ReadRoute(const QString& line, int searchStart, const RouteForm& form);
+
+// A route printed with exactly one blank between its fields, read in place
+// from its first non-blank column at or after `col`: the leg as ReadLegText
+// reads it and the aircraft type of `typeLength` characters at +18. The
+// token stays empty: the line is not rewritten.
+Route ReadSpacedRoute(const QString& line, int col, int typeLength = 3);
 
 } // namespace quillfare::readers::grid

@@ -72,7 +72,8 @@ Date TakePeriodLine(QString& line, RosterPeriod& period)
     return period.RosterPeriodStart;
 }
 
-Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous, std::optional<Date> listCurrent)
+Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previous, std::optional<Date> listCurrent,
+                   bool* endMonthReached)
 {
     const bool threeMonths = IsThreeMonthPeriod(start, end);
     if (state == MonthState::Start) {
@@ -85,8 +86,12 @@ Date MonthRuleDate(int day, Date start, Date end, MonthState& state, Date previo
     // In the middle month until the day number stops rising: then the month has turned.
     if (state == MonthState::Middle && threeMonths) {
         const Date inMiddleMonth = DateInMonth(MonthState::Middle, day, start, end);
-        if (basic::Day(inMiddleMonth) > basic::Day(previous))
+        if (basic::Day(inMiddleMonth) > basic::Day(previous) && !(endMonthReached && *endMonthReached))
             return inMiddleMonth;
+        if (endMonthReached) {
+            *endMonthReached = true;
+            return DateInMonth(MonthState::End, day, start, end);
+        }
     }
     state = MonthState::End;
     return DateInMonth(MonthState::End, day, start, end);
@@ -96,13 +101,32 @@ void MonthWalk::Restart()
 {
     state_ = MonthState::Start;
     lastHeader_.reset();
+    endMonthReached_ = false;
 }
 
 Date MonthWalk::Next(int day, Date start, Date end, Date previous, std::optional<Date> listCurrent)
 {
+    return Advance(day, start, end, previous, listCurrent, nullptr);
+}
+
+Date MonthWalk::NextInList(int day, Date start, Date end, Date previous, Date listCurrent)
+{
+    return Advance(day, start, end, previous, listCurrent, &endMonthReached_);
+}
+
+Date MonthWalk::Advance(int day, Date start, Date end, Date previous, std::optional<Date> listCurrent,
+                        bool* endMonthReached)
+{
     MonthState state = state_;
-    Date date = MonthRuleDate(day, start, end, state, previous, listCurrent);
-    while (lastHeader_ && date < *lastHeader_ && state != MonthState::End) {
+    Date date = MonthRuleDate(day, start, end, state, previous, listCurrent, endMonthReached);
+    // A list in the end month already dates every day there.
+    while (lastHeader_ && date < *lastHeader_ && state != MonthState::End &&
+           !(endMonthReached && *endMonthReached)) {
+        if (endMonthReached && state == MonthState::Middle) {
+            *endMonthReached = true;
+            date = DateInMonth(MonthState::End, day, start, end);
+            break;
+        }
         state = state == MonthState::Start && IsThreeMonthPeriod(start, end) ? MonthState::Middle : MonthState::End;
         date = DateInMonth(state, day, start, end);
     }

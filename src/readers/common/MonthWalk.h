@@ -60,8 +60,12 @@ enum class MonthState { Start = 0, Middle = 1, End = 2 };
 // `listCurrent`, given for a line of a list (the weekday lines after
 // "date H"), keeps the walk in the start month only while the date does not
 // go back behind it.
+//
+// `endMonthReached`, given for a list that keeps its state (the list form):
+// the roll-over out of the middle month dates the end month and sets it, the
+// state stays Middle, and from then on the list's days fall in the end month.
 basic::Date MonthRuleDate(int day, basic::Date start, basic::Date end, MonthState& state, basic::Date previous,
-                          std::optional<basic::Date> listCurrent = std::nullopt);
+                          std::optional<basic::Date> listCurrent = std::nullopt, bool* endMonthReached = nullptr);
 
 // One walk of date lines: the month rule, and the header it dated last. A
 // header is never dated before the previous header of its walk: where the
@@ -79,13 +83,23 @@ public:
     // MonthRuleDate); the walk moves on to it.
     basic::Date Next(int day, basic::Date start, basic::Date end, basic::Date previous,
                      std::optional<basic::Date> listCurrent = std::nullopt);
+    // A line of a list in the list form (MonthRuleDate's `endMonthReached`).
+    // Whether the list reached the end month belongs to the walk: a new walk
+    // (a later "date H") dates its middle month afresh.
+    basic::Date NextInList(int day, basic::Date start, basic::Date end, basic::Date previous,
+                           basic::Date listCurrent);
+    bool EndMonthReached() const { return endMonthReached_; }
     // The same, the middle month of a three-month period holding while the
     // day number rises above that of the walk's own last header.
     basic::Date Next(int day, const RosterPeriod& period);
 
 private:
+    basic::Date Advance(int day, basic::Date start, basic::Date end, basic::Date previous,
+                        std::optional<basic::Date> listCurrent, bool* endMonthReached);
+
     MonthState state_ = MonthState::Start;
     std::optional<basic::Date> lastHeader_;
+    bool endMonthReached_ = false;
 };
 
 } // namespace quillfare::readers::grid

@@ -188,3 +188,39 @@ TEST(GridText, LegsReadInPlace)
     EXPECT_EQ(cut.dest, "");
     EXPECT_FALSE(cut.off || cut.on);
 }
+
+TEST(GridText, SpacedRoutesReadInPlaceWithTheirTypeWidth)
+{
+    const QString line = QStringLiteral("Mon05 IQ 123 A MUC 0645 0750 FRA A320 more");
+    const Route three = ReadSpacedRoute(line, 15);
+    EXPECT_EQ(three.dep, "MUC");
+    EXPECT_EQ(hhmm(three.off), "06:45");
+    EXPECT_EQ(hhmm(three.on), "07:50");
+    EXPECT_EQ(three.dest, "FRA");
+    EXPECT_EQ(three.type, "A32");
+    EXPECT_EQ(ReadSpacedRoute(line, 15, 4).type, "A320");
+    // The line is read, not rewritten: no token.
+    EXPECT_TRUE(three.token.isEmpty());
+}
+
+TEST(GridText, DayListAndLegendDayLinesNeedAReadableDay)
+{
+    struct Case {
+        const char* line;
+        bool dayList, legendDay;
+    };
+    const Case cases[] = {
+        {"Mon05 OFF", true, true},
+        {"Mon05", true, false}, // nothing after the day: a list line, no legend day
+        {"Mon05 ", false, true},
+        {"Mon 5 OFF", false, false},
+        {"IQ012 MUC", false, true}, // no weekday, yet a numbered line
+        {"123 45 x", false, false},
+        {"mon05 OFF", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(IsDayListHeader(QString::fromLatin1(c.line)), c.dayList);
+        EXPECT_EQ(IsLegendDayHeader(QString::fromLatin1(c.line)), c.legendDay);
+    }
+}

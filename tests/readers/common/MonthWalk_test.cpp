@@ -89,6 +89,27 @@ TEST(MonthWalk, AListLineKeepsTheStartMonthOnlyGoingForward)
     EXPECT_EQ(months.State(), MonthState::End);
 }
 
+TEST(MonthWalk, AListInTheListFormReachesTheEndMonthKeepingTheMiddleState)
+{
+    const basic::Date start = basic::ToDate(QDate(2008, 1, 28)), end = basic::ToDate(QDate(2008, 3, 3));
+    auto list = [&](MonthWalk& w, const std::vector<int>& days) {
+        basic::Date current = start;
+        QStringList out;
+        for (int d : days) {
+            current = w.NextInList(d, start, end, current, current);
+            out << basic::ToQDate(current).toString(QStringLiteral("MM-dd")) + QLatin1Char('/') +
+                       QString::number(int(w.State())) + (w.EndMonthReached() ? QStringLiteral("e") : QString());
+        }
+        return out;
+    };
+    MonthWalk months;
+    EXPECT_EQ(list(months, {28, 31, 1, 28, 1, 3}),
+              (QStringList{"01-28/0", "01-31/0", "02-01/1", "02-28/1", "03-01/1e", "03-03/1e"}));
+    // A later "date H" lists the middle month again.
+    months.Restart();
+    EXPECT_EQ(list(months, {31, 1, 2}), (QStringList{"01-31/0", "02-01/1", "02-02/1"}));
+}
+
 TEST(PeriodLine, ReadsMonthsDaysAndYearsOfTheBlankFreeLine)
 {
     struct Case {

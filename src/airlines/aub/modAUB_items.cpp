@@ -1,0 +1,217 @@
+// The duty part's items: the first item of a day line (simulator,
+// positioning, PC), the timed codes, the flight item; code lines; day codes,
+// standby codes, hotel lines and flight lines at the item column.
+#include "airlines/aub/modAUB.h"
+
+#include "platform/basic/Basic.h"
+#include "readers/common/GridDuties.h"
+#include "readers/common/GridItems.h"
+#include "readers/common/GridText.h"
+#include "readers/common/RosterRow.h"
+
+#include <array>
+
+namespace quillfare::airlines::aub {
+
+namespace col = roster::col;
+
+using namespace readers;
+using namespace readers::grid;
+using basic::Variant;
+
+namespace {
+
+// A day line's flight pads up to three digits and keeps five whole; a flight
+// line pads up to two and keeps five too (a fifth digit is no column to drop).
+constexpr NumberForm dayLineFlight{5, 3, 1};
+constexpr NumberForm flightLine{5, 2, 0};
+
+bool IsFlightCarrier(const QString& text, int column)
+{
+    return At(text, column, QStringLiteral("IQ")) || At(text, column, QStringLiteral("LH"));
+}
+
+} // namespace
+
+bool IsAubCodeLine(const QString& line)
+{
+    static const QStringList codes{
+        QStringLiteral("BUS"), QStringLiteral("LIMO"), QStringLiteral("SIM"),  QStringLiteral("DGR"),
+        QStringLiteral("EM"),  QStringLiteral("CBT"),  QStringLiteral("OFC"),  QStringLiteral("PV"),
+        QStringLiteral("TK"),  QStringLiteral("ASI"),  QStringLiteral("SBS"),  QStringLiteral("SBL"),
+        QStringLiteral("SEC"), QStringLiteral("CRM"),  QStringLiteral("MED"),  QStringLiteral("PER"),
+        QStringLiteral("E33"), QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),
+        QStringLiteral("E57"), QStringLiteral("FDL"),  QStringLiteral("AID"),  QStringLiteral("BEFU"),
+        QStringLiteral("TAXI"), QStringLiteral("PC"),  QStringLiteral("DO")};
+    return IsCodeLine(line, codes);
+}
+
+bool AubReader::DayLineItems(GridImport& io)
+{
+    s_.ItemPosition = SkipBlanks(io.RosterLine, 6);
+    if (!SimulatorOrPositioningItem(io, s_.ItemPosition, s_.CurrentRosterDate, s_.OwnCrewCode) &&
+        At(io.RosterLine, s_.ItemPosition, QStringLiteral("PC"))) {
+        PcItem(io);
+        return false;
+    }
+    DayCodesAndGroundDuties(io);
+    DayLineFlight(io);
+    return true;
+}
+
+// The PC item's route follows from column 7 whatever the item's column; its
+// fields lie two characters into the text, behind the letters "PC".
+void AubReader::PcItem(GridImport& io)
+{
+    io.NewRow(s_.CurrentRosterDate);
+    io.Set(col::Typeac, Variant("PC"));
+    io.Set(col::Crew, s_.OwnCrewCode);
+    io.RosterLine = RouteToken(io.RosterLine, 7, 100);
+    const QString& t = io.RosterLine;
+    io.Set(col::Dep, Variant(Col(t, 3, 3)));
+    io.Set(col::Dest, Variant(Col(t, 14, 3)));
+    io.SetTime(col::Off, TimeAt(t, 6));
+    io.SetTime(col::On, TimeAt(t, 10));
+    io.SaveRow();
+}
+
+// The timed office codes, the leave codes "VH" and "VO", then the timed
+// ground duties. A timed code without readable times is still stored, with
+// empty times, and the codes after it are still tested.
+void AubReader::DayCodesAndGroundDuties(GridImport& io)
+{
+    static const std::vector<TimedCode> office{
+        {QStringLiteral("TK")},
+        {QStringLiteral("OFC")},
+        {QStringLiteral("FDL"), 30, false, 3, 19},
+        {QStringLiteral("SEC")},
+        // "DO" reads its times a column further than "TK".
+        {QStringLiteral("DO"), 30, false, 4},
+    };
+    static const std::vector<TimedCode> ground{
+        {QStringLiteral("Büro")}, {QStringLiteral("CRM")}, {QStringLiteral("CBT")},
+        {QStringLiteral("EM")},   {QStringLiteral("PV"), 30, true}, {QStringLiteral("CWO")},
+    };
+    TimedGroundDuties(io, s_.CurrentRosterDate, office);
+    const QString code = Col(Trimmed(Col(io.RosterLine, 6, 30)), 1, 2);
+    if (code == QLatin1String("VH") || code == QLatin1String("VO")) {
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Typeac, Variant(code));
+        io.Set(col::Crew, s_.OwnCrewCode);
+        io.SaveRow();
+    }
+    TimedGroundDuties(io, s_.CurrentRosterDate, ground);
+}
+
+// The flight at the item column: plain routes are read from their token, a
+// one-digit number's marked route shifted by its mark, a longer number's
+// marked route in place with one blank between its fields.
+void AubReader::DayLineFlight(GridImport& io)
+{
+    const QString line = io.RosterLine;
+    const int p = s_.ItemPosition;
+    if (!IsFlightCarrier(line, p))
+        return;
+    io.NewRow(s_.CurrentRosterDate);
+    io.Set(col::Crew, s_.OwnCrewCode);
+    io.Set(col::Al, Variant(Col(line, p, 2)));
+    if (const auto number = ReadFlightNumber(line, p + 3, dayLineFlight)) {
+        io.Set(col::No, Variant(number->number));
+        const int routeStart = SkipBlanks(line, number->routeSearch);
+        const int length = number->routeSearch - 1 - (p + 3);
+        s_.ItemPosition = routeStart;
+        Route route;
+        if (BlankAt(line, routeStart + 1) && length >= 2) {
+            route = ReadSpacedRoute(line, routeStart + 1);
+        } else {
+            route = ReadRoute(line, number->routeSearch);
+            io.RosterLine = route.token;
+        }
+        io.SetLeg(route.dep, route.dest, route.off, route.on);
+        io.Set(col::Typeac, Variant(route.type));
+    }
+    io.SaveRow();
+}
+
+void AubReader::ItemColumnTests(GridImport& io)
+{
+    // Codes stand only on day lines and on lines indented past the day
+    // column, never at a station of a flight or hotel line ("KRK").
+    const QString& read = io.LineAsRead;
+    const int I = SkipBlanks(read, 6);
+    if (IsAubDayLine(read) || Trimmed(Col(read, 1, 5)).isEmpty()) {
+        static const std::array<DayCode, 12> dayCodes{{
+            {"GDO", "GDO"},
+            {"OFF", "Off"},
+            {"NOFF", "Off"},
+            {"MED", "MED"},
+            {"KR", "KR"},
+            {"SICK", "KR"},
+            {"URL", "URL"},
+            {"SU", "SU"},
+            {"KUR", "KUR"},
+            {"UUR", "UUR"},
+            {"URB", "URB"},
+            {"OFM", "OFM"},
+        }};
+        DayCodeRows(io, read, I, dayCodes, s_.CurrentRosterDate, s_.OwnCrewCode);
+        StandbyCodes(io, read, I);
+    }
+
+    const QString second = Col(read, 2, 1);
+    if (!s_.LegendDayMode && StartsWith(read, QStringLiteral("H")) && second.size() == 1 && second[0].isDigit() &&
+        second[0].unicode() < 128) {
+        io.NewRow(s_.CurrentRosterDate);
+        io.Set(col::Dep, Variant(Col(Trimmed(read), 1, 2)));
+        io.Set(col::Dest, Variant(Col(read, I, 3)));
+        io.Set(col::Crew, s_.OwnCrewCode);
+        io.Set(col::Typeac, Variant("Stay"));
+        io.SaveRow();
+    }
+
+    if (IsFlightCarrier(read, 1))
+        FlightLine(io);
+}
+
+// A standby code refines the day's first standby row of the duty list with
+// its code and times; each code after it reads on from the route it left.
+void AubReader::StandbyCodes(GridImport& io, QString text, int column)
+{
+    for (const QString& code :
+         {QStringLiteral("SB4"), QStringLiteral("SB3"), QStringLiteral("SB1"), QStringLiteral("SB2")}) {
+        if (Col(text, column, 3) != code)
+            continue;
+        column = SkipBlanks(text, column + 3);
+        text = RouteToken(text, column, 100);
+        io.RosterLine = text;
+        const auto off = TimeAt(text, 4);
+        const auto on = TimeAt(text, 8);
+        io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac = 'Sby'"),
+                {Variant(s_.CurrentRosterDate.value_or(basic::Date()))}, 1, [&](db::Recordset& row) {
+                    row.SetField(col::Typeac, Variant(code));
+                    row.SetField(col::Crew, s_.OwnCrewCode);
+                    if (off)
+                        row.SetField(col::Off, Variant(*off));
+                    if (on)
+                        row.SetField(col::On, Variant(*on));
+                });
+    }
+}
+
+void AubReader::FlightLine(GridImport& io)
+{
+    const QString line = io.LineAsRead;
+    io.NewRow(s_.CurrentRosterDate);
+    io.Set(col::Al, Variant(Col(line, 1, 2)));
+    if (const auto number = ReadFlightNumber(line, 4, flightLine)) {
+        io.Set(col::No, Variant(number->number));
+        const Route route = ReadRoute(line, number->routeSearch);
+        io.RosterLine = route.token;
+        io.SetLeg(route.dep, route.dest, route.off, route.on);
+        io.Set(col::Typeac, Variant(route.type));
+    }
+    io.Set(col::Crew, s_.OwnCrewCode);
+    io.SaveRow();
+}
+
+} // namespace quillfare::airlines::aub
