@@ -24,13 +24,12 @@ struct MinutePair {
     QString settings::Store::*checkOut;
 };
 
-MinutePair pairOf(const QString& typeac)
+MinutePair pairOf(const QString& typeac, const QStringList& transportCodes)
 {
     using S = settings::Store;
     if (typeac == QLatin1String("DH"))
         return {&S::txtcip, &S::txtcop}; // TaxiTrainCheckMinutes
-    if (typeac == QLatin1String("IT") || typeac == QLatin1String("BUS") || typeac == QLatin1String("TX")
-        || typeac == QLatin1String("DB"))
+    if (transportCodes.contains(typeac))
         return {&S::txtciof, &S::txtcoof}; // FlightTransportCheckMinutes
     if (typeac == QLatin1String("SIM"))
         return {&S::txtcisim, &S::txtcosim}; // SimulatorCheckMinutes
@@ -207,14 +206,21 @@ int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int li
     return io.Walk(duties.sql, duties.values, limit, [&](db::Recordset& row) { row.SetField(col::Crew, crew); });
 }
 
-std::optional<int> CheckInMinutes(const QString& typeac)
+const QStringList& FlightTransportCodes()
 {
-    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkIn);
+    static const QStringList codes{QStringLiteral("IT"), QStringLiteral("BUS"), QStringLiteral("TX"),
+                                   QStringLiteral("DB")};
+    return codes;
 }
 
-std::optional<int> CheckOutMinutes(const QString& typeac)
+std::optional<int> CheckInMinutes(const QString& typeac, const QStringList& transportCodes)
 {
-    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkOut);
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac, transportCodes).checkIn);
+}
+
+std::optional<int> CheckOutMinutes(const QString& typeac, const QStringList& transportCodes)
+{
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac, transportCodes).checkOut);
 }
 
 void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
@@ -235,10 +241,10 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
         std::optional<Date> start;
         if (form.start == DutyPeriodForm::Start::Offbl)
             start = duty->firstOffbl ? duty->firstOffbl : duty->firstOff;
-        else if (const auto minutes = CheckInMinutes(firstKind); minutes && duty->firstOff)
+        else if (const auto minutes = CheckInMinutes(firstKind, form.transportPairCodes); minutes && duty->firstOff)
             start = before(*duty->firstOff, *minutes);
         std::optional<Date> end;
-        if (const auto minutes = CheckOutMinutes(lastKind); minutes && duty->lastOn)
+        if (const auto minutes = CheckOutMinutes(lastKind, form.transportPairCodes); minutes && duty->lastOn)
             end = timeOfDayAfter(*duty->lastOn, *minutes);
 
         auto addRow = [&](const QString& code, std::optional<Date> off, std::optional<Date> on, bool duration) {
