@@ -8,6 +8,8 @@
 #include "airlines/bhp/modBEL.h"
 #include "airlines/cib/kalenderCIB.h"
 #include "airlines/cib/modCIB.h"
+#include "airlines/dba/kalenderDBA.h"
+#include "airlines/dba/modDBA.h"
 #include "airlines/dlh/kalenderCFG.h"
 #include "airlines/dlh/kalenderLH.h"
 #include "airlines/dlh/modDLH.h"
@@ -57,6 +59,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("CIB"), QStringLiteral("ReadCibRoster"), &cib::ReadCibRoster, QStringLiteral("kalenderCIB"),
          &cib::KalenderCibProfile},
+
+        {QStringLiteral("DBA"), QStringLiteral("ReadDbaRoster"), &dba::ReadDbaRoster, QStringLiteral("kalenderDBA"),
+         &dba::KalenderDbaProfile},
 
         {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},

@@ -17,7 +17,6 @@ const QSet<QString> notYetBuilt{
     "BEE",
     "BWG",
     "CLH",
-    "DBA",
     "ETD",
     "GFA",
     "GMI",
