@@ -2,6 +2,8 @@
 
 #include "airlines/bcs/kalenderBCS.h"
 #include "airlines/bcs/modBCS.h"
+#include "airlines/bee/kalenderBEE.h"
+#include "airlines/bee/modBEE.h"
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
@@ -47,6 +49,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("BCS"), QStringLiteral("ReadBcsRoster"), &bcs::ReadBcsRoster, QStringLiteral("kalenderBCS"),
          &bcs::KalenderBcsProfile},
+
+        {QStringLiteral("BEE"), QStringLiteral("ReadBeeRoster"), &bee::ReadBeeRoster, QStringLiteral("kalenderBEE"),
+         &bee::KalenderBeeProfile},
 
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
