@@ -4,12 +4,16 @@
 #include "airlines/aub/modAUB.h"
 #include "airlines/bcs/kalenderBCS.h"
 #include "airlines/bcs/modBCS.h"
+#include "airlines/bee/kalenderBEE.h"
+#include "airlines/bee/modBEE.h"
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
 #include "airlines/cib/kalenderCIB.h"
 #include "airlines/cib/modCIB.h"
+#include "airlines/dba/kalenderDBA.h"
+#include "airlines/dba/modDBA.h"
 #include "airlines/dlh/kalenderCFG.h"
 #include "airlines/dlh/kalenderLH.h"
 #include "airlines/dlh/modDLH.h"
@@ -61,6 +65,9 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("BCS"), QStringLiteral("ReadBcsRoster"), &bcs::ReadBcsRoster, QStringLiteral("kalenderBCS"),
          &bcs::KalenderBcsProfile},
 
+        {QStringLiteral("BEE"), QStringLiteral("ReadBeeRoster"), &bee::ReadBeeRoster, QStringLiteral("kalenderBEE"),
+         &bee::KalenderBeeProfile},
+
         {QStringLiteral("BER"), QStringLiteral("ReadBerRoster"), &ber::ReadBerRoster, QStringLiteral("kalenderAIB"),
          &ber::KalenderAibProfile},
 
@@ -72,6 +79,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("CIB"), QStringLiteral("ReadCibRoster"), &cib::ReadCibRoster, QStringLiteral("kalenderCIB"),
          &cib::KalenderCibProfile},
+
+        {QStringLiteral("DBA"), QStringLiteral("ReadDbaRoster"), &dba::ReadDbaRoster, QStringLiteral("kalenderDBA"),
+         &dba::KalenderDbaProfile},
 
         {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},

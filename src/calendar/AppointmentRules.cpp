@@ -97,6 +97,18 @@ bool holds(const CategoryTest& test, const QString& subject, const QString& type
     return false;
 }
 
+// The row is flown on one of the user's aircraft types the profile names.
+bool ownTypeRow(const ExportProfile& profile, const CalendarRow& row)
+{
+    if (row.TypeacNull)
+        return false;
+    const QString type = basic::Left(Trim(row.Typeac), 4);
+    for (int n = 1; n <= profile.ownTypeSubjectTypes && n <= 6; ++n)
+        if (type == aircraftType(n))
+            return true;
+    return false;
+}
+
 bool hasStep(const CategoryEntry& entry, CategoryStep step)
 {
     return std::find(entry.steps.begin(), entry.steps.end(), step) != entry.steps.end();
@@ -109,6 +121,7 @@ CalendarRow ReadRow(const db::Recordset& rows)
     CalendarRow row;
     row.Datum = dateOf(rows.Field(col::Datum));
     row.Typeac = textOf(rows.Field(col::Typeac));
+    row.TypeacNull = rows.Field(col::Typeac).isNull();
     row.DepValue = rows.Field(col::Dep);
     row.Dep = textOf(row.DepValue);
     row.Dest = textOf(rows.Field(col::Dest));
@@ -153,6 +166,8 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
         return subject;
     }
     const QString details = row.Dep + QLatin1Char(' ') + row.Dest + QLatin1Char(' ') + row.Al + QLatin1Char(' ') + row.No;
+    if (ownTypeRow(profile, row))
+        return Trim(details);
     switch (path == ExportPath::Whole ? profile.wholeSubject : profile.periodSubject) {
     case SubjectForm::Joined:
         return Trim(row.Typeac + QLatin1Char(' ') + details);
@@ -228,6 +243,11 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
     const QString& text =
         row.Crew.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl) ? row.Al : row.Crew;
     plan.Body = body == BodyForm::BlankThenCrew ? QLatin1Char(' ') + text : text;
+    // The type the subject left out opens the body.
+    const QStringList& durationCodes =
+        path == ExportPath::Whole ? profile.wholeDurationCodes : profile.periodDurationCodes;
+    if (!durationCodes.contains(Trim(row.Typeac)) && ownTypeRow(profile, row))
+        plan.Body.prepend(Trim(row.Typeac));
     plan.RosterDay = row.Datum;
     return plan;
 }

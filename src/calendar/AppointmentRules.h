@@ -25,6 +25,7 @@ namespace quillfare::calendar {
 struct CalendarRow {
     QDate Datum;
     QString Typeac, Dep, Dest, Al, No;
+    bool TypeacNull = false; // Typeac holds no value at all, not even the empty text
     basic::Variant DepValue; // Dep as stored, for the duty-period subject's time format
     std::optional<QTime> Off, On;
     // The whole days Off and On carry beside their time of day: -1 for a

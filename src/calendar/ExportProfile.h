@@ -140,6 +140,12 @@ struct ExportProfile {
     bool durationLengthNeedsBothTimes = false;
     QString dutyPeriodCode;    // its subject is the code and Dep; empty: none
 
+    // A row flown on one of the user's aircraft types 1 to this number (the
+    // first four characters of its Typeac without outer blanks equal the
+    // type; an empty type setting matches an empty Typeac, never a missing
+    // one) has the subject Dep, Dest, Al, No without the type, and its body
+    // begins with the type. 0: no row is taken apart this way.
+    int ownTypeSubjectTypes = 0;
     // How each path makes the subject of a row that is no duration code.
     SubjectForm wholeSubject = SubjectForm::Joined;
     SubjectForm periodSubject = SubjectForm::Joined;

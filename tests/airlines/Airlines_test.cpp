@@ -13,10 +13,8 @@ namespace {
 // Codes whose reader or export the airline table names but the program does
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
-    "BEE",
     "BWG",
     "CLH",
-    "DBA",
     "ETD",
     "LUX",
     "NLY",

@@ -306,6 +306,40 @@ TEST(AppointmentBodies, EachPathHasItsOwnBodyForm)
     EXPECT_EQ(PlanAppointment(p, r, ExportPath::Whole, false).Body, QStringLiteral(" ")) << "no crew: the blank alone";
 }
 
+// A profile may take a row flown on one of the user's types apart: the
+// subject without the type, the body beginning with it. An empty type
+// setting matches an empty Typeac but not a missing one.
+TEST(AppointmentSubjects, OwnAircraftTypeRowsLeaveTheirTypeToTheBody)
+{
+    const settings::Store saved = settings::Setup();
+    settings::Setup().Text18 = QStringLiteral("DH8D");
+    settings::Setup().Text19.clear();
+    ExportProfile p = profile();
+    p.ownTypeSubjectTypes = 2;
+    p.wholeSubject = p.periodSubject = SubjectForm::CodeThenDetails;
+    p.wholeBody = p.periodBody = BodyForm::BlankThenCrew;
+    const auto plan = [&](const char* typeac, bool null, const char* dest = "CDG") {
+        CalendarRow r = row(QDate(2008, 3, 1), "08:00", "09:00");
+        r.Typeac = QString::fromLatin1(typeac);
+        r.TypeacNull = null;
+        r.Dep = QStringLiteral("BHX");
+        r.Dest = QString::fromLatin1(dest);
+        r.Al = QStringLiteral("BE");
+        r.No = QStringLiteral("1234");
+        r.Crew = QStringLiteral("CP:MAYER");
+        const AppointmentPlan a = PlanAppointment(p, r, ExportPath::Period, false);
+        return a.Subject + QStringLiteral(" | ") + a.Body;
+    };
+    EXPECT_EQ(plan("DH8D", false), QStringLiteral("BHX CDG BE 1234 | DH8D CP:MAYER"));
+    EXPECT_EQ(plan(" DH8D-400", false), QStringLiteral("BHX CDG BE 1234 | DH8D-400 CP:MAYER"));
+    EXPECT_EQ(plan("", false), QStringLiteral("BHX CDG BE 1234 |  CP:MAYER")) << "the empty type 2";
+    EXPECT_EQ(plan("", true), QStringLiteral(" BHX CDG BE 1234 |  CP:MAYER")) << "no Typeac: no type";
+    EXPECT_EQ(plan("E195", false), QStringLiteral("E195 BHX CDG BE 1234 |  CP:MAYER"));
+    p.ownTypeSubjectTypes = 0;
+    EXPECT_EQ(plan("DH8D", false), QStringLiteral("DH8D BHX CDG BE 1234 |  CP:MAYER")) << "not asked for";
+    settings::Setup() = saved;
+}
+
 // The user's aircraft types are read when the export runs: the same table
 // gives another category once the setting changed.
 TEST(CategoryEngine, AircraftTypeTestsReadTheSettingEachTime)

@@ -24,13 +24,12 @@ struct MinutePair {
     QString settings::Store::*checkOut;
 };
 
-MinutePair pairOf(const QString& typeac)
+MinutePair pairOf(const QString& typeac, const QStringList& transportCodes)
 {
     using S = settings::Store;
     if (typeac == QLatin1String("DH"))
         return {&S::txtcip, &S::txtcop}; // TaxiTrainCheckMinutes
-    if (typeac == QLatin1String("IT") || typeac == QLatin1String("BUS") || typeac == QLatin1String("TX")
-        || typeac == QLatin1String("DB"))
+    if (transportCodes.contains(typeac))
         return {&S::txtciof, &S::txtcoof}; // FlightTransportCheckMinutes
     if (typeac == QLatin1String("SIM"))
         return {&S::txtcisim, &S::txtcosim}; // SimulatorCheckMinutes
@@ -41,7 +40,7 @@ MinutePair pairOf(const DutyPeriodForm& form, const QString& typeac)
 {
     using S = settings::Store;
     if (form.taxiTrainKinds.isEmpty())
-        return pairOf(typeac);
+        return pairOf(typeac, form.transportPairCodes);
     if (form.taxiTrainKinds.contains(typeac))
         return {&S::txtcip, &S::txtcop};
     return {&S::txtcia, &S::txtcoa};
@@ -228,14 +227,21 @@ int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int li
     return io.Walk(duties.sql, duties.values, limit, [&](db::Recordset& row) { row.SetField(col::Crew, crew); });
 }
 
-std::optional<int> CheckInMinutes(const QString& typeac)
+const QStringList& FlightTransportCodes()
 {
-    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkIn);
+    static const QStringList codes{QStringLiteral("IT"), QStringLiteral("BUS"), QStringLiteral("TX"),
+                                   QStringLiteral("DB")};
+    return codes;
 }
 
-std::optional<int> CheckOutMinutes(const QString& typeac)
+std::optional<int> CheckInMinutes(const QString& typeac, const QStringList& transportCodes)
 {
-    return portal::WholeNumber(settings::Setup().*pairOf(typeac).checkOut);
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac, transportCodes).checkIn);
+}
+
+std::optional<int> CheckOutMinutes(const QString& typeac, const QStringList& transportCodes)
+{
+    return portal::WholeNumber(settings::Setup().*pairOf(typeac, transportCodes).checkOut);
 }
 
 DutyPeriodForm TaxiTrainDutyPeriodForm(const QString& code)

@@ -48,12 +48,15 @@ DutyRows DutyRowsOf(basic::Date day, int aircraftTypes = 4, bool latestFirst = f
 int CopyDayCrewToDuties(ReaderRows& io, basic::Date day, const DutyRows& duties,
                         int limit = std::numeric_limits<int>::max());
 
+// The codes that take the flight-transport pair: "IT", "BUS", "TX", "DB".
+const QStringList& FlightTransportCodes();
+
 // The check-in and check-out minutes of a duty row's kind (its Typeac,
-// compared exactly): "DH" the taxi/train pair, "IT", "BUS", "TX", "DB" the
+// compared exactly): "DH" the taxi/train pair, one of `transportCodes` the
 // flight-transport pair, "SIM" the simulator pair, any other the airline
 // pair. Nothing when the setting is no number.
-std::optional<int> CheckInMinutes(const QString& typeac);
-std::optional<int> CheckOutMinutes(const QString& typeac);
+std::optional<int> CheckInMinutes(const QString& typeac, const QStringList& transportCodes = FlightTransportCodes());
+std::optional<int> CheckOutMinutes(const QString& typeac, const QStringList& transportCodes = FlightTransportCodes());
 
 // What an airline's duty-period pass writes.
 struct DutyPeriodForm {
@@ -65,6 +68,8 @@ struct DutyPeriodForm {
     // How many of the user's aircraft types select duty rows, and what else does.
     int aircraftTypes = 4;
     DutyKinds kinds;
+    // The codes that take the flight-transport pair.
+    QStringList transportPairCodes = FlightTransportCodes();
     // Every kind of duty takes the airline's check-in and check-out minutes,
     // not the pair of its kind.
     bool airlineMinutesForEveryKind = false;

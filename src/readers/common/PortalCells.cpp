@@ -273,7 +273,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              const QLatin1String colon(":");
              const bool digits = f->digitFirstNumbers
                                      ? Numeric(c.at(1)) && c.at(2) != colon && c.at(3) != colon
-                                     : Numeric(c.chars(1, 3)) || Numeric(c.chars(3, 5));
+                                     : Numeric(c.chars(1, 3)) || (f->numbersAfterPrefix && Numeric(c.chars(3, 5)));
              return !s.TimedDutyOpen && c.at(1) != QLatin1String("(")
                     && (digits || c.first(3) == QLatin1String("CAR")
                         || shortT || (f->plusNumbers && c.at(1) == QLatin1String("+")));
@@ -292,7 +292,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              } else {
                  if (text)
                      io.Set(col::No, Variant(*text));
-                 io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? defaultCarrier(*f) : s.PendingCarrier));
+                 io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() && f->defaultCarrierAtNumber ? defaultCarrier(*f)
+                                                                                                 : s.PendingCarrier));
              }
              s.SavedNo = textOf(io.Get(col::No));
              s.FirstStart.reset();
@@ -468,15 +469,18 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              s.LegClosed = false;
              io.Set(col::Al, Variant(s.PendingCarrier.isEmpty() ? defaultCarrier(*f) : s.PendingCarrier));
              s.PendingCarrier.clear();
-             QString type;
-             if (!f->closingType.isEmpty())
+             std::optional<QString> type;
+             if (f->closingTypeOf)
+                 type = f->closingTypeOf(io.cell());
+             else if (!f->closingType.isEmpty())
                  type = f->closingType;
              else if (io.cell().first(2) == QLatin1String("(3"))
                  type = setup.Text19;
              else
                  type = setup.Text18.startsWith(QLatin1Char('A')) || f->fallbackType.isEmpty() ? setup.Text18
                                                                                                : f->fallbackType;
-             io.Set(col::Typeac, Variant(type));
+             if (type)
+                 io.Set(col::Typeac, Variant(*type));
              io.SaveRow();
              s.LegOpen = false;
              s.DepTaken = false;
@@ -486,7 +490,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          [&io, f] {
              const QString code = io.cell().chars(2, 4);
              for (const TypeHint& hint : f->hints)
-                 if (code == hint.code && portal::Contains(io.Line, hint.marker)) {
+                 if ((hint.code.isEmpty() || code == hint.code) && portal::Contains(io.Line, hint.marker)) {
                      io.Set(col::Typeac, Variant(hint.type));
                      io.SaveRow();
                  }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct LegState {
 };
 
 // An aircraft hint: a line holding `marker` whose cell reads `code` in
-// characters 2 to 4 gives the current row `type`.
+// characters 2 to 4 (any, when `code` is empty) gives the current row `type`.
 struct TypeHint {
     QString marker;
     QString code;
@@ -90,6 +91,15 @@ struct LegForm {
     // user's types. Empty: none, and the rule above.
     QString arrivalType;
     QString closingType;
+    // Where the closing cell alone names the type: the type it gives, or
+    // nothing to leave Typeac as it is. Set, it replaces both rules above.
+    std::function<std::optional<QString>(const portal::Cell& closingCell)> closingTypeOf;
+    // The flight number's row takes the default carrier at once when no
+    // carrier cell came before it; false: only the leg's close does.
+    bool defaultCarrierAtNumber = true;
+    // A cell with three digits from its third character (after a two-letter
+    // prefix) is a flight number too.
+    bool numbersAfterPrefix = true;
     // A leg's first off-block time is kept in offbl for a duty period that
     // starts there; an airline without such a period keeps none.
     bool keepsFirstOffBlock = true;

@@ -44,6 +44,22 @@ std::optional<PeriodHeader> ReadPeriodHeader(const QString& line, const QStringL
     return header;
 }
 
+std::optional<PeriodHeader> ReadSchedulePeriod(const QString& line)
+{
+    const QString h = basic::Trim(line);
+    const int p = Find(h, QStringLiteral("SCHEDULE"));
+    if (p == 0)
+        return std::nullopt;
+    PeriodHeader header;
+    const std::optional<int> year = portal::WholeNumber(Cut(h, p + 30, 4));
+    const std::optional<int> month = portal::WholeNumber(Cut(h, p + 27, 2));
+    const std::optional<int> day = portal::WholeNumber(Cut(h, p + 24, 2));
+    header.startYear = year;
+    if (year && month && day)
+        header.periodStart = dateOf(*year, *month, *day);
+    return header;
+}
+
 const MonthNames& MonthsWithMrz()
 {
     static const MonthNames names{{"Jan", 1}, {"Feb", 2}, {"Mar", 3},  {"Mrz", 3},  {"Apr", 4},
@@ -81,7 +97,7 @@ std::optional<basic::Date> ParseMonthDay(const QString& line, int markerPosition
 
 void ScheduleRules::HeaderLine(const QString& line)
 {
-    const std::optional<PeriodHeader> header = ReadPeriodHeader(line, headerTops_);
+    const std::optional<PeriodHeader> header = ReadHeader(line);
     if (!header)
         return;
     if (header->startYear)

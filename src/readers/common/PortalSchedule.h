@@ -26,6 +26,10 @@ struct PeriodHeader {
 // "top:15px;" and "top:30px;": the heights most portals print the header at.
 const QStringList& HeaderTops();
 std::optional<PeriodHeader> ReadPeriodHeader(const QString& line, const QStringList& tops = HeaderTops());
+// The period header as other portals print it: "SCHEDULE" alone marks it,
+// and "&nbsp;" stays as written, so the first day (dd) stands 24 characters
+// after "SCHEDULE", its month (mm) at 27 and its year (yyyy) at 30.
+std::optional<PeriodHeader> ReadSchedulePeriod(const QString& line);
 
 // The month names of a portal's day headers, in the order they are tried,
 // each with its month.
@@ -64,6 +68,13 @@ public:
     // ">" and each month name.
     QStringList DayMarkers() const override;
     std::optional<basic::Date> HeaderDate(const QString& line, int position) override;
+
+protected:
+    // The header a line names, if any.
+    virtual std::optional<PeriodHeader> ReadHeader(const QString& line) const
+    {
+        return ReadPeriodHeader(line, headerTops_);
+    }
 
 private:
     MonthNames months_;

@@ -293,3 +293,23 @@ TEST_F(DutyPeriodPass, FlightsWithoutATypeTakeAircraftTypeOne)
     FillDefaultAircraftType(io.ReaderConnection, QString(""), {"AB"});
     EXPECT_EQ(test::dienstplanRows()[0][1], "\"\"");
 }
+
+// A form may name its own flight-transport codes: such a first duty takes
+// the flight-transport check-in; a code left out takes the airline's.
+TEST_F(DutyPeriodPass, AFormNamesTheCodesOfTheFlightTransportPair)
+{
+    settings::Setup().txtciof = "45";
+    DutyPeriodForm form;
+    form.kinds = {{"DH", "HC", "TX", "IT"}, {"X3"}};
+    form.transportPairCodes = FlightTransportCodes() + QStringList{"HC"};
+    form.start = DutyPeriodForm::Start::OffLessCheckIn;
+    form.copyDayCrew = false;
+    fill({{1, "HC", nullptr, "05:00", "06:00"}, {1, "A320", "LH", "09:00", "11:00"}});
+    AddDutyPeriodRows(io, form);
+    EXPECT_EQ(added(2), (QStringList{"01 FDZ 04:15 11:30 07:15 Std."}));
+
+    form.transportPairCodes = FlightTransportCodes();
+    fill({{1, "HC", nullptr, "05:00", "06:00"}, {1, "A320", "LH", "09:00", "11:00"}});
+    AddDutyPeriodRows(io, form);
+    EXPECT_EQ(added(2), (QStringList{"01 FDZ 04:00 11:30 07:30 Std."}));
+}

@@ -120,6 +120,44 @@ TEST_F(PortalCells, TheLegMachineTakesTheFormsValues)
     }
 }
 
+TEST_F(PortalCells, TheClosingCellAloneCanNameTheType)
+{
+    // The closing cell's own rule; the carrier comes only at the close; no
+    // numbers after a two-letter prefix; a hint of any code, read before a
+    // hint of one code.
+    LegForm own = madeUpLegs();
+    own.closingTypeOf = [](const portal::Cell& c) -> std::optional<QString> {
+        if (c.chars(2, 4) == QLatin1String("100"))
+            return QStringLiteral("Q100");
+        return std::nullopt;
+    };
+    own.defaultCarrierAtNumber = false;
+    own.numbersAfterPrefix = false;
+    own.hints = {{">(75", "", "B733"}, {">(75", "75D", "B735"}};
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"the rule names the type", {"501", "AAA", "06:00", "BBB", "07:00", "(100)"},
+         "2013-03-01 | Q100 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the rule names none: Typeac stays unwritten", {"501", "AAA", "06:00", "BBB", "07:00", "(999)"},
+         "2013-03-01 | - | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"a leg no cell closes keeps the empty carrier its number left",
+         {"501", "AAA", "06:00", "BBB", "07:00"},
+         R"(2013-03-01 | - | "" | 501 | AAA | BBB | 06:00 | 07:00 | -)"},
+        {"QQ770 is no flight number", {"QQ770", "AAA", "06:00"}, ""},
+        {"a hint of any code, then one of its own code", {"501", "AAA", "06:00", "BBB", "07:00", "(75D)"},
+         "2013-03-01 | B735 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+        {"the hint of any code alone", {"501", "AAA", "06:00", "BBB", "07:00", "(75X)"},
+         "2013-03-01 | B733 | ZZ | 501 | AAA | BBB | 06:00 | 07:00 | -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells, own), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
 TEST_F(PortalCells, AnAirlineWithoutTheUsersTypesTypesItsLegsItself)
 {
     LegForm typed = madeUpLegs();
