@@ -6,6 +6,7 @@
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
+#include "airlines/bwg/kalenderBWG.h"
 #include "airlines/cib/kalenderCIB.h"
 #include "airlines/cib/modCIB.h"
 #include "airlines/dlh/kalenderCFG.h"
@@ -21,6 +22,8 @@
 #include "airlines/hlf/modHLF.h"
 #include "airlines/kis/kalenderKIS.h"
 #include "airlines/kis/modKIS.h"
+#include "airlines/nly/kalenderNLY.h"
+#include "airlines/nly/modNIK.h"
 #include "airlines/pia/kalenderPIA.h"
 #include "airlines/rus/kalenderRUS.h"
 #include "airlines/rus/modRUS.h"
@@ -52,6 +55,9 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("BHP"), QStringLiteral("ReadBhpRoster"), &bhp::ReadBhpRoster, QStringLiteral("kalenderBEL"),
          &bhp::KalenderBelProfile},
 
+        // No reader: a roster picked under "BWG" is copied, not read.
+        {QStringLiteral("BWG"), QString(), nullptr, QStringLiteral("kalenderBWG"), &bwg::KalenderBwgProfile},
+
         {QStringLiteral("CFG"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderCFG"),
          &dlh::KalenderCfgProfile},
 
@@ -75,6 +81,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
+
+        {QStringLiteral("NLY"), QStringLiteral("ReadNlyRoster"), &nly::ReadNlyRoster, QStringLiteral("kalenderNLY"),
+         &nly::KalenderNlyProfile},
 
         // No reader: a roster picked under "PIA" is copied, not read.
         {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},

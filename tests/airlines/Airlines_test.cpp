@@ -15,7 +15,6 @@ namespace {
 const QSet<QString> notYetBuilt{
     "AUB",
     "BEE",
-    "BWG",
     "CLH",
     "DBA",
     "ETD",
@@ -24,7 +23,6 @@ const QSet<QString> notYetBuilt{
     "HDA",
     "LTU",
     "LUX",
-    "NLY",
     "RYR",
 };
 
