@@ -10,6 +10,7 @@
 #include "airlines/ber/modAB.h"
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
+#include "airlines/bwg/kalenderBWG.h"
 #include "airlines/cib/kalenderCIB.h"
 #include "airlines/cib/modCIB.h"
 #include "airlines/dba/kalenderDBA.h"
@@ -35,6 +36,8 @@
 #include "airlines/kis/modKIS.h"
 #include "airlines/ltu/kalender.h"
 #include "airlines/ltu/modLTUhtm.h"
+#include "airlines/nly/kalenderNLY.h"
+#include "airlines/nly/modNIK.h"
 #include "airlines/pia/kalenderPIA.h"
 #include "airlines/rus/kalenderRUS.h"
 #include "airlines/rus/modRUS.h"
@@ -74,6 +77,9 @@ std::vector<AirlineContract> makeContracts()
         {QStringLiteral("BHP"), QStringLiteral("ReadBhpRoster"), &bhp::ReadBhpRoster, QStringLiteral("kalenderBEL"),
          &bhp::KalenderBelProfile},
 
+        // No reader: a roster picked under "BWG" is copied, not read.
+        {QStringLiteral("BWG"), QString(), nullptr, QStringLiteral("kalenderBWG"), &bwg::KalenderBwgProfile},
+
         {QStringLiteral("CFG"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderCFG"),
          &dlh::KalenderCfgProfile},
 
@@ -112,6 +118,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("LTU"), QStringLiteral("ReadLtuHtmlRoster"), &ltu::ReadLtuHtmlRoster, QStringLiteral("kalender"),
          &ltu::KalenderLtuProfile},
+
+        {QStringLiteral("NLY"), QStringLiteral("ReadNlyRoster"), &nly::ReadNlyRoster, QStringLiteral("kalenderNLY"),
+         &nly::KalenderNlyProfile},
 
         // No reader: a roster picked under "PIA" is copied, not read.
         {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},

@@ -240,8 +240,11 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
         plan.BusyStatus = pim::olFree;
     plan.Location = profile.location;
     const BodyForm body = path == ExportPath::Whole ? profile.wholeBody : profile.periodBody;
-    const QString& text =
-        row.Crew.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl) ? row.Al : row.Crew;
+    if (entry && hasStep(*entry, CategoryStep::CrewFromAl))
+        plan.RewrittenCrew = row.Al + QLatin1Char(' ') + row.Crew;
+    const QString& text = plan.RewrittenCrew                                                      ? *plan.RewrittenCrew
+                          : row.Crew.isEmpty() && entry && hasStep(*entry, CategoryStep::BodyFromAl) ? row.Al
+                                                                                                     : row.Crew;
     plan.Body = body == BodyForm::BlankThenCrew ? QLatin1Char(' ') + text : text;
     // The type the subject left out opens the body.
     const QStringList& durationCodes =

@@ -80,6 +80,8 @@ struct AppointmentPlan {
     QString Location;
     QString Body;
     QDate RosterDay;
+    // The row's new Crew, to be written back into its row.
+    std::optional<QString> RewrittenCrew;
 };
 
 AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow& row, ExportPath path,

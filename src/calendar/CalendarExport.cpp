@@ -86,6 +86,7 @@ private:
     std::optional<pim::CalendarError> openCalendar();
     bool deleteStep();
     void writeItems(const std::vector<CalendarRow>& rows, ExportPath path);
+    void rewriteCrews(const QString& sql);
     ExportOutcome finishExport(ExportPath path);
     bool release();
 
@@ -103,6 +104,8 @@ private:
     std::optional<pim::CalendarError> saveError_;
     TraceFile trace_;
     QString lastFailure_; // what the trace file reports
+    // Rows whose Crew a category step rewrote: their place in the rows query and the new text.
+    std::vector<std::pair<size_t, QString>> crewRewrites_;
 };
 
 void ExportRun::count()
@@ -200,6 +203,8 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
                     plan.Body = *body;
             FillAppointment(*item, plan);
             saved = item->Save();
+            if (plan.RewrittenCrew)
+                crewRewrites_.emplace_back(i, *plan.RewrittenCrew);
         }
         if (saved)
             ++outcome_.written;
@@ -320,7 +325,35 @@ ExportOutcome ExportRun::whole()
     if (!deleteStep())
         return outcome_;
     writeItems(*rows, ExportPath::Whole);
+    rewriteCrews(profile_.rowsQuery);
     return finishExport(ExportPath::Whole);
+}
+
+void ExportRun::rewriteCrews(const QString& sql)
+{
+    if (crewRewrites_.empty())
+        return;
+    db::Recordset rows;
+    if (db::Status opened = rows.Open(connection_, sql); !opened) {
+        qCWarning(lcCalendar, "%s: the rewritten crews are not stored: %s", qPrintable(profile_.procedure),
+                  qPrintable(opened.error()));
+        return;
+    }
+    size_t at = 0;
+    auto next = crewRewrites_.begin();
+    for (rows.MoveFirst(); !rows.Eof() && next != crewRewrites_.end(); rows.MoveNext(), ++at) {
+        if (at != next->first)
+            continue;
+        // Crew holds 200 characters: the appointment keeps the whole text.
+        db::Status saved = rows.SetField(QStringLiteral("Crew"), basic::Variant(next->second.left(200)));
+        if (saved)
+            saved = rows.Update();
+        if (!saved)
+            qCWarning(lcCalendar, "%s: a rewritten crew is not stored: %s", qPrintable(profile_.procedure),
+                      qPrintable(saved.error()));
+        ++next;
+    }
+    crewRewrites_.clear();
 }
 
 ExportOutcome ExportRun::periodExport()

@@ -59,6 +59,7 @@ enum class CategoryStep {
     AllDay,   // AllDayEvent = True
     Free,     // BusyStatus = free
     BodyFromAl, // Body = the row's Al, unless the row has a Crew text
+    CrewFromAl, // the row's Crew becomes its Al, a blank and its Crew, in the body and in table Dienstplan
 };
 
 // An entry holds when any of `anyOf` holds and none of `unless` does.

@@ -13,11 +13,9 @@ namespace {
 // Codes whose reader or export the airline table names but the program does
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
-    "BWG",
     "CLH",
     "ETD",
     "LUX",
-    "NLY",
 };
 
 } // namespace

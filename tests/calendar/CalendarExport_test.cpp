@@ -15,6 +15,7 @@
 #include "shared/PeriodChoice.h"
 #include "shared/SharedState.h"
 #include "support/ExportWorld.h"
+#include "support/RosterTable.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestFiles.h"
 
@@ -775,6 +776,23 @@ TEST_F(CalendarExport, AnEntryCanFillTheBodyFromTheCarrierUnlessTheRowHasACrew)
     EXPECT_EQ(lines[3], "FLT BBB AAA ZZ 102 | 2008-03-31 23:30 | 2008-04-01 01:45 | timed | Flight | ZZZ | ZZ | 2008-03-31");
     EXPECT_EQ(lines[2], "SIM 04:00 h | 2008-03-03 08:00 | 2008-03-03 12:00 | timed | ZZZ | ZZZ |  | 2008-03-03")
         << "no body from a row the entry does not match";
+}
+
+TEST_F(CalendarExport, AnEntryCanPutTheCarrierBeforeTheCrewInTheBodyAndInTheRow)
+{
+    using calendar::CategoryStep;
+    profile.wholeCategories = {{{calendar::Prefix("FLT")}, "Flight", {CategoryStep::CrewFromAl, CategoryStep::Category}}};
+    fill(marchRows());
+    exportAnsweringYes();
+    const std::vector<QString> lines = calendarLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "FLT AAA BBB ZZ 101 | 2008-03-02 06:00 | 2008-03-02 07:10 | timed | Flight | ZZZ | ZZ CP ONE FO TWO | 2008-03-02");
+    EXPECT_EQ(lines[3], "FLT BBB AAA ZZ 102 | 2008-03-31 23:30 | 2008-04-01 01:45 | timed | Flight | ZZZ | ZZ | 2008-03-31");
+    QStringList crews;
+    for (const QStringList& r : test::dienstplanRows())
+        crews << r.last();
+    EXPECT_EQ(crews, (QStringList{"-", "-", "ZZ CP ONE FO TWO", "-", "-", "\"ZZ \""}))
+        << "the rows the entry matched keep the new crew; the others are untouched";
 }
 
 namespace {

@@ -41,23 +41,7 @@ WalkForm WzzReader::Walk() const
 
 std::vector<LineStep> WzzReader::PreCellSteps(PortalImport& io)
 {
-    return {
-        {QStringLiteral("duty hours"),
-         [this, &io] { return io.DayMatches() && dutyRow_.IsRowCell(portal::SearchLine(io.Line)); },
-         [&io] {
-             const std::optional<portal::DutyHours> hours = portal::ReadDutyHours(io.cell());
-             if (!hours)
-                 return Flow::next();
-             io.NewRow(io.CurrentRosterDate);
-             io.Set(roster::col::Typeac, Variant(QStringLiteral("Duty")));
-             io.Set(roster::col::Off, Variant(basic::Date(0.0)));
-             io.Set(roster::col::On, Variant(basic::Date(0.0)));
-             if (hours->text)
-                 io.Set(roster::col::Dep, Variant(*hours->text));
-             io.SaveRow();
-             return Flow::next();
-         }},
-    };
+    return {DutyHoursStep(io, dutyRow_)};
 }
 
 void WzzReader::PostPasses(PortalImport& io)

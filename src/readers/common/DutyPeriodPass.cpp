@@ -107,6 +107,8 @@ DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFi
         rows.values.emplace_back(*day);
     QStringList tests;
     for (int i = 0; i < aircraftTypes && i < 6; ++i) {
+        if (i + 1 == kinds.skippedAircraftType)
+            continue;
         tests << QStringLiteral("Typeac = ?");
         rows.values.emplace_back(types[i]);
     }

@@ -30,6 +30,8 @@ long FillDefaultAircraftType(db::Connection& connection, const QString& type, co
 struct DutyKinds {
     QStringList codes{QStringLiteral("DH"), QStringLiteral("DB"), QStringLiteral("TX"), QStringLiteral("IT")};
     QStringList carriers{QStringLiteral("X3")};
+    // One of the user's aircraft types (1 to 6) that makes no duty row; 0: none.
+    int skippedAircraftType = 0;
 };
 
 // The duty rows of a day: rows of that Datum with a Typeac that is one of the

@@ -391,6 +391,9 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  s.DestTaken = false;
                  if (!f->arrivalType.isEmpty())
                      io.Set(col::Typeac, Variant(f->arrivalType));
+                 else if (!f->arrivalUserTypeAirline.isEmpty()
+                          && settings::Setup().AirlineCode() == f->arrivalUserTypeAirline)
+                     io.Set(col::Typeac, Variant(settings::Setup().Text18));
                  io.SaveRow();
                  if (s.StarredDeparture) {
                      io.Set(col::Typeac, Variant(QStringLiteral("DH")));
@@ -488,9 +491,10 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          }},
         {QStringLiteral("aircraft hints"), {},
          [&io, f] {
-             const QString code = io.cell().chars(2, 4);
+             const portal::Cell c = io.cell();
              for (const TypeHint& hint : f->hints)
-                 if ((hint.code.isEmpty() || code == hint.code) && portal::Contains(io.Line, hint.marker)) {
+                 if ((hint.code.isEmpty() || c.chars(2, 1 + int(hint.code.size())) == hint.code)
+                     && portal::Contains(io.Line, hint.marker)) {
                      io.Set(col::Typeac, Variant(hint.type));
                      io.SaveRow();
                  }

@@ -57,8 +57,8 @@ struct LegState {
     void EndWalk();
 };
 
-// An aircraft hint: a line holding `marker` whose cell reads `code` in
-// characters 2 to 4 (any, when `code` is empty) gives the current row `type`.
+// An aircraft hint: a line holding `marker` whose cell reads `code` from
+// its 2nd character on (any, when `code` is empty) gives the current row `type`.
 struct TypeHint {
     QString marker;
     QString code;
@@ -100,6 +100,9 @@ struct LegForm {
     // A cell with three digits from its third character (after a two-letter
     // prefix) is a flight number too.
     bool numbersAfterPrefix = true;
+    // With this airline configured (AirlineCode), a leg takes aircraft type
+    // 1 at its on-block time; empty: never. `arrivalType` goes first.
+    QString arrivalUserTypeAirline;
     // A leg's first off-block time is kept in offbl for a duty period that
     // starts there; an airline without such a period keeps none.
     bool keepsFirstOffBlock = true;

@@ -20,12 +20,15 @@ bool passes(const portal::SearchLine& line, const MarkTest& test)
     return std::all_of(test.begin(), test.end(), [&](const QStringList& group) { return line.containsAny(group); });
 }
 
-int nameStart(const QString& line, const QStringList& marks)
+int nameStart(const QString& line, const QStringList& marks, bool inOrder)
 {
     int start = 0;
-    for (const QString& mark : marks)
+    for (const QString& mark : marks) {
         if (const int at = Find(line, mark); at && (!start || at < start))
             start = at;
+        if (start && inOrder)
+            break;
+    }
     return start;
 }
 
@@ -35,7 +38,7 @@ bool applyCrewLine(ReaderRows& io, const QString& line, const CrewListForm& form
 {
     const int slash = Find(line, QStringLiteral("/"));
     const std::optional<basic::Date> date = CrewDate(line, slash);
-    int names = nameStart(line, form.nameStarts);
+    int names = nameStart(line, form.nameStarts, form.nameStartsInOrder);
     bool fallback = false;
     for (qsizetype i = 0; names == 0 && i < form.fallbackNameStarts.size(); ++i)
         if ((names = Find(line, form.fallbackNameStarts[i])))

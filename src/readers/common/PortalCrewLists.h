@@ -28,8 +28,10 @@ struct CrewListForm {
     // A crew line passes one of these tests (marks searched without regard
     // to case in the line without outer blanks).
     std::vector<MarkTest> lineTests;
-    // The marks that begin the names; the earliest one found wins.
+    // The marks that begin the names; the earliest one found wins, or, with
+    // `nameStartsInOrder`, the first of the list that the line holds.
     QStringList nameStarts;
+    bool nameStartsInOrder = false;
     // Marks tried in order when none of `nameStarts` is on the line: the
     // names run from the mark, a colon after its two letters, to the line's
     // end; a flight list named this way is the flights of the last list that

@@ -2,6 +2,8 @@
 
 #include "platform/basic/Basic.h"
 #include "readers/common/GridText.h"
+#include "readers/common/PortalReader.h"
+#include "readers/common/RosterRow.h"
 
 namespace quillfare::readers::portal {
 
@@ -44,3 +46,26 @@ std::optional<DutyHours> ReadDutyHours(const Cell& cell)
 }
 
 } // namespace quillfare::readers::portal
+
+namespace quillfare::readers {
+
+LineStep DutyHoursStep(PortalImport& io, const portal::DutyHoursRow& row)
+{
+    return {QStringLiteral("duty hours"),
+            [&io, &row] { return io.DayMatches() && row.IsRowCell(portal::SearchLine(io.Line)); },
+            [&io] {
+                const std::optional<portal::DutyHours> hours = portal::ReadDutyHours(io.cell());
+                if (!hours)
+                    return Flow::next();
+                io.NewRow(io.CurrentRosterDate);
+                io.Set(roster::col::Typeac, basic::Variant(QStringLiteral("Duty")));
+                io.Set(roster::col::Off, basic::Variant(basic::Date(0.0)));
+                io.Set(roster::col::On, basic::Variant(basic::Date(0.0)));
+                if (hours->text)
+                    io.Set(roster::col::Dep, basic::Variant(*hours->text));
+                io.SaveRow();
+                return Flow::next();
+            }};
+}
+
+} // namespace quillfare::readers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "readers/common/PortalPage.h"
+#include "readers/common/ReaderSteps.h"
 
 #include <QString>
 
@@ -40,3 +41,14 @@ struct DutyHours {
 std::optional<DutyHours> ReadDutyHours(const Cell& cell);
 
 } // namespace quillfare::readers::portal
+
+namespace quillfare::readers {
+
+class PortalImport;
+
+// The walk step of the row: a cell of it in the day's column adds the day's
+// row "Duty", 00:00 to 00:00, its hours in Dep; a cell without hours adds
+// nothing. The line goes on to the next steps either way.
+LineStep DutyHoursStep(PortalImport& io, const portal::DutyHoursRow& row);
+
+} // namespace quillfare::readers
