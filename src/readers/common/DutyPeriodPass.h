@@ -30,6 +30,15 @@ long FillDefaultAircraftType(db::Connection& connection, const QString& type, co
 struct DutyKinds {
     QStringList codes{QStringLiteral("DH"), QStringLiteral("DB"), QStringLiteral("TX"), QStringLiteral("IT")};
     QStringList carriers{QStringLiteral("X3")};
+    // Codes that begin with one of these letters (constants of the reader,
+    // never outside text), except the codes of `notCodes`.
+    QStringList prefixes{};
+    QStringList notCodes{};
+    // Only rows with a station of arrival (a Dest that is not empty) count.
+    bool needsDest = false;
+    // An empty aircraft-type setting selects nothing (else it would select
+    // every row with an empty code).
+    bool skipEmptyTypes = false;
 };
 
 // The duty rows of a day: rows of that Datum with a Typeac that is one of the
@@ -68,6 +77,13 @@ struct DutyPeriodForm {
     // Every kind of duty takes the airline's check-in and check-out minutes,
     // not the pair of its kind.
     bool airlineMinutesForEveryKind = false;
+    // When not empty: these kinds take the taxi/train pair and every other
+    // kind the airline's pair.
+    QStringList taxiTrainKinds{};
+    // When set, the duty-period row lies at check-in for this many minutes
+    // (its Dep still holds the whole duty's length) instead of spanning the
+    // duty.
+    std::optional<int> rowMinutes{};
     // Where the duty starts: the first duty row's first off-block time
     // (offbl; its Off when it has none), or its Off less the check-in
     // minutes. A check-in before midnight lies on the evening before: the
