@@ -21,6 +21,8 @@
 #include "airlines/hlf/modHLF.h"
 #include "airlines/kis/kalenderKIS.h"
 #include "airlines/kis/modKIS.h"
+#include "airlines/lux/kalenderLUX.h"
+#include "airlines/lux/modLUX.h"
 #include "airlines/pia/kalenderPIA.h"
 #include "airlines/rus/kalenderRUS.h"
 #include "airlines/rus/modRUS.h"
@@ -75,6 +77,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("LCA"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
+
+        {QStringLiteral("LUX"), QStringLiteral("ReadLuxRoster"), &lux::ReadLuxRoster, QStringLiteral("kalenderLUX"),
+         &lux::KalenderLuxProfile},
 
         // No reader: a roster picked under "PIA" is copied, not read.
         {QStringLiteral("PIA"), QString(), nullptr, QStringLiteral("kalenderPIA"), &pia::KalenderPiaProfile},

@@ -23,7 +23,6 @@ const QSet<QString> notYetBuilt{
     "GMI",
     "HDA",
     "LTU",
-    "LUX",
     "NLY",
     "RYR",
 };
