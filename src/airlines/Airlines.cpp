@@ -36,6 +36,8 @@
 #include "airlines/kis/modKIS.h"
 #include "airlines/ltu/kalender.h"
 #include "airlines/ltu/modLTUhtm.h"
+#include "airlines/lux/kalenderLUX.h"
+#include "airlines/lux/modLUX.h"
 #include "airlines/nly/kalenderNLY.h"
 #include "airlines/nly/modNIK.h"
 #include "airlines/pia/kalenderPIA.h"
@@ -118,6 +120,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("LTU"), QStringLiteral("ReadLtuHtmlRoster"), &ltu::ReadLtuHtmlRoster, QStringLiteral("kalender"),
          &ltu::KalenderLtuProfile},
+
+        {QStringLiteral("LUX"), QStringLiteral("ReadLuxRoster"), &lux::ReadLuxRoster, QStringLiteral("kalenderLUX"),
+         &lux::KalenderLuxProfile},
 
         {QStringLiteral("NLY"), QStringLiteral("ReadNlyRoster"), &nly::ReadNlyRoster, QStringLiteral("kalenderNLY"),
          &nly::KalenderNlyProfile},

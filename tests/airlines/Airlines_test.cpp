@@ -15,7 +15,6 @@ namespace {
 const QSet<QString> notYetBuilt{
     "CLH",
     "ETD",
-    "LUX",
 };
 
 } // namespace

@@ -36,16 +36,6 @@ MinutePair pairOf(const QString& typeac, const QStringList& transportCodes)
     return {&S::txtcia, &S::txtcoa}; // AirlineCheckMinutes
 }
 
-MinutePair pairOf(const DutyPeriodForm& form, const QString& typeac)
-{
-    using S = settings::Store;
-    if (form.taxiTrainKinds.isEmpty())
-        return pairOf(typeac, form.transportPairCodes);
-    if (form.taxiTrainKinds.contains(typeac))
-        return {&S::txtcip, &S::txtcop};
-    return {&S::txtcia, &S::txtcoa};
-}
-
 std::optional<Date> dateOf(const Variant& v)
 {
     if (v.isNull())
@@ -107,7 +97,7 @@ DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFi
         rows.values.emplace_back(*day);
     QStringList tests;
     for (int i = 0; i < aircraftTypes && i < 6; ++i) {
-        if (i + 1 == kinds.skippedAircraftType)
+        if (i + 1 == kinds.skippedAircraftType || (kinds.skipEmptyTypes && types[i].isEmpty()))
             continue;
         tests << QStringLiteral("Typeac = ?");
         rows.values.emplace_back(types[i]);
@@ -121,10 +111,20 @@ DutyRows dutySelection(std::optional<Date> day, int aircraftTypes, bool latestFi
         tests << QStringLiteral("Al = ?");
         rows.values.emplace_back(carrier);
     }
+    for (const QString& prefix : kinds.prefixes)
+        tests << QStringLiteral("Typeac LIKE '%1%'").arg(prefix);
+    QString also;
+    for (const QString& code : kinds.notCodes) {
+        also += QStringLiteral(" AND Typeac <> ?");
+        rows.values.emplace_back(code);
+    }
+    if (kinds.needsDest)
+        also += QStringLiteral(" AND Dest <> ''");
     rows.sql = QStringLiteral("SELECT * FROM Dienstplan WHERE ")
                + (day ? QStringLiteral("Datum = ?") : QStringLiteral("Datum IS NOT NULL"))
                + QStringLiteral(" AND Typeac IS NOT NULL AND (") + tests.join(QStringLiteral(" OR "))
-               + (day ? QStringLiteral(") ORDER BY Off") : QStringLiteral(") ORDER BY Datum, Off"))
+               + QLatin1Char(')') + also
+               + (day ? QStringLiteral(" ORDER BY Off") : QStringLiteral(" ORDER BY Datum, Off"))
                + (latestFirst ? QStringLiteral(" DESC") : QString());
     return rows;
 }
@@ -229,6 +229,18 @@ int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int li
     return io.Walk(duties.sql, duties.values, limit, [&](db::Recordset& row) { row.SetField(col::Crew, crew); });
 }
 
+// The pair of a duty row's kind under `form`.
+MinutePair pairUnder(const DutyPeriodForm& form, const QString& typeac)
+{
+    using S = settings::Store;
+    if (form.airlineMinutesForEveryKind)
+        return {&S::txtcia, &S::txtcoa};
+    if (!form.taxiTrainKinds.isEmpty())
+        return form.taxiTrainKinds.contains(typeac) ? MinutePair{&S::txtcip, &S::txtcop}
+                                                    : MinutePair{&S::txtcia, &S::txtcoa};
+    return pairOf(typeac, form.transportPairCodes);
+}
+
 const QStringList& FlightTransportCodes()
 {
     static const QStringList codes{QStringLiteral("IT"), QStringLiteral("BUS"), QStringLiteral("TX"),
@@ -262,25 +274,23 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
     // Days without duty rows write nothing; the crew of a day is copied
     // before its rows are added, so the look-ups taken first stay true.
     const std::set<double> withCrew = form.copyDayCrew ? crewDays(io.ReaderConnection) : std::set<double>();
-    const QString airlinePair; // a row of no kind of its own takes the airline's pair
     for (const DutyDay& d : dutyDays(io.ReaderConnection, form.aircraftTypes, form.kinds, form.timedRowsOnly)) {
         const Date day = d.day;
         const DutyDay* duty = &d;
         if (withCrew.count(day.serial))
             CopyDayCrewToDuties(io, day, DutyRowsOf(day, form.aircraftTypes, form.crewCopyLatestFirst, form.kinds),
                                 form.crewCopyLimit);
-        const QString& firstKind = form.airlineMinutesForEveryKind ? airlinePair : duty->firstKind;
-        const QString& lastKind = form.airlineMinutesForEveryKind ? airlinePair : duty->lastKind;
+        const settings::Store& s = settings::Setup();
+        const MinutePair first = pairUnder(form, duty->firstKind);
+        const MinutePair last = pairUnder(form, duty->lastKind);
 
         std::optional<Date> start;
         if (form.start == DutyPeriodForm::Start::Offbl)
             start = duty->firstOffbl ? duty->firstOffbl : duty->firstOff;
-        else if (const auto minutes = portal::WholeNumber(settings::Setup().*pairOf(form, firstKind).checkIn);
-                 minutes && duty->firstOff)
+        else if (const auto minutes = portal::WholeNumber(s.*first.checkIn); minutes && duty->firstOff)
             start = before(*duty->firstOff, *minutes);
         std::optional<Date> end;
-        if (const auto minutes = portal::WholeNumber(settings::Setup().*pairOf(form, lastKind).checkOut);
-            minutes && duty->lastOn)
+        if (const auto minutes = portal::WholeNumber(s.*last.checkOut); minutes && duty->lastOn)
             end = timeOfDayAfter(*duty->lastOn, *minutes);
 
         auto addRow = [&](const QString& code, std::optional<Date> off, std::optional<Date> on, bool duration) {
@@ -289,13 +299,18 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
             io.SetTime(col::Off, off);
             io.SetTime(col::On, on);
             if (duration)
-                io.Set(col::Dep, Variant(durationText(off, on, form.unit)));
+                io.Set(col::Dep, Variant(durationText(start, end, form.unit)));
             io.SaveRow();
         };
         if (!form.checkInCode.isEmpty())
             addRow(form.checkInCode, start, start, false);
-        if (!form.code.isEmpty())
-            addRow(form.code, start, end, true);
+        if (!form.code.isEmpty()) {
+            std::optional<Date> rowEnd = end;
+            if (form.rowMinutes)
+                rowEnd = start ? std::optional<Date>(basic::FromSeconds(basic::ToSeconds(*start) + *form.rowMinutes * kMinute))
+                               : std::nullopt;
+            addRow(form.code, start, rowEnd, true);
+        }
         if (!form.checkOutCode.isEmpty())
             addRow(form.checkOutCode, end, end, false);
         if (!form.stayCode.isEmpty() && duty->lastDest.isText() && !basic::Trim(duty->lastDest.text()).isEmpty()

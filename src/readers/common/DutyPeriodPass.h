@@ -32,6 +32,15 @@ struct DutyKinds {
     QStringList carriers{QStringLiteral("X3")};
     // One of the user's aircraft types (1 to 6) that makes no duty row; 0: none.
     int skippedAircraftType = 0;
+    // Codes that begin with one of these letters (constants of the reader,
+    // never outside text), except the codes of `notCodes`.
+    QStringList prefixes{};
+    QStringList notCodes{};
+    // Only rows with a station of arrival (a Dest that is not empty) count.
+    bool needsDest = false;
+    // An empty aircraft-type setting selects nothing (else it would select
+    // every row with an empty code).
+    bool skipEmptyTypes = false;
 };
 
 // The duty rows of a day: rows of that Datum with a Typeac that is one of the
@@ -84,6 +93,10 @@ struct DutyPeriodForm {
     // rows. Otherwise the first and the last duty row decide, with or
     // without times.
     bool timedRowsOnly = false;
+    // When set, the duty-period row lies at check-in for this many minutes
+    // (its Dep still holds the whole duty's length) instead of spanning the
+    // duty.
+    std::optional<int> rowMinutes{};
     // Where the duty starts: the first duty row's first off-block time
     // (offbl; its Off when it has none), or its Off less the check-in
     // minutes. A check-in before midnight lies on the evening before: the

@@ -52,6 +52,11 @@ void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16
 void ReadPeriodLine(const QString& line, RosterPeriod& period, const PeriodLayout& layout)
 {
     ParsePeriodMonths(line, period.StartMonth, period.EndMonth, layout);
+    ReadPeriodDates(line, period, layout);
+}
+
+void ReadPeriodDates(const QString& line, RosterPeriod& period, const PeriodLayout& layout)
+{
     const QString l = layout.blankFree ? Compacted(line) : line;
     // Each date on its own: a field that is no number leaves that date as it was.
     basic::ResumeNext([&] {

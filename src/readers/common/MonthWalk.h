@@ -42,6 +42,10 @@ void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16
 // A day or year that is no number leaves that date as it was.
 void ReadPeriodLine(const QString& line, RosterPeriod& period, const PeriodLayout& layout = {});
 
+// The days and years alone, for a reader that takes the months from another
+// form of the line than the dates (the months already in `period`).
+void ReadPeriodDates(const QString& line, RosterPeriod& period, const PeriodLayout& layout);
+
 // A "Period" line for the readers whose later steps see it without its
 // blanks: the line loses them, the period is read from it, and its first day
 // is given back, the current roster day from then on.

@@ -248,6 +248,47 @@ TEST_F(DutyPeriodPass, TaxiTrainKindsAndTheAirlinePairForTheRest)
     }
 }
 
+// A form may select duty rows by the first letter of their code, leave some
+// codes out, want a station of arrival, ignore an empty aircraft type, give
+// its own kinds the taxi/train minutes, and mark only the check-in.
+TEST_F(DutyPeriodPass, PrefixKindsTaxiTrainKindsAndACheckInMark)
+{
+    DutyPeriodForm form;
+    form.aircraftTypes = 3;
+    form.kinds.codes = {"DH", "EBL"};
+    form.kinds.carriers.clear();
+    form.kinds.prefixes = {"G", "S"};
+    form.kinds.notCodes = {"Stay"};
+    form.kinds.needsDest = true;
+    form.kinds.skipEmptyTypes = true;
+    form.taxiTrainKinds = {"DH", "EBL"};
+    form.start = DutyPeriodForm::Start::OffLessCheckIn;
+    form.rowMinutes = 5;
+    form.copyDayCrew = false;
+    settings::Setup().Text19.clear();
+    const PeriodCase cases[] = {
+        {"a code by its first letter, the airline's minutes",
+         {{1, "SBS", nullptr, "06:00", "14:00", nullptr, nullptr, "LUX"}}, {"01 FDZ 05:00 05:05 09:30 Std."}},
+        {"a taxi/train kind at both ends",
+         {{1, "EBL", nullptr, "08:00", "16:00", nullptr, nullptr, "LUX"}}, {"01 FDZ 07:00 07:05 09:10 Std."}},
+        {"a positioning leg first, a flight last",
+         {{1, "DH", "LG", "06:00", "07:00", nullptr, nullptr, "FRA"}, {1, "A320", "LG", "08:00", "12:00", nullptr, nullptr, "LUX"}},
+         {"01 FDZ 05:00 05:05 07:30 Std."}},
+        {"a stay, a row without a station, an empty code: none",
+         {{1, "Stay", nullptr, "00:00", "00:00", nullptr, nullptr, "FRA"}, {1, "S1", nullptr, "06:00", "07:00"},
+          {1, "", "LG", "06:00", "07:00", nullptr, nullptr, "FRA"}},
+         {}},
+        {"the mark keeps the check-in's day carry",
+         {{2, "A320", "LG", "00:30", "01:30", nullptr, nullptr, "FRA"}}, {"02 FDZ 23:30-1d 23:35-1d 02:30 Std."}},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        AddDutyPeriodRows(io, form);
+        EXPECT_EQ(added(c.rows.size()), c.added);
+    }
+}
+
 TEST_F(DutyPeriodPass, TheDaysCrewGoesIntoItsDutyRows)
 {
     fill({{1, nullptr, nullptr, nullptr, nullptr, nullptr, "CP:A B"},
