@@ -88,18 +88,6 @@ std::vector<FixtureCase> findCases()
     return cases;
 }
 
-// The lines of a readable file that are neither empty nor comments.
-std::vector<QString> contentLines(const QString& path)
-{
-    std::vector<QString> lines;
-    for (const QString& line : QString::fromUtf8(test::readFile(path)).split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
-            lines.push_back(trimmed);
-    }
-    return lines;
-}
-
 class AirlineFixture : public ::testing::TestWithParam<FixtureCase> {
 protected:
     QString file(const char* ending) const
@@ -220,7 +208,7 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
 
     EXPECT_ROWS(test::dienstplanRows(), test::readRowsFile(file(".expected")));
     const std::vector<QString> items = test::calendarLines();
-    const std::vector<QString> expected = contentLines(file(".calendar"));
+    const std::vector<QString> expected = test::contentLines(file(".calendar"));
     EXPECT_EQ(items, expected) << "got:\n" << QStringList(items.begin(), items.end()).join('\n').toStdString();
     EXPECT_EQ(ui.pendingAnswers(), 0u) << "the export did not end with its closing message";
     EXPECT_EQ(ui.asked().back().icon(), mb::vbExclamation) << ui.asked().back().text.toStdString();

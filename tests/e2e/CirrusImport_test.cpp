@@ -27,11 +27,7 @@ QString fixtureFile(const char* name)
 // The lines of a readable fixture file that are neither empty nor comments.
 std::vector<QString> calendarFixture()
 {
-    std::vector<QString> lines;
-    for (const QString& line : QString::fromUtf8(test::readFile(fixtureFile("roster.calendar"))).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
-            lines.push_back(line.trimmed());
-    return lines;
+    return test::contentLines(fixtureFile("roster.calendar"));
 }
 
 const QString kQuestion =

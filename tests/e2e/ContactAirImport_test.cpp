@@ -21,11 +21,7 @@ QString fixtureFile(const char* name)
 
 std::vector<QString> calendarFixture()
 {
-    std::vector<QString> lines;
-    for (const QString& line : QString::fromUtf8(test::readFile(fixtureFile("single-blank.calendar"))).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
-            lines.push_back(line.trimmed());
-    return lines;
+    return test::contentLines(fixtureFile("single-blank.calendar"));
 }
 
 const QString kQuestion =

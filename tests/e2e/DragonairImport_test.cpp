@@ -26,11 +26,7 @@ QString fixtureFile(const char* name)
 
 std::vector<QString> calendarFixture()
 {
-    std::vector<QString> lines;
-    for (const QString& line : QString::fromUtf8(test::readFile(fixtureFile("month.calendar"))).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
-            lines.push_back(line.trimmed());
-    return lines;
+    return test::contentLines(fixtureFile("month.calendar"));
 }
 
 const QString kQuestion =

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quillfare::test {
 
 // Writes the whole file, making its folder first; a file that cannot be
@@ -25,6 +27,19 @@ inline QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The lines of a readable file (an expected calendar, say) that are neither
+// empty nor comments ("#"), trimmed.
+inline std::vector<QString> contentLines(const QString& path)
+{
+    std::vector<QString> lines;
+    for (const QString& line : QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+            lines.push_back(trimmed);
+    }
+    return lines;
 }
 
 } // namespace quillfare::test
