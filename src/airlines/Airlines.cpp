@@ -18,6 +18,8 @@
 #include "airlines/dlh/kalenderCFG.h"
 #include "airlines/dlh/kalenderLH.h"
 #include "airlines/dlh/modDLH.h"
+#include "airlines/etd/kalenderETD.h"
+#include "airlines/etd/modETD.h"
 #include "airlines/ewg/kalenderEWG.h"
 #include "airlines/ewg/modEWG.h"
 #include "airlines/ezy/kalenderEZY.h"
@@ -93,6 +95,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("DLH"), QStringLiteral("ReadDlhRoster"), &dlh::ReadDlhRoster, QStringLiteral("kalenderLH"),
          &dlh::KalenderLhProfile},
+
+        {QStringLiteral("ETD"), QStringLiteral("ReadEtdRoster"), &etd::ReadEtdRoster, QStringLiteral("kalenderETD"),
+         &etd::KalenderEtdProfile},
 
         {QStringLiteral("EWG"), QStringLiteral("ReadEwgRoster"), &ewg::ReadEwgRoster, QStringLiteral("kalenderEWG"),
          &ewg::KalenderEwgProfile},

@@ -27,7 +27,7 @@ bool startsWithAny(const QString& subject, const QStringList& prefixes)
 } // namespace
 
 std::optional<QString> PickupBody(db::Connection& connection, basic::Date start, const QString& station,
-                                  const QDate& rosterDay)
+                                  const QDate& rosterDay, bool wholeHourOffsets)
 {
     db::Recordset airport;
     if (db::Status opened = airport.Open(connection, kAirportQuery, {Variant(station)}); !opened) {
@@ -39,12 +39,12 @@ std::optional<QString> PickupBody(db::Connection& connection, basic::Date start,
     const bool summer = modSommerzeit::IsSummerTimeDay(rosterDay);
     const std::optional<double> hours = basic::NumberOf(airport.Field(summer ? QStringLiteral("ST") : QStringLiteral("WT")));
     const std::optional<double> minutes = basic::NumberOf(airport.Field(QStringLiteral("Fahrzeit")));
-    if (!hours || !minutes)
+    if (!hours || !minutes || (wholeHourOffsets && *minutes < 0))
         return std::nullopt;
     // Whole hours and minutes as the table holds them; a half-hour zone's
-    // fraction still counts.
-    const qint64 seconds =
-        basic::ToSeconds(start) - std::llround(*minutes * 60.0) + std::llround(*hours * 3600.0);
+    // fraction still counts, unless the airline's offsets are whole hours.
+    const double offset = wholeHourOffsets ? std::round(*hours) : *hours;
+    const qint64 seconds = basic::ToSeconds(start) - std::llround(*minutes * 60.0) + std::llround(offset * 3600.0);
     const QString label = summer ? QStringLiteral("Pickup Hotel (ST):") : QStringLiteral("Pickup Hotel (WT):");
     return label + basic::Format(Variant(basic::FromSeconds(seconds)), QString()) + QStringLiteral(" LCL");
 }
@@ -71,10 +71,16 @@ std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connecti
 {
     if (startsWithAny(subject, rule.pickupSubjects)) {
         // A duty without a start time has no pick-up time either.
-        if (!next || !row.Off)
-            return QString();
-        const basic::Date start = basic::ToDate(row.Datum.addDays(row.OffDay), *row.Off);
-        return PickupBody(connection, start, next->Dep, row.Datum).value_or(QString());
+        std::optional<QString> pickup;
+        if (next && row.Off)
+            pickup = PickupBody(connection, basic::ToDate(row.Datum.addDays(row.OffDay), *row.Off), next->Dep,
+                                row.Datum, rule.wholeHourOffsets);
+        if (!rule.pickupKeepsCrew)
+            return pickup.value_or(QString());
+        if (!pickup)
+            return row.Crew;
+        // Without a crew the body is the label and the instant alone, " LCL" too left out.
+        return row.Crew.isEmpty() ? pickup->chopped(4) : *pickup + QStringLiteral("\r\n") + row.Crew;
     }
     if (!rule.staySubject.isEmpty() && subject.startsWith(rule.staySubject)) {
         HotelFromStay(connection, subject, row.Crew);

@@ -23,9 +23,11 @@ namespace quillfare::calendar {
 // form (the date alone at midnight) and " LCL". The instant is the stored
 // start less the airport's Fahrzeit minutes plus its ST hours on a summer-time
 // roster day (by the day's own rules), WT hours on others. Nothing when the
-// station has no row or a value is missing or no number.
+// station has no row or a value is missing or no number. With
+// `wholeHourOffsets`, ST and WT are rounded to whole hours and a negative
+// Fahrzeit gives nothing.
 std::optional<QString> PickupBody(db::Connection& connection, basic::Date start, const QString& station,
-                                  const QDate& rosterDay);
+                                  const QDate& rosterDay, bool wholeHourOffsets = false);
 
 // Keeps `crew` as the Hotel of the airport that ends the stay's subject (its
 // last three characters once trimmed); an airport without a row is left alone.

@@ -119,6 +119,13 @@ struct AirportdataRule {
     // false: the stay's appointment gets no body, its hotel text having gone
     // to the table.
     bool stayKeepsBody = true;
+    // The pick-up text is followed by CR LF and the row's Crew (a row without
+    // Crew has the label and the instant alone, without " LCL"), and a duty
+    // without a pick-up time keeps its Crew as its body.
+    bool pickupKeepsCrew = false;
+    // ST and WT count in whole hours, and a negative Fahrzeit gives no
+    // pick-up time.
+    bool wholeHourOffsets = false;
 };
 
 struct ExportProfile {

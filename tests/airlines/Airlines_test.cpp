@@ -14,7 +14,6 @@ namespace {
 // not have yet. An airline added to the program leaves this list.
 const QSet<QString> notYetBuilt{
     "CLH",
-    "ETD",
 };
 
 } // namespace

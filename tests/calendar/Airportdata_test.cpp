@@ -157,3 +157,31 @@ TEST_F(Airportdata, WhatTheWholeExportTakesByTheSubject)
     EXPECT_EQ(body(AirportdataRule{}, "Stay H1 ZRH", stay, nullptr), std::nullopt);
     EXPECT_TRUE(hotelOf("ZRH").isNull());
 }
+
+TEST_F(Airportdata, ARuleThatKeepsTheCrewAfterThePickupInWholeHours)
+{
+    addAirport("HLF", 1.6, 1, 30); // 1.6 hours: two whole ones
+    addAirport("NEG", 2, 1, -10);
+    AirportdataRule rule{{QStringLiteral("FDT")}, QString()};
+    rule.pickupKeepsCrew = true;
+    rule.wholeHourOffsets = true;
+    const QDate day(2008, 7, 5);
+    const CalendarRow withCrew = duty(day, "FDT", "", QTime(7, 0), "CP ONE");
+    const CalendarRow fromHlf = duty(day, "E145", "HLF", QTime(8, 0));
+    const CalendarRow fromNeg = duty(day, "E145", "NEG", QTime(8, 0));
+    auto body = [&](const CalendarRow& row, const CalendarRow* next) {
+        return calendar::AirportdataBody(rule, db, QStringLiteral("FDT 08:00 hrs."), row, next);
+    };
+
+    EXPECT_EQ(body(withCrew, &fromHlf), QStringLiteral("Pickup Hotel (ST):05.07.2008 08:30:00 LCL\r\nCP ONE"));
+    // Without a crew the label and the instant alone.
+    EXPECT_EQ(body(duty(day, "FDT", "", QTime(7, 0)), &fromHlf), QStringLiteral("Pickup Hotel (ST):05.07.2008 08:30:00"));
+    // No pick-up time (a negative travel time, no next row): the crew.
+    EXPECT_EQ(body(withCrew, &fromNeg), QStringLiteral("CP ONE"));
+    EXPECT_EQ(body(withCrew, nullptr), QStringLiteral("CP ONE"));
+    // The engine's default takes the fraction and the negative travel time as they stand.
+    EXPECT_EQ(calendar::PickupBody(db, basic::ToDate(day, QTime(7, 0)), QStringLiteral("HLF"), day),
+              QStringLiteral("Pickup Hotel (ST):05.07.2008 08:06:00 LCL"));
+    EXPECT_EQ(calendar::PickupBody(db, basic::ToDate(day, QTime(7, 0)), QStringLiteral("NEG"), day),
+              QStringLiteral("Pickup Hotel (ST):05.07.2008 09:10:00 LCL"));
+}

@@ -61,6 +61,8 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
     case CodeShape::SimDuty:
     case CodeShape::Timed:
     case CodeShape::SimRow:
+    case CodeShape::Training:
+    case CodeShape::Lpc:
         // A timed code ends any wait for an arrival time: its own times come next.
         s.DestTaken = false;
         s.LegClosed = false;
@@ -77,6 +79,14 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
     }
     if (rule.endsLeg)
         s.LegOpen = false;
+    if (rule.shape == CodeShape::Training) {
+        s.TrainingOpen = true;
+        s.TrainingTimes = 0;
+        s.TrainingFirst.reset();
+        s.TrainingSecond.reset();
+    }
+    // A new row stores the "LPC" row: its times are its own no longer.
+    s.LpcOpen = rule.shape == CodeShape::Lpc;
     io.NewRow(io.CurrentRosterDate);
     switch (rule.shape) {
     case CodeShape::Untimed:
@@ -122,6 +132,13 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
         break;
     case CodeShape::Timed:
         io.Set(col::Typeac, Variant(code));
+        break;
+    case CodeShape::Training:
+        io.Set(col::Al, Variant(code));
+        io.Set(col::Typeac, Variant(QStringLiteral("SIM")));
+        break;
+    case CodeShape::Lpc:
+        io.Set(col::Typeac, Variant(QStringLiteral("SIM")));
         break;
     }
     if (rule.clearsDepTaken || rule.shape == CodeShape::Stay)
@@ -171,13 +188,58 @@ void replaceByCheckIn(PortalImport& io, LegState& s, const std::optional<basic::
         io.Set(col::Dep, dep);
 }
 
+// Minutes from `a` on to `b`, `b` on the next day when it is the earlier time.
+std::optional<int> minutesOn(const std::optional<basic::Date>& a, const std::optional<basic::Date>& b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    const qint64 m = (basic::ToSeconds(timeOfDay(*b)) - basic::ToSeconds(timeOfDay(*a))) / 60;
+    return int(m < 0 ? m + 1440 : m);
+}
+
+// A training row's times: the second is its start and stores it; at the
+// third, a pair of times at least three hours apart is the session, the
+// first pair first, else it keeps the second as its start alone.
+void trainingTime(PortalImport& io, LegState& s, const std::optional<basic::Date>& t)
+{
+    ++s.TrainingTimes;
+    if (s.TrainingTimes == 1) {
+        if (t)
+            s.TrainingFirst = t;
+        return;
+    }
+    if (s.TrainingTimes == 2) {
+        if (t)
+            s.TrainingSecond = t;
+        io.SetTime(col::Off, t);
+        io.SaveRow();
+        return;
+    }
+    if (const std::optional<int> first = minutesOn(s.TrainingFirst, s.TrainingSecond); first && *first > 179) {
+        io.SetTime(col::Off, s.TrainingFirst);
+        io.SetTime(col::On, s.TrainingSecond);
+    } else if (const std::optional<int> second = minutesOn(s.TrainingSecond, t); second && *second > 179) {
+        io.SetTime(col::Off, s.TrainingSecond);
+        io.SetTime(col::On, t);
+    }
+    const QString station = settings::Setup().Text5;
+    io.Set(col::Dep, Variant(station));
+    io.Set(col::Dest, Variant(station));
+    io.SaveRow();
+    s.TrainingOpen = false;
+    s.TrainingTimes = 0;
+}
+
 // The code of `rule` the cell holds; empty when none.
 QString matchedCode(const portal::Cell& c, const CodeRule& rule)
 {
     for (const QString& code : rule.codes) {
         switch (rule.text) {
         case CodeText::Prefix:
-            if (c.begins(code))
+            if (c.begins(code)
+                && (rule.unlessFollowedBy.isEmpty()
+                    || c.chars(int(code.size()) + 1, int(code.size() + rule.unlessFollowedBy.size()))
+                           != rule.unlessFollowedBy))
                 return code;
             break;
         case CodeText::WholeAfterTag:
@@ -212,6 +274,9 @@ void LegState::EndWalk()
     SimRowOpen = false;
     SimEndPending = false;
     LateDestination = false;
+    TrainingOpen = false;
+    TrainingTimes = 0;
+    LpcOpen = false;
 }
 
 std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form)
@@ -234,6 +299,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
                      continue;
                  io.NewRow(io.CurrentRosterDate);
                  s.TransportRowOpen = true;
+                 s.LpcOpen = false;
                  if (f->clearingTransports.contains(code)) {
                      s.PendingCarrier.clear();
                      s.LegOpen = s.LegClosed = s.DepTaken = s.StarredDeparture = false;
@@ -249,6 +315,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
                  return next();
              io.NewRow(io.CurrentRosterDate);
              s.TransportRowOpen = true;
+             s.LpcOpen = false;
              s.PositioningClosed = false;
              if (const auto text = c.text(); text && f->positioningNumbers)
                  io.Set(col::No, Variant(*text));
@@ -284,6 +351,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              if (text && f->plusNumbers)
                  text->remove(QLatin1Char('+'));
              s.LegClosed = false;
+             s.LpcOpen = false;
              io.NewRow(io.CurrentRosterDate);
              if (!f->numberCarrier.isEmpty() && c.first(2) == f->numberCarrier) {
                  s.PendingCarrier = f->numberCarrier;
@@ -355,7 +423,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          [&io, &s] {
              return isTime(io.cell())
                     && (s.LegOpen || s.TransportRowOpen || s.TimedDutyOpen || s.DutyEndPending || s.SimRowOpen
-                        || s.SimEndPending);
+                        || s.SimEndPending || s.TrainingOpen || s.LpcOpen);
          },
          [&io, &s, f] {
              if (s.LegClosed)
@@ -405,6 +473,8 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      s.LegClosed = s.LegOpen = s.DepTaken = s.StarredDeparture = false;
                  }
                  return Flow::endLine();
+             } else if (s.TrainingOpen) {
+                 trainingTime(io, s, t);
              } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
                  io.SetTime(col::Off, t);
                  switch (f->checkIn) {
@@ -430,6 +500,12 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      }
                      break;
                  }
+                 case LegForm::CheckIn::FirstOfWalk:
+                     if (!s.CheckInWritten) {
+                         replaceByCheckIn(io, s, t, t);
+                         s.CheckInWritten = true;
+                     }
+                     break;
                  }
                  ++s.LegTimeCount;
                  if (s.StarredDeparture)

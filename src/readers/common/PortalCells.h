@@ -42,6 +42,10 @@ struct LegState {
     int DutyHours = 0;             // the duty ends this many hours after its start (0: at its end time)
     int SimTimes = 0;              // times the open "SIM" row has met since its code
     bool LateDestination = false;  // a type cell closed the leg before its destination came
+    bool TrainingOpen = false;     // a training row waits for its three times
+    int TrainingTimes = 0;         // ... of which these have come
+    std::optional<basic::Date> TrainingFirst, TrainingSecond;
+    bool LpcOpen = false;          // an "LPC" row takes start times like an open leg
 
     // The walk part.
     bool TransportRowOpen = false;  // a transport row is being filled
@@ -113,6 +117,9 @@ struct LegForm {
         None,       // every start time is the Off; the leg's first is kept in offbl too (keepsFirstOffBlock)
         PerLeg,     // a second start time before the leg's destination makes the first a "CheckIn" row
         FirstOfDay, // the day's first start time after a flight number (not "CAR") is a "CheckIn" row
+        // the walk's first start time, whatever row it starts, is a "CheckIn"
+        // row, and the row that goes on after it starts at that time too
+        FirstOfWalk,
     };
     CheckIn checkIn = CheckIn::None;
     // A flight number may begin with "+", and every "+" of it is dropped.
@@ -167,6 +174,11 @@ enum class CodeShape {
     SimRow,    // E: "SIM", stored; the next two times, then the simulator station
     SimDuty,   // F: "SIM" at the simulator station, the code in Al; waits for two times
     Timed,     // G: waits for two times
+    // "SIM", the code in Al; waits for three times: the session is the pair
+    // of them at least three hours apart (the first pair first), else it
+    // starts at the second; then the simulator station
+    Training,
+    Lpc,       // "SIM" without Al; its times are start times, as an open leg's
 };
 
 struct CodeRule {
@@ -178,8 +190,9 @@ struct CodeRule {
     int startAt = 1;             // SimDuty, Timed: the start is the n-th time after the code
     bool endsLeg = false;        // the leg being read is left open no longer
     bool endsLine = false;       // no later step sees the cell
-    QString writes{};            // the Typeac written in place of the code
+    QString writes{};            // the Typeac written in place of the code (Training: the Al)
     int durationHours = 0;       // Timed: the end lies this many hours after the start, whatever is printed
+    QString unlessFollowedBy{};  // Prefix: the code does not hold when the cell goes on with this
 };
 
 // The code cells, one step per rule, in order; each stands alone.

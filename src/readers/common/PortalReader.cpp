@@ -241,6 +241,7 @@ ImportOutcome RunPortalImport(PortalRules& rules)
         // The saves between two turns of the event loop share one
         // transaction; the passes after the day loop do not yield.
         EventTurns turns(io.ReaderConnection);
+        io.Turns = &turns;
         WarnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
         WarnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
                      "opening the roster rows");
@@ -257,6 +258,7 @@ ImportOutcome RunPortalImport(PortalRules& rules)
             Guarded([&] { rules.OwnCrewPass(io); return true; }, false);
         Guarded([&] { rules.AfterCrewPass(io); return true; }, false);
         io.SaveRow();
+        io.Turns = nullptr;
     }
     io.RosterRowSet.Close();
     io.ReaderConnection.Close();

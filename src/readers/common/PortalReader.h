@@ -105,6 +105,10 @@ public:
 
     // A cell line has been met in this import: the column tracking runs.
     bool GridStarted = false;
+
+    // The event loop's turns of the import's passes, for a pass that walks
+    // the page again.
+    EventTurns* Turns = nullptr;
 };
 
 // An airline's rules for one import.

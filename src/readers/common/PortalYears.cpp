@@ -25,13 +25,18 @@ std::optional<basic::Date> dateOf(int year, int month, int day)
 
 } // namespace
 
-std::optional<ScheduleYears> ReadScheduleYears(const QString& line)
+std::optional<ScheduleYears> ReadScheduleYears(const QString& line, const ScheduleYearsForm& form)
 {
-    const QString t = basic::Trim(line);
+    QString t = basic::Trim(line);
+    if (!form.tops.isEmpty() && !portal::ContainsAny(t, form.tops))
+        return std::nullopt;
+    if (form.nbspAsBlank)
+        t = basic::Trim(t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")));
     const int p = portal::Find(t, QStringLiteral("SCHEDULE"));
     if (p == 0)
         return std::nullopt;
-    return ScheduleYears{portal::WholeNumber(Cut(t, p + 30, 4)), portal::WholeNumber(Cut(t, p + 54, 4))};
+    return ScheduleYears{portal::WholeNumber(Cut(t, p + form.startAt, 4)),
+                         portal::WholeNumber(Cut(t, p + form.endAt, 4))};
 }
 
 std::optional<basic::Date> YearsMonthDay(const QString& line, int markerPosition, int startYear, int endYear,
@@ -54,7 +59,7 @@ std::optional<basic::Date> YearsMonthDay(const QString& line, int markerPosition
 
 void ScheduleYearsHeader::HeaderLine(const QString& line)
 {
-    const std::optional<ScheduleYears> years = ReadScheduleYears(line);
+    const std::optional<ScheduleYears> years = ReadScheduleYears(line, form_);
     if (!years)
         return;
     if (years->start)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The period header of the crew portals that print only the two years of the
 // roster period, in a "SCHEDULE" line, and date their day headers (">Dec28")
@@ -20,7 +21,16 @@ struct ScheduleYears {
     std::optional<int> start;
     std::optional<int> end;
 };
-std::optional<ScheduleYears> ReadScheduleYears(const QString& line);
+// Where a portal prints the years: `startAt` and `endAt` characters after
+// "SCHEDULE"; with `nbspAsBlank` each "&nbsp;" counts as one blank; with
+// `tops`, only a line holding one of them is the header.
+struct ScheduleYearsForm {
+    int startAt = 30;
+    int endAt = 54;
+    bool nbspAsBlank = false;
+    QStringList tops;
+};
+std::optional<ScheduleYears> ReadScheduleYears(const QString& line, const ScheduleYearsForm& form = {});
 
 // The date of the day-header cell whose ">" stands at `markerPosition` of
 // `line` (without blanks at either end): the month from the three letters
@@ -37,12 +47,14 @@ std::optional<basic::Date> YearsMonthDay(const QString& line, int markerPosition
 // "SCHEDULE" line's years, year by year, and the headers dated in page order.
 class ScheduleYearsHeader {
 public:
+    explicit ScheduleYearsHeader(ScheduleYearsForm form = {}) : form_(std::move(form)) {}
     void HeaderLine(const QString& line);
     bool HasPeriod() const { return start_ && end_; }
     static QStringList DayMarkers();
     std::optional<basic::Date> HeaderDate(const QString& line, int position);
 
 private:
+    ScheduleYearsForm form_;
     std::optional<int> start_;
     std::optional<int> end_;
     std::optional<basic::Date> previous_;

@@ -47,11 +47,28 @@ const std::vector<CodeRule>& madeUpCodes()
     return codes;
 }
 
-// The cell walk with those values (or a form changed from them); its days are
-// headed ">Day01" in March 2013.
+// Training and line-check codes; "NO" unless "<<" follows it.
+const std::vector<CodeRule>& trainingCodes()
+{
+    static const std::vector<CodeRule> codes = [] {
+        std::vector<CodeRule> c{{{"TR"}, CodeShape::Training},
+                                {{"TRX"}, CodeShape::Training},
+                                {{"LCK"}, CodeShape::Lpc},
+                                {{"NO"}, CodeShape::Untimed}};
+        c[3].unlessFollowedBy = "<<";
+        return c;
+    }();
+    return codes;
+}
+
+// The cell walk with those values (or a form and codes changed from them);
+// its days are headed ">Day01" in March 2013.
 class MadeUpCells final : public CellWalkRules {
 public:
-    explicit MadeUpCells(const LegForm& legs = madeUpLegs()) : CellWalkRules(MonthsWithMrz(), legs, madeUpCodes()) {}
+    explicit MadeUpCells(const LegForm& legs = madeUpLegs(), const std::vector<CodeRule>& codes = madeUpCodes())
+        : CellWalkRules(MonthsWithMrz(), legs, codes)
+    {
+    }
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
     void HeaderLine(const QString&) override {}
     bool HasPeriod() const override { return true; }
@@ -74,12 +91,13 @@ protected:
     void TearDown() override { settings::Setup() = saved; }
 
     // The rows of one day whose column reads `cells`, day row left out.
-    test::Rows column(const QStringList& cells, const LegForm& legs = madeUpLegs())
+    test::Rows column(const QStringList& cells, const LegForm& legs = madeUpLegs(),
+                      const std::vector<CodeRule>& codes = madeUpCodes())
     {
         // The builder's page, its day header in the made-up airline's form.
         const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
         const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
-        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>(legs));
+        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>(legs, codes));
         rows.erase(rows.begin());
         return rows;
     }
@@ -216,5 +234,37 @@ TEST_F(PortalCells, AnAirlineWhoseTypeCellClosesItsLegs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_ROWS(column(c.cells, typeCells), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
+TEST_F(PortalCells, TrainingRowsLineChecksAndTheWalksFirstStartAsCheckIn)
+{
+    settings::Setup().Text5 = "SSS";
+    LegForm walkCheckIn = madeUpLegs();
+    walkCheckIn.checkIn = LegForm::CheckIn::FirstOfWalk;
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"the walk's first start, a transport's too, is the check-in; the row goes on from that time",
+         {"BUSX", "AAA", "06:00", "BBB", "07:00"},
+         R"(2013-03-01 | CheckIn | - | "" | ""  | -   | 06:00 | 06:00 | -
+            2013-03-01 | -       | - | "" | AAA | BBB | 06:00 | 07:00 | -)"},
+        {"a code beginning with another gives both; the last takes the pair of times three hours apart, over midnight",
+         {"TRX", "22:00", "02:00", "03:00"},
+         R"(2013-03-01 | SIM | TR  | - | -   | -   | -     | -     | -
+            2013-03-01 | SIM | TRX | - | SSS | SSS | 22:00 | 02:00 | -)"},
+        {"no pair three hours apart: the second time is the start alone", {"TR", "08:00", "09:00", "10:00"},
+         "2013-03-01 | SIM | TR | - | SSS | SSS | 09:00 | - | -"},
+        {"a line check's times are starts, the last stays; as the walk's first it gives way to the check-in",
+         {"LCK", "08:00", "12:00"},
+         R"(2013-03-01 | CheckIn | - | "" | "" | - | 08:00 | 08:00 | -
+            2013-03-01 | -       | - | "" | -  | - | 12:00 | -     | -)"},
+        {"a code followed by what excludes it gives nothing", {"NO", "NO<<"}, "2013-03-01 | NO | - | - | - | - | - | - | -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells, walkCheckIn, trainingCodes()), test::parseRows(QString::fromUtf8(c.rows)));
     }
 }

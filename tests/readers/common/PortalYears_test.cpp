@@ -38,6 +38,22 @@ TEST(PortalYears, TheScheduleLineGivesTwoYears)
     EXPECT_FALSE(unreadable->end);
 }
 
+TEST(PortalYears, APortalsOwnPlacesHeightsAndBlanks)
+{
+    const ScheduleYearsForm form{20, 34, true, {QStringLiteral("top:15px;")}};
+    const QString nbsp = QStringLiteral(
+        "<DIV style=\"top:15px;\">SCHEDULE&nbsp;period&nbsp;of&nbsp;&nbsp;2007&nbsp;until&nbsp;&nbsp;&nbsp;&nbsp;2008</DIV>");
+    const auto years = ReadScheduleYears(nbsp, form);
+    ASSERT_TRUE(years);
+    EXPECT_EQ(years->start, 2007);
+    EXPECT_EQ(years->end, 2008);
+    // At another height the line is no header; without the blanks the years are elsewhere.
+    EXPECT_FALSE(ReadScheduleYears(QString(nbsp).replace("top:15px;", "top:16px;"), form));
+    const auto asWritten = ReadScheduleYears(nbsp, ScheduleYearsForm{20, 34, false, {}});
+    ASSERT_TRUE(asWritten);
+    EXPECT_FALSE(asWritten->start);
+}
+
 TEST(PortalYears, DayHeadersTakeTheYearOfTheirMonth)
 {
     const struct {
