@@ -13,14 +13,6 @@ using namespace readers::grid;
 
 namespace {
 
-bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        if (StartsWith(line, QLatin1String(code)))
-            return true;
-    return false;
-}
-
 // The timed code lines after the code-list step, in the order they are
 // tested: standby, four-, five- and three-letter ground duties.
 std::vector<FixedLine> timedCodeSteps()
