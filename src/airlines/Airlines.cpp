@@ -12,6 +12,8 @@
 #include "airlines/bhp/modBEL.h"
 #include "airlines/bwg/kalenderBWG.h"
 #include "airlines/cib/kalenderCIB.h"
+#include "airlines/clh/kalenderCLH.h"
+#include "airlines/clh/modCLH.h"
 #include "airlines/cib/modCIB.h"
 #include "airlines/dba/kalenderDBA.h"
 #include "airlines/dba/modDBA.h"
@@ -89,6 +91,9 @@ std::vector<AirlineContract> makeContracts()
 
         {QStringLiteral("CIB"), QStringLiteral("ReadCibRoster"), &cib::ReadCibRoster, QStringLiteral("kalenderCIB"),
          &cib::KalenderCibProfile},
+
+        {QStringLiteral("CLH"), QStringLiteral("ReadClhRoster"), &clh::ReadClhRoster, QStringLiteral("kalenderCLH"),
+         &clh::KalenderClhProfile},
 
         {QStringLiteral("DBA"), QStringLiteral("ReadDbaRoster"), &dba::ReadDbaRoster, QStringLiteral("kalenderDBA"),
          &dba::KalenderDbaProfile},

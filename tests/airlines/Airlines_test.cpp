@@ -8,16 +8,6 @@
 using namespace quillfare;
 using namespace quillfare::airlines;
 
-namespace {
-
-// Codes whose reader or export the airline table names but the program does
-// not have yet. An airline added to the program leaves this list.
-const QSet<QString> notYetBuilt{
-    "CLH",
-};
-
-} // namespace
-
 TEST(AirlineContracts, EveryCodeTheTableGivesAReaderOrExportHasItsRow)
 {
     for (const Airline& a : quillfare::airlines::Airlines()) {
@@ -25,10 +15,6 @@ TEST(AirlineContracts, EveryCodeTheTableGivesAReaderOrExportHasItsRow)
             continue;
         SCOPED_TRACE(a.code.toStdString());
         const AirlineContract* row = ContractFor(a.code);
-        if (notYetBuilt.contains(a.code)) {
-            EXPECT_EQ(row, nullptr) << "built: take the code off the list";
-            continue;
-        }
         ASSERT_NE(row, nullptr) << "the table names " << a.reader.toStdString() << " / "
                                 << a.exportEntry.toStdString();
         EXPECT_EQ(row->readerName, a.reader);
@@ -58,7 +44,7 @@ TEST(AirlineContracts, ProceduresAreFoundByTheExactCode)
     EXPECT_TRUE(ReaderFor("TYR"));
     EXPECT_TRUE(ExportFor("TYR"));
     EXPECT_TRUE(ReaderFor("4U"));
-    for (const char* code : {"tyr", "4u", "", "XYZ", "KLM", "CLH"}) {
+    for (const char* code : {"tyr", "4u", "clh", "", "XYZ", "KLM"}) {
         EXPECT_FALSE(ReaderFor(code)) << code;
         EXPECT_FALSE(ExportFor(code)) << code;
     }
@@ -68,14 +54,14 @@ TEST(AirlineContracts, StandInsNestAndGo)
 {
     QStringList calls;
     {
-        ReaderStandIn outer("CLH", [&] { calls << "outer"; });
+        ReaderStandIn outer("XYZ", [&] { calls << "outer"; });
         {
-            ReaderStandIn inner("CLH", [&] { calls << "inner"; });
-            ReaderFor("CLH")();
+            ReaderStandIn inner("XYZ", [&] { calls << "inner"; });
+            ReaderFor("XYZ")();
         }
-        ReaderFor("CLH")();
+        ReaderFor("XYZ")();
     }
     EXPECT_EQ(calls, (QStringList{"inner", "outer"}));
-    EXPECT_FALSE(ReaderFor("CLH"));
+    EXPECT_FALSE(ReaderFor("XYZ"));
     EXPECT_TRUE(ReaderFor("TYR")) << "a stand-in for one code leaves the others";
 }

@@ -132,8 +132,7 @@ TEST_F(Dispatch, APickForAnAirlineWithoutAReaderIsToldAndLeavesNoWorkFile)
         const char* told;
     } cases[] = {
         // A code of the chooser whose rosters the program does not read.
-        {"CLH", "Dienstpläne der Airline Lufthansa CityLine werden nicht gelesen. Der Dienstplan wurde nicht "
-                "übertragen."},
+        {"UAE", "Dienstpläne der Airline Emirates werden nicht gelesen. Der Dienstplan wurde nicht übertragen."},
         // Codes compare exactly: "tyr" is no code with a reader.
         {"tyr", "Dienstpläne der Airline tyr werden nicht gelesen. Der Dienstplan wurde nicht übertragen."},
         {"", "Wählen Sie eine Airline aus der Dropdownliste unter Menüleiste|Setup|Airline|Dienstplan"},
@@ -154,12 +153,12 @@ TEST_F(Dispatch, APickForAnAirlineWithoutAReaderIsToldAndLeavesNoWorkFile)
         EXPECT_FALSE(ImportGuard::Busy());
     }
     modSprache::setLanguageOffset(1000);
-    settings::Setup().Combo1 = QStringLiteral("CLH");
+    settings::Setup().Combo1 = QStringLiteral("UAE");
     pick(QStringLiteral("roster.pdf"));
     script.expectMessage();
     modDispatch::Dienstplan_wählen();
     EXPECT_EQ(script.asked().back().text,
-              QStringLiteral("Rosters of airline Lufthansa CityLine are not read. The roster has not been exported."));
+              QStringLiteral("Rosters of airline Emirates are not read. The roster has not been exported."));
     modSprache::setLanguageOffset(0);
 }
 

@@ -16,14 +16,6 @@ using basic::Variant;
 
 namespace {
 
-bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        if (StartsWith(line, QLatin1String(code)))
-            return true;
-    return false;
-}
-
 bool IsLegendSwitch(const QString& line)
 {
     return StartsWithAny(line, {"Block time", "Flight time"});

@@ -13,18 +13,6 @@ using namespace readers;
 using namespace readers::grid;
 using basic::Variant;
 
-namespace {
-
-bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        if (StartsWith(line, QLatin1String(code)))
-            return true;
-    return false;
-}
-
-} // namespace
-
 GwiReader::GwiReader(QString ownCode) : ownCode_(std::move(ownCode)) {}
 
 bool IsDayLine(const QString& line)

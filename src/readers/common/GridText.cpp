@@ -61,6 +61,14 @@ bool StartsWith(const QString& line, const QString& code)
     return At(line, 1, code);
 }
 
+bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        if (StartsWith(line, QLatin1String(code)))
+            return true;
+    return false;
+}
+
 bool At(const QString& line, int col, const QString& code)
 {
     return !code.isEmpty() && Col(line, col, int(code.size())) == code;

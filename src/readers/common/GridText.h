@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 // The text toolkit of the weekday-grid readers: how a roster line is cut into
@@ -45,6 +46,8 @@ bool Numeric(const QString& text);
 // Exact, case-sensitive tests at the start of a line or at a column.
 bool StartsWith(const QString& line, const QString& code);
 bool At(const QString& line, int col, const QString& code);
+// Whether the line begins with any of `codes`, each compared over its length.
+bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes);
 // The first of `codes` that stands at column `col` (compared over each code's
 // own length); an empty text when none does.
 QString CodeAt(const QString& line, int col, const QStringList& codes);

@@ -59,6 +59,8 @@ TEST(GridText, CodesAtColumnsAreExact)
     EXPECT_EQ(CodeAt(QStringLiteral("Mon01 sbl INN"), 7, codes), "");
     EXPECT_TRUE(StartsWith(QStringLiteral("PVA"), QStringLiteral("PV")));
     EXPECT_FALSE(StartsWith(QStringLiteral("P"), QStringLiteral("PV")));
+    EXPECT_TRUE(StartsWithAny(QStringLiteral("TAXIFRA"), {"TRAIN", "TAXI"}));
+    EXPECT_FALSE(StartsWithAny(QStringLiteral("Taxi"), {"TRAIN", "TAXI"}));
     EXPECT_TRUE(BeginsWithWeekday(QStringLiteral("Sun31")));
     EXPECT_FALSE(BeginsWithWeekday(QStringLiteral("SUN31")));
 }
