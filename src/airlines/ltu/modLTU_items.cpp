@@ -28,26 +28,14 @@ const FlightForm& ltuFlights()
 
 bool IsLtuCodeLine(const QString& line)
 {
-    static const QStringList codes{
-        QStringLiteral("BUS"),  QStringLiteral("LIMO"), QStringLiteral("SIM"),  QStringLiteral("DGR"),
-        QStringLiteral("EM"),   QStringLiteral("CBT"),  QStringLiteral("OFC"),  QStringLiteral("PV"),
-        QStringLiteral("TK"),   QStringLiteral("ASI"),  QStringLiteral("SBS"),  QStringLiteral("SBL"),
-        QStringLiteral("SEC"),  QStringLiteral("CRM"),  QStringLiteral("MED"),  QStringLiteral("PER"),
-        QStringLiteral("E33"),  QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),
-        QStringLiteral("E57"),  QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("BEFU"),
-        QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
-    return IsCodeLine(line, codes);
+    return IsCodeLine(line, TyroleanDutyCodes());
 }
 
 void LtuPdfReader::DayLineItems(GridImport& io)
 {
-    static const std::vector<TimedCode> ground{
-        {QStringLiteral("PV")},  {QStringLiteral("TK")},   {QStringLiteral("OFC")}, {QStringLiteral("ASI")},
-        {QStringLiteral("SEC")}, {QStringLiteral("Büro")}, {QStringLiteral("CRM")}, {QStringLiteral("CBT")},
-        {QStringLiteral("EM")},  {QStringLiteral("CWO")}};
     s_.ItemPosition = SkipBlanks(io.RosterLine, 6);
     SimulatorOrPositioningItem(io, s_.ItemPosition, s_.CurrentRosterDate, s_.OwnCrewCode);
-    TimedGroundDuties(io, s_.CurrentRosterDate, ground);
+    TimedGroundDuties(io, s_.CurrentRosterDate, TyroleanGroundDuties());
     DayLineFlightItem(io, s_.ItemPosition, ltuFlights(), s_.CurrentRosterDate, s_.OwnCrewCode);
 }
 

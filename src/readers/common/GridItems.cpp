@@ -10,6 +10,28 @@ namespace col = roster::col;
 
 using basic::Variant;
 
+const std::vector<TimedCode>& TyroleanGroundDuties()
+{
+    static const std::vector<TimedCode> codes{
+        {QStringLiteral("PV")},  {QStringLiteral("TK")},   {QStringLiteral("OFC")}, {QStringLiteral("ASI")},
+        {QStringLiteral("SEC")}, {QStringLiteral("Büro")}, {QStringLiteral("CRM")}, {QStringLiteral("CBT")},
+        {QStringLiteral("EM")},  {QStringLiteral("CWO")}};
+    return codes;
+}
+
+const QStringList& TyroleanDutyCodes()
+{
+    static const QStringList codes{
+        QStringLiteral("BUS"),  QStringLiteral("LIMO"), QStringLiteral("SIM"),  QStringLiteral("DGR"),
+        QStringLiteral("EM"),   QStringLiteral("CBT"),  QStringLiteral("OFC"),  QStringLiteral("PV"),
+        QStringLiteral("TK"),   QStringLiteral("ASI"),  QStringLiteral("SBS"),  QStringLiteral("SBL"),
+        QStringLiteral("SEC"),  QStringLiteral("CRM"),  QStringLiteral("MED"),  QStringLiteral("PER"),
+        QStringLiteral("E33"),  QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),
+        QStringLiteral("E57"),  QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("BEFU"),
+        QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
+    return codes;
+}
+
 void TimedGroundDuties(GridImport& io, const std::optional<basic::Date>& day, const std::vector<TimedCode>& codes)
 {
     for (const TimedCode& timed : codes) {

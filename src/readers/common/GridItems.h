@@ -32,6 +32,15 @@ struct TimedCode {
     int stationLineLength = 0;
 };
 
+// The ten timed ground duties of the Tyrolean layout's day lines, in the
+// order they are tested: "PV", "TK", "OFC", "ASI", "SEC", "Büro", "CRM",
+// "CBT", "EM", "CWO".
+const std::vector<TimedCode>& TyroleanGroundDuties();
+
+// The 26 codes that open a duty code line of the Tyrolean layout ("BUS" to
+// "CARLSWARD").
+const QStringList& TyroleanDutyCodes();
+
 // Each code in turn, on the line as the one before left it: a code found
 // makes the line blank-free for the rest of its steps and adds a row of the
 // day with Typeac = the code, empty stations and the times.
