@@ -1,5 +1,6 @@
 #include "support/ImportBench.h"
 
+#include "airlines/Airlines.h"
 #include "app/modDispatch.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
@@ -64,7 +65,7 @@ int RosterPickAnswers::showForm(const QString& name, bool)
 }
 
 ImportWorld::ImportWorld(const QString& airline, const QList<QByteArray>& rosterLines, const RosterPdf& form)
-    : option(form.option)
+    : option(form.option), reader(form.reader)
 {
     settings::Setup().Combo1 = airline;
     settings::Setup().txttlc = QStringLiteral("ABC");
@@ -129,10 +130,24 @@ void ConversionAlone(benchmark::State& state, ImportWorld& world)
         state.counters["x_pdftotext"] = double(totalNs) / double(state.iterations()) / *converterMeanNs;
 }
 
+// One import as the user starts it: the roster dispatch, or the named reader
+// on the roster copied where the dispatch would leave it.
+void RunImport(ImportWorld& world)
+{
+    if (world.reader.isEmpty()) {
+        modDispatch::Dienstplan_wählen();
+        return;
+    }
+    const QString work = world.path("program/Dienstplan.pdf");
+    QFile::remove(work);
+    QFile::copy(world.pdf, work);
+    airlines::ReaderNamed(world.reader)();
+}
+
 void WholeImport(benchmark::State& state, ImportWorld& world, int items)
 {
     // A first import, so that every timed one replaces the month it left.
-    modDispatch::Dienstplan_wählen();
+    RunImport(world);
     if (EventsIn(world.calendarFile()) != items) {
         skip(state, QStringLiteral("the first import wrote %1 items, not %2: ").arg(EventsIn(world.calendarFile())).arg(items)
                         + world.answers.lastFault);
@@ -143,7 +158,7 @@ void WholeImport(benchmark::State& state, ImportWorld& world, int items)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        modDispatch::Dienstplan_wählen();
+        RunImport(world);
         totalNs += timer.nsecsElapsed();
     }
 

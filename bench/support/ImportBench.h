@@ -37,6 +37,10 @@ public:
 struct RosterPdf {
     bool monospaced = false;
     QString option = QStringLiteral("-raw");
+    // Empty: the roster dispatch starts the airline's reader. Else the reader
+    // of this name, which no airline code maps to, runs on the roster as
+    // "Dienstplan.pdf" in the program folder.
+    QString reader{};
 };
 
 // A benchmark world (BenchWorld) with a user of `airline` whose code is ABC,
@@ -52,6 +56,7 @@ public:
     BenchWorld base{"Europe/Vienna", answers};
     QString pdf;
     QString option;
+    QString reader;
 };
 
 // The day's name as the weekday grids print it: "Mon03".

@@ -39,6 +39,7 @@
 #include "airlines/kis/kalenderKIS.h"
 #include "airlines/kis/modKIS.h"
 #include "airlines/ltu/kalender.h"
+#include "airlines/ltu/modLTU.h"
 #include "airlines/ltu/modLTUhtm.h"
 #include "airlines/lux/kalenderLUX.h"
 #include "airlines/lux/modLUX.h"
@@ -154,6 +155,13 @@ std::vector<AirlineContract> makeContracts()
     };
 }
 
+std::vector<NamedReader> makeNamedReaders()
+{
+    return {
+        {QStringLiteral("ReadLtuPdfRoster"), &ltu::ReadLtuPdfRoster},
+    };
+}
+
 QHash<QString, Procedure>& standIns()
 {
     static QHash<QString, Procedure> procedures;
@@ -184,6 +192,20 @@ Procedure ReaderFor(const QString& code)
     if (!row || !row->reader)
         return {};
     return row->reader;
+}
+
+const std::vector<NamedReader>& NamedReaders()
+{
+    static const std::vector<NamedReader> readers = makeNamedReaders();
+    return readers;
+}
+
+Procedure ReaderNamed(const QString& name)
+{
+    for (const NamedReader& named : NamedReaders())
+        if (named.name == name)
+            return named.reader;
+    return {};
 }
 
 Procedure ExportFor(const QString& code)

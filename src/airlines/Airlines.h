@@ -37,6 +37,19 @@ const AirlineContract* ContractFor(const QString& code);
 
 using Procedure = std::function<void()>;
 
+// Readers that no airline code maps to, found by their name alone: the roster
+// dispatch never starts them (the LTU printout's reader, while "LTU" stays on
+// the crew-portal page). Each ends in its airline's export like the others.
+struct NamedReader {
+    QString name; // "ReadLtuPdfRoster"
+    ReaderProcedure reader = nullptr;
+};
+
+const std::vector<NamedReader>& NamedReaders();
+
+// The reader named `name`, compared exactly; empty for a name without one.
+Procedure ReaderNamed(const QString& name);
+
 // The reader of `code`; empty for a code without one.
 Procedure ReaderFor(const QString& code);
 

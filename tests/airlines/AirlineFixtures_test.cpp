@@ -171,7 +171,14 @@ TEST_P(AirlineFixture, TheImportLeavesTheExpectedTableAndCalendar)
 {
     const FixtureCase& c = GetParam();
     const QString code = QString::fromStdString(c.folder).toUpper();
-    const airlines::Procedure reader = airlines::ReaderFor(code);
+    airlines::Procedure reader = airlines::ReaderFor(code);
+    // A folder may send its PDF cases to a reader that no code maps to.
+    const QString pdfReader = QSettings(test::fixture(QString::fromStdString(c.folder) + QStringLiteral("/fixture.ini")),
+                                        QSettings::IniFormat)
+                                  .value(QStringLiteral("Readers/Pdf"))
+                                  .toString();
+    if (c.input != Input::Page && !pdfReader.isEmpty())
+        reader = airlines::ReaderNamed(pdfReader);
     ASSERT_TRUE(reader) << "no reader for " << code.toStdString();
     ASSERT_TRUE(env.installDatabase());
     ASSERT_TRUE(modStart::CreateDienstplanTable());

@@ -65,3 +65,20 @@ TEST(AirlineContracts, StandInsNestAndGo)
     EXPECT_FALSE(ReaderFor("XYZ"));
     EXPECT_TRUE(ReaderFor("TYR")) << "a stand-in for one code leaves the others";
 }
+
+TEST(AirlineContracts, ANamedReaderIsFoundByItsNameAndByNoCode)
+{
+    EXPECT_TRUE(ReaderNamed("ReadLtuPdfRoster"));
+    for (const char* name : {"readltupdfroster", "", "ReadLtuHtmlRoster", "LTU"})
+        EXPECT_FALSE(ReaderNamed(name)) << name;
+    for (const NamedReader& named : NamedReaders()) {
+        SCOPED_TRACE(named.name.toStdString());
+        ASSERT_NE(named.reader, nullptr);
+        for (const AirlineContract& row : Contracts()) {
+            EXPECT_NE(row.readerName, named.name) << row.code.toStdString();
+            EXPECT_NE(row.reader, named.reader) << row.code.toStdString();
+        }
+        for (const Airline& a : quillfare::airlines::Airlines())
+            EXPECT_NE(a.reader, named.name) << "the table maps " << a.code.toStdString() << " to it";
+    }
+}

@@ -82,13 +82,18 @@ protected:
     // are left as they were.
     void expectUnreadablePdfChangesNothing(const QString& code, const Rows& before)
     {
+        expectUnreadablePdfChangesNothing(airlines::ReaderFor(code), before);
+    }
+    // The same for a reader found by its name (airlines::ReaderNamed).
+    void expectUnreadablePdfChangesNothing(const airlines::Procedure& procedure, const Rows& before)
+    {
         for (const QByteArray& pdf : {QByteArray(), QByteArray("%PDF-1.4 broken")}) {
             SCOPED_TRACE(pdf.isEmpty() ? "an empty file" : "a broken PDF");
             ScriptedUserInterface script;
             writeFile(env.programFile(QStringLiteral("Dienstplan.pdf")), pdf);
             script.answerForm(forms::frmPause, 0);
             script.expectMessage(QStringLiteral("Der Dienstplan konnte nicht gelesen werden"));
-            airlines::ReaderFor(code)();
+            procedure();
             EXPECT_EQ(dienstplanRows(), before);
             EXPECT_TRUE(workFilesGone());
             EXPECT_EQ(script.pendingAnswers(), 0u);
@@ -101,6 +106,10 @@ protected:
     // finds nothing (text 127 and the settings dialog).
     void expectAnotherAirlinesRosterLeavesNothing(const QString& code)
     {
+        expectAnotherAirlinesRosterLeavesNothing(airlines::ReaderFor(code));
+    }
+    void expectAnotherAirlinesRosterLeavesNothing(const airlines::Procedure& procedure)
+    {
         const QString source = QDir(env.root()).filePath(QStringLiteral("roster.txt"));
         writeFile(source, "RYANAIR CREW ROSTER\n"
                           "Name: Anna Berger   Base: STN\n"
@@ -111,7 +120,7 @@ protected:
         FakeConverter converter(source);
         ui.answerForm(forms::frmPause, 0);
         ui.expectMessage(QStringLiteral("Es ist ein Fehler aufgetreten! Überprüfen Sie die Einstellungen im Setup!"));
-        airlines::ReaderFor(code)();
+        procedure();
         EXPECT_TRUE(dienstplanRows().empty());
         EXPECT_EQ(ui.pendingAnswers(), 0u);
         EXPECT_EQ(ui.shownForms(), std::vector<QString>{forms::frmSetup});

@@ -64,7 +64,7 @@ std::vector<LineStep> AubReader::Steps(GridImport& io)
          [this, &L] {
              return BeginsWithWeekday(L) && Col(L, 6, 20).isEmpty() && !s_.SecondPeriodSeen && !s_.LegendDayMode;
          },
-         run([this, &io] { DayGridHeader(io); })},
+         run([this, &io] { s_.DayGridHeader(io, "ReadAubRoster"); })},
         {QStringLiteral("6"), [&] { return StartsWith(L, QStringLiteral("The following")); },
          run([this] { s_.InLegendPart = true; })},
         {QStringLiteral("7"), [this] { return s_.InLegendPart; }, [] { return Flow::jump(QStringLiteral("18")); }},
@@ -77,10 +77,10 @@ std::vector<LineStep> AubReader::Steps(GridImport& io)
          run([this, &io] { dutyList_.DutyListLine(io); })},
         {QStringLiteral("10"), [this] { return !s_.SecondPeriodSeen; },
          run([this, &io] { dutyList_.TimeLines(io, s_.CurrentRosterDate, s_.OwnCrewCode); })},
-        {QStringLiteral("12"), [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { DateHLine(); })},
+        {QStringLiteral("12"), [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { s_.DateHLine(); })},
         {QStringLiteral("13"),
          [this, &L] { return IsDayListHeader(L) && s_.DayListMode && !s_.SecondPeriodSeen; },
-         run([this, &L] { DateFromDayNumber(L, true); })},
+         run([this, &L] { s_.DateFromDayNumber(L, true); })},
         {QStringLiteral("14"), [&] { return IsAubDayLine(io.LineAsRead); },
          [this, &io] { return DayLineItems(io) ? Flow::next() : Flow::endLine(); }},
         {QStringLiteral("15"), [&] { return IsAubCodeLine(io.LineAsRead); },
@@ -97,7 +97,7 @@ std::vector<LineStep> AubReader::Steps(GridImport& io)
          run([this, &io] { hotelLegend_.Line(io, s_.CurrentRosterDate, s_.LegendDayMode); })},
         {QStringLiteral("18e"),
          [this, &L] { return IsLegendDayHeader(L) && BeginsWithWeekday(L) && s_.LegendDayMode; },
-         run([this, &L] { DateFromDayNumber(L, false); })},
+         run([this, &L] { s_.DateFromDayNumber(L, false); })},
         {QStringLiteral("18f"), {}, run([this, &io] { dayCrew_.Line(io, s_.CurrentRosterDate); })},
     };
 }
@@ -110,54 +110,10 @@ void AubReader::AtEnd(GridImport& io)
 
 void AubReader::PeriodLine(GridImport& io)
 {
-    if (s_.PeriodLineSeen)
-        s_.SecondPeriodSeen = true;
-    s_.PeriodLineSeen = true;
+    s_.PeriodLineRead();
     // The later steps see the "Period" line without its blanks; the roster
     // day is set by the date lines only.
     TakePeriodLine(io.RosterLine, s_.Period);
-}
-
-void AubReader::DateFromDayNumber(const QString& line, bool listLine)
-{
-    const QString field = Col(line, 4, 2);
-    if (Numeric(field)) {
-        basic::ResumeNext([&] {
-            const int day = basic::CInt(Variant(field));
-            const Date start = s_.Period.RosterPeriodStart, end = s_.Period.RosterPeriodEnd;
-            s_.CurrentRosterDate =
-                listLine ? s_.Months.NextInList(day, start, end, s_.PreviousHeaderDate,
-                                                s_.CurrentRosterDate.value_or(start))
-                         : s_.Months.Next(day, start, end, s_.PreviousHeaderDate);
-        });
-    }
-    s_.PreviousHeaderDate = s_.CurrentRosterDate.value_or(Date());
-}
-
-void AubReader::DayGridHeader(GridImport& io)
-{
-    // A header whose day cannot be read opens no day and files nothing under
-    // the date before it.
-    if (!Numeric(Col(io.RosterLine, 4, 2))) {
-        qCWarning(lcAirlines, "ReadAubRoster: a day header without a day number is skipped");
-        return;
-    }
-    DateFromDayNumber(io.RosterLine, false);
-    // The day row stays open for the duty-list and time lines below it.
-    io.NewRow(s_.CurrentRosterDate);
-}
-
-void AubReader::DateHLine()
-{
-    if (s_.DayListMode) {
-        s_.SecondPeriodSeen = false;
-        s_.CurrentRosterDate = s_.Period.RosterPeriodStart;
-    }
-    if (!s_.SecondPeriodSeen) {
-        s_.DayListMode = true;
-        s_.CurrentRosterDate = s_.Period.RosterPeriodStart;
-        s_.Months.Restart();
-    }
 }
 
 void ReadAubRoster()

@@ -2,6 +2,7 @@
 
 #include "platform/basic/Date.h"
 #include "platform/basic/Variant.h"
+#include "readers/common/GridDates.h"
 #include "readers/common/GridLegend.h"
 #include "readers/common/GridReader.h"
 #include "readers/common/MonthWalk.h"
@@ -16,16 +17,9 @@
 // the PC item, the timed office codes and the "IQ"/"LH" flights.
 namespace quillfare::airlines::aub {
 
-// The reader's state for one import; every value starts afresh.
-struct AubState {
-    readers::grid::RosterPeriod Period;
-    std::optional<basic::Date> CurrentRosterDate; // nothing until a Period or date line
-    basic::Date PreviousHeaderDate;
-    // The walk of date lines; "date H" and "Flight time" start a new one.
-    readers::grid::MonthWalk Months;
-    bool PeriodLineSeen = false;
-    bool SecondPeriodSeen = false;
-    bool DayListMode = false; // after the first "date H"
+// The reader's state for one import; every value starts afresh. The date
+// lines are those of the Tyrolean layout.
+struct AubState : readers::grid::DayGridDates {
     bool InLegendPart = false;
     bool LegendDayMode = false; // after "Flight time"
     basic::Variant OwnCrewCode; // Null until a "CREW" line shows the user's code
@@ -53,9 +47,6 @@ public:
 
 private:
     void PeriodLine(readers::GridImport& io);
-    void DayGridHeader(readers::GridImport& io);
-    void DateHLine();
-    void DateFromDayNumber(const QString& line, bool listLine);
 
     // Day-line items; false after a PC item, which ends the line.
     bool DayLineItems(readers::GridImport& io);
@@ -64,8 +55,6 @@ private:
     void DayLineFlight(readers::GridImport& io);
     // The day codes, standby codes, hotel line and flight line of step 17.
     void ItemColumnTests(readers::GridImport& io);
-    void StandbyCodes(readers::GridImport& io, QString text, int column);
-    void FlightLine(readers::GridImport& io);
 
     QString ownCode_;
     AubState s_;

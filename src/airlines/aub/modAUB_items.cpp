@@ -21,14 +21,11 @@ using basic::Variant;
 
 namespace {
 
-// A day line's flight pads up to three digits and keeps five whole; a flight
-// line pads up to two and keeps five too (a fifth digit is no column to drop).
-constexpr NumberForm dayLineFlight{5, 3, 1};
-constexpr NumberForm flightLine{5, 2, 0};
-
-bool IsFlightCarrier(const QString& text, int column)
+// "IQ" and "LH" flights with three-character types.
+const FlightForm& aubFlights()
 {
-    return At(text, column, QStringLiteral("IQ")) || At(text, column, QStringLiteral("LH"));
+    static const FlightForm form{{QStringLiteral("IQ"), QStringLiteral("LH")}};
+    return form;
 }
 
 } // namespace
@@ -103,34 +100,9 @@ void AubReader::DayCodesAndGroundDuties(GridImport& io)
     TimedGroundDuties(io, s_.CurrentRosterDate, ground);
 }
 
-// The flight at the item column: plain routes are read from their token, a
-// one-digit number's marked route shifted by its mark, a longer number's
-// marked route in place with one blank between its fields.
 void AubReader::DayLineFlight(GridImport& io)
 {
-    const QString line = io.RosterLine;
-    const int p = s_.ItemPosition;
-    if (!IsFlightCarrier(line, p))
-        return;
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Crew, s_.OwnCrewCode);
-    io.Set(col::Al, Variant(Col(line, p, 2)));
-    if (const auto number = ReadFlightNumber(line, p + 3, dayLineFlight)) {
-        io.Set(col::No, Variant(number->number));
-        const int routeStart = SkipBlanks(line, number->routeSearch);
-        const int length = number->routeSearch - 1 - (p + 3);
-        s_.ItemPosition = routeStart;
-        Route route;
-        if (BlankAt(line, routeStart + 1) && length >= 2) {
-            route = ReadSpacedRoute(line, routeStart + 1);
-        } else {
-            route = ReadRoute(line, number->routeSearch);
-            io.RosterLine = route.token;
-        }
-        io.SetLeg(route.dep, route.dest, route.off, route.on);
-        io.Set(col::Typeac, Variant(route.type));
-    }
-    io.SaveRow();
+    DayLineFlightItem(io, s_.ItemPosition, aubFlights(), s_.CurrentRosterDate, s_.OwnCrewCode);
 }
 
 void AubReader::ItemColumnTests(GridImport& io)
@@ -155,63 +127,15 @@ void AubReader::ItemColumnTests(GridImport& io)
             {"OFM", "OFM"},
         }};
         DayCodeRows(io, read, I, dayCodes, s_.CurrentRosterDate, s_.OwnCrewCode);
-        StandbyCodes(io, read, I);
+        StandbyCodes(io, read, I, {QStringLiteral("SB4"), QStringLiteral("SB3"), QStringLiteral("SB1"), QStringLiteral("SB2")},
+                     s_.CurrentRosterDate, s_.OwnCrewCode);
     }
 
-    const QString second = Col(read, 2, 1);
-    if (!s_.LegendDayMode && StartsWith(read, QStringLiteral("H")) && second.size() == 1 && second[0].isDigit() &&
-        second[0].unicode() < 128) {
-        io.NewRow(s_.CurrentRosterDate);
-        io.Set(col::Dep, Variant(Col(Trimmed(read), 1, 2)));
-        io.Set(col::Dest, Variant(Col(read, I, 3)));
-        io.Set(col::Crew, s_.OwnCrewCode);
-        io.Set(col::Typeac, Variant("Stay"));
-        io.SaveRow();
-    }
+    if (!s_.LegendDayMode)
+        HotelStayLine(io, I, s_.CurrentRosterDate, s_.OwnCrewCode);
 
-    if (IsFlightCarrier(read, 1))
-        FlightLine(io);
-}
-
-// A standby code refines the day's first standby row of the duty list with
-// its code and times; each code after it reads on from the route it left.
-void AubReader::StandbyCodes(GridImport& io, QString text, int column)
-{
-    for (const QString& code :
-         {QStringLiteral("SB4"), QStringLiteral("SB3"), QStringLiteral("SB1"), QStringLiteral("SB2")}) {
-        if (Col(text, column, 3) != code)
-            continue;
-        column = SkipBlanks(text, column + 3);
-        text = RouteToken(text, column, 100);
-        io.RosterLine = text;
-        const auto off = TimeAt(text, 4);
-        const auto on = TimeAt(text, 8);
-        io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac = 'Sby'"),
-                {Variant(s_.CurrentRosterDate.value_or(basic::Date()))}, 1, [&](db::Recordset& row) {
-                    row.SetField(col::Typeac, Variant(code));
-                    row.SetField(col::Crew, s_.OwnCrewCode);
-                    if (off)
-                        row.SetField(col::Off, Variant(*off));
-                    if (on)
-                        row.SetField(col::On, Variant(*on));
-                });
-    }
-}
-
-void AubReader::FlightLine(GridImport& io)
-{
-    const QString line = io.LineAsRead;
-    io.NewRow(s_.CurrentRosterDate);
-    io.Set(col::Al, Variant(Col(line, 1, 2)));
-    if (const auto number = ReadFlightNumber(line, 4, flightLine)) {
-        io.Set(col::No, Variant(number->number));
-        const Route route = ReadRoute(line, number->routeSearch);
-        io.RosterLine = route.token;
-        io.SetLeg(route.dep, route.dest, route.off, route.on);
-        io.Set(col::Typeac, Variant(route.type));
-    }
-    io.Set(col::Crew, s_.OwnCrewCode);
-    io.SaveRow();
+    if (IsFlightCarrier(read, 1, aubFlights()))
+        FlightLineRow(io, aubFlights(), s_.CurrentRosterDate, s_.OwnCrewCode);
 }
 
 } // namespace quillfare::airlines::aub

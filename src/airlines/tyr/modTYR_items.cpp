@@ -38,12 +38,7 @@ void TyrReader::DayLineItems(GridImport& io)
 // Ground duties: the code, three characters not read, start and end as hhmm.
 void TyrReader::GroundDuties(GridImport& io)
 {
-    static const std::vector<TimedCode> codes{{QStringLiteral("PV")},  {QStringLiteral("TK")},
-                                              {QStringLiteral("OFC")}, {QStringLiteral("ASI")},
-                                              {QStringLiteral("SEC")}, {QStringLiteral("Büro")},
-                                              {QStringLiteral("CRM")}, {QStringLiteral("CBT")},
-                                              {QStringLiteral("EM")},  {QStringLiteral("CWO")}};
-    TimedGroundDuties(io, s_.CurrentRosterDate, codes);
+    TimedGroundDuties(io, s_.CurrentRosterDate, TyroleanGroundDuties());
 }
 
 void TyrReader::DayLineFlight(GridImport& io)
@@ -64,15 +59,7 @@ void TyrReader::DayLineFlight(GridImport& io)
 
 bool TyrReader::IsCodeLine(const GridImport& io) const
 {
-    static const QStringList codes{
-        QStringLiteral("EM"),   QStringLiteral("PV"),   QStringLiteral("TK"),   QStringLiteral("BUS"),
-        QStringLiteral("SIM"),  QStringLiteral("DGR"),  QStringLiteral("CBT"),  QStringLiteral("OFC"),
-        QStringLiteral("ASI"),  QStringLiteral("SBS"),  QStringLiteral("SBL"),  QStringLiteral("SEC"),
-        QStringLiteral("CRM"),  QStringLiteral("MED"),  QStringLiteral("PER"),  QStringLiteral("E33"),
-        QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),  QStringLiteral("E57"),
-        QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("LIMO"), QStringLiteral("BEFU"),
-        QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
-    return !io.RosterLineRewritten() && readers::grid::IsCodeLine(io.RosterLine, codes);
+    return !io.RosterLineRewritten() && readers::grid::IsCodeLine(io.RosterLine, TyroleanDutyCodes());
 }
 
 void TyrReader::CodeLine(GridImport& io)

@@ -117,7 +117,34 @@ void DayCodeRows(GridImport& io, const QString& L, int column, std::span<const D
             continue;
         NewOwnRow(io, day, crew);
         io.Set(col::Typeac, Variant(d.stored));
+        if (d.emptyStations) {
+            io.Set(col::Dep, Variant(QString()));
+            io.Set(col::Dest, Variant(QString()));
+        }
         io.SaveRow();
+    }
+}
+
+void StandbyCodes(GridImport& io, QString text, int column, const QStringList& codes,
+                  const std::optional<basic::Date>& day, const Variant& crew)
+{
+    for (const QString& code : codes) {
+        if (Col(text, column, 3) != code)
+            continue;
+        column = SkipBlanks(text, column + 3);
+        text = RouteToken(text, column, 100);
+        io.RosterLine = text;
+        const auto off = TimeAt(text, 4);
+        const auto on = TimeAt(text, 8);
+        io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac = 'Sby'"),
+                {Variant(day.value_or(basic::Date()))}, 1, [&](db::Recordset& row) {
+                    row.SetField(col::Typeac, Variant(code));
+                    row.SetField(col::Crew, crew);
+                    if (off)
+                        row.SetField(col::Off, Variant(*off));
+                    if (on)
+                        row.SetField(col::On, Variant(*on));
+                });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "readers/common/GridText.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -57,6 +58,9 @@ struct DayCode {
     const char* printed;
     const char* stored;
     const char* unless = nullptr;
+    // Its row stores no stations as empty texts rather than Null, where a
+    // printout's rows of that code are expected so.
+    bool emptyStations = false;
 };
 
 // Every code of `codes` that stands at `column` gives a row of the day
@@ -67,6 +71,14 @@ void DayCodeRows(GridImport& io, int column, std::span<const DayCode> codes, con
 // The same on `text` in place of the roster line (the line as read).
 void DayCodeRows(GridImport& io, const QString& text, int column, std::span<const DayCode> codes,
                  const std::optional<basic::Date>& day, const basic::Variant& crew);
+
+// Standby codes at `column` of `text`, each in turn: a code found refines
+// the day's first standby row of the duty list with its code, the user's
+// code and the window after it (blanks, three characters not read, start and
+// end as hhmm); the line becomes the window's blank-free text, and the next
+// code is looked for at its start.
+void StandbyCodes(GridImport& io, QString text, int column, const QStringList& codes,
+                  const std::optional<basic::Date>& day, const basic::Variant& crew);
 
 // A hotel night at `station`, without times.
 void StayRow(GridImport& io, const std::optional<basic::Date>& day, const basic::Variant& crew,

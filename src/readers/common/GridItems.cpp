@@ -10,6 +10,28 @@ namespace col = roster::col;
 
 using basic::Variant;
 
+const std::vector<TimedCode>& TyroleanGroundDuties()
+{
+    static const std::vector<TimedCode> codes{
+        {QStringLiteral("PV")},  {QStringLiteral("TK")},   {QStringLiteral("OFC")}, {QStringLiteral("ASI")},
+        {QStringLiteral("SEC")}, {QStringLiteral("Büro")}, {QStringLiteral("CRM")}, {QStringLiteral("CBT")},
+        {QStringLiteral("EM")},  {QStringLiteral("CWO")}};
+    return codes;
+}
+
+const QStringList& TyroleanDutyCodes()
+{
+    static const QStringList codes{
+        QStringLiteral("BUS"),  QStringLiteral("LIMO"), QStringLiteral("SIM"),  QStringLiteral("DGR"),
+        QStringLiteral("EM"),   QStringLiteral("CBT"),  QStringLiteral("OFC"),  QStringLiteral("PV"),
+        QStringLiteral("TK"),   QStringLiteral("ASI"),  QStringLiteral("SBS"),  QStringLiteral("SBL"),
+        QStringLiteral("SEC"),  QStringLiteral("CRM"),  QStringLiteral("MED"),  QStringLiteral("PER"),
+        QStringLiteral("E33"),  QStringLiteral("OFU"),  QStringLiteral("PVA"),  QStringLiteral("E32"),
+        QStringLiteral("E57"),  QStringLiteral("E67"),  QStringLiteral("AID"),  QStringLiteral("BEFU"),
+        QStringLiteral("TAXI"), QStringLiteral("CARLSWARD")};
+    return codes;
+}
+
 void TimedGroundDuties(GridImport& io, const std::optional<basic::Date>& day, const std::vector<TimedCode>& codes)
 {
     for (const TimedCode& timed : codes) {
@@ -152,6 +174,68 @@ void CodeLineRow(GridImport& io, const std::optional<basic::Date>& day, const Va
     io.SetTime(col::On, TimeAt(token, 8));
     io.Set(col::Crew, crew);
     io.SaveRow();
+}
+
+bool IsFlightCarrier(const QString& text, int column, const FlightForm& form)
+{
+    return !CodeAt(text, column, form.carriers).isEmpty();
+}
+
+void DayLineFlightItem(GridImport& io, int& p, const FlightForm& form, const std::optional<basic::Date>& day,
+                       const Variant& crew)
+{
+    const QString line = io.RosterLine;
+    if (!IsFlightCarrier(line, p, form))
+        return;
+    NewOwnRow(io, day, crew);
+    io.Set(col::Al, Variant(Col(line, p, 2)));
+    if (const auto number = ReadFlightNumber(line, p + 3, form.dayLine)) {
+        io.Set(col::No, Variant(number->number));
+        const int routeStart = SkipBlanks(line, number->routeSearch);
+        const int length = number->routeSearch - 1 - (p + 3);
+        p = routeStart;
+        Route route;
+        if (BlankAt(line, routeStart + 1) && length >= 2) {
+            route = ReadSpacedRoute(line, routeStart + 1, form.typeLength);
+        } else {
+            route = ReadRoute(line, number->routeSearch, RouteForm{true, true, 100, form.typeLength});
+            io.RosterLine = route.token;
+        }
+        io.SetLeg(route.dep, route.dest, route.off, route.on);
+        io.Set(col::Typeac, Variant(route.type));
+    }
+    io.SaveRow();
+}
+
+void FlightLineRow(GridImport& io, const FlightForm& form, const std::optional<basic::Date>& day, const Variant& crew)
+{
+    const QString line = io.LineAsRead;
+    io.NewRow(day);
+    io.Set(col::Al, Variant(Col(line, 1, 2)));
+    if (const auto number = ReadFlightNumber(line, 4, form.line)) {
+        io.Set(col::No, Variant(number->number));
+        const Route route = ReadRoute(line, number->routeSearch, RouteForm{true, true, 100, form.typeLength});
+        io.RosterLine = route.token;
+        io.SetLeg(route.dep, route.dest, route.off, route.on);
+        io.Set(col::Typeac, Variant(route.type));
+    }
+    io.Set(col::Crew, crew);
+    io.SaveRow();
+}
+
+bool HotelStayLine(GridImport& io, int itemColumn, const std::optional<basic::Date>& day, const Variant& crew)
+{
+    const QString& read = io.LineAsRead;
+    const QString second = Col(read, 2, 1);
+    if (!StartsWith(read, QStringLiteral("H")) || second.size() != 1 || !second[0].isDigit() ||
+        second[0].unicode() >= 128)
+        return false;
+    NewOwnRow(io, day, crew);
+    io.Set(col::Dep, Variant(Col(Trimmed(read), 1, 2)));
+    io.Set(col::Dest, Variant(Col(read, itemColumn, 3)));
+    io.Set(col::Typeac, Variant("Stay"));
+    io.SaveRow();
+    return true;
 }
 
 } // namespace quillfare::readers::grid

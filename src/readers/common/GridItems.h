@@ -3,6 +3,7 @@
 #include "platform/basic/Date.h"
 #include "platform/basic/Variant.h"
 #include "readers/common/GridReader.h"
+#include "readers/common/GridText.h"
 
 #include <QStringList>
 
@@ -31,6 +32,15 @@ struct TimedCode {
     int stationLineLength = 0;
 };
 
+// The ten timed ground duties of the Tyrolean layout's day lines, in the
+// order they are tested: "PV", "TK", "OFC", "ASI", "SEC", "Büro", "CRM",
+// "CBT", "EM", "CWO".
+const std::vector<TimedCode>& TyroleanGroundDuties();
+
+// The 26 codes that open a duty code line of the Tyrolean layout ("BUS" to
+// "CARLSWARD").
+const QStringList& TyroleanDutyCodes();
+
 // Each code in turn, on the line as the one before left it: a code found
 // makes the line blank-free for the rest of its steps and adds a row of the
 // day with Typeac = the code, empty stations and the times.
@@ -55,5 +65,35 @@ bool IsCodeLine(const QString& lineAsRead, const QStringList& codes);
 // the route token.
 void CodeLineRow(GridImport& io, const std::optional<basic::Date>& day, const basic::Variant& crew,
                  bool routeMarker);
+
+// How a roster prints its flights: the carriers that open a flight item or
+// line, how the numbers are padded, and the aircraft type's width.
+struct FlightForm {
+    QStringList carriers;
+    int typeLength = 3;
+    // A day line's item pads up to three digits and keeps five whole; a flight
+    // line pads up to two.
+    NumberForm dayLine{5, 3, 1};
+    NumberForm line{5, 2, 0};
+};
+
+bool IsFlightCarrier(const QString& text, int column, const FlightForm& form);
+
+// A flight item at `itemPosition` of a day line, when its carrier is one of
+// the form's: plain routes are read from their token, a one-digit number's
+// marked route with its mark, a longer number's marked route in place with
+// one blank between its fields. `itemPosition` moves on to the route.
+void DayLineFlightItem(GridImport& io, int& itemPosition, const FlightForm& form,
+                       const std::optional<basic::Date>& day, const basic::Variant& crew);
+
+// A flight line (its carrier at column 1 of the line as read): one leg, a
+// marked route read with its mark.
+void FlightLineRow(GridImport& io, const FlightForm& form, const std::optional<basic::Date>& day,
+                   const basic::Variant& crew);
+
+// A hotel stay line of the duty part ("H1   PMI"): the key from the line as
+// read into Dep, the station at `itemColumn` into Dest. Says whether the line
+// was one ("H" and a digit).
+bool HotelStayLine(GridImport& io, int itemColumn, const std::optional<basic::Date>& day, const basic::Variant& crew);
 
 } // namespace quillfare::readers::grid

@@ -47,6 +47,12 @@ void ParsePeriodMonths(const QString& line, std::int16_t& StartMonth, std::int16
         if (end == QLatin1String(months[i]))
             EndMonth = std::int16_t(i + 1);
     }
+    if (layout.mrz) {
+        if (start == QLatin1String("Mrz"))
+            StartMonth = 3;
+        if (end == QLatin1String("Mrz"))
+            EndMonth = 3;
+    }
 }
 
 void ReadPeriodLine(const QString& line, RosterPeriod& period, const PeriodLayout& layout)

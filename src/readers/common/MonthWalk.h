@@ -30,6 +30,9 @@ struct PeriodLayout {
     bool blankFree = true;
     int startDay = 8, startMonth = 10, startYear = 13;
     int endDay = 16, endMonth = 18, endYear = 21;
+    // The German "Mrz" is March too, in either date (a printout made with
+    // German month names).
+    bool mrz = false;
 };
 
 // The months of a "Period" line ("Jan" to "Dec", exact case). A month text

@@ -34,7 +34,8 @@ public:
              run([&] { routeColumns.push_back(grid::PositioningLine(io, day, crew)); })},
             {"codes", [&] { return grid::StartsWith(L, "Mon03"); },
              run([&] {
-                 static const grid::DayCode codes[] = {{"OFF", "Off", "OFFICE"}, {"U", "U"}, {"UUR", "UUR"}};
+                 static const grid::DayCode codes[] = {{"OFF", "Off", "OFFICE"}, {"U", "U"}, {"UUR", "UUR"},
+                                                             {"GDO", "GDO", nullptr, true}};
                  grid::DayCodeRows(io, 7, codes, day, crew);
              })},
         };
@@ -69,6 +70,14 @@ TEST_F(GridDutiesTest, APositioningLineGivesTheColumnAfterItsNumber)
         2008-03-03 | DH | LH | -  | -   | -   | -     | -     | ABC
     )"));
     EXPECT_EQ(reader->routeColumns, (std::vector<std::optional<int>>{10, std::nullopt}));
+}
+
+TEST_F(GridDutiesTest, ADayCodeMayStoreItsStationsAsEmptyTexts)
+{
+    EXPECT_ROWS(read({"Mon03 GDO", "Mon03 OFF"}), table(R"(
+        2008-03-03 | GDO | - | - | "" | "" | - | - | ABC
+        2008-03-03 | Off | - | - | -  | -  | - | - | ABC
+    )"));
 }
 
 TEST_F(GridDutiesTest, DayCodesStandAsWordsOfTheirOwn)

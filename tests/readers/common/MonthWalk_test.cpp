@@ -165,3 +165,26 @@ TEST(PeriodLine, FieldsCountedOnTheLineAsPrinted)
         EXPECT_EQ(basic::ToQDate(period.RosterPeriodEnd), c.end) << c.line;
     }
 }
+
+TEST(PeriodLine, MrzIsMarchInEitherDateWhereTheLayoutSaysSo)
+{
+    struct Case {
+        const char* line;
+        bool mrz;
+        int startMonth, endMonth; // before the call: 7 and 8
+    };
+    const Case cases[] = {
+        {"Period: 01Mrz07 - 31Mrz07", true, 3, 3},
+        {"Period: 25Feb07 - 24Mrz07", true, 2, 3},
+        {"Period: 01Mrz07 - 31Mrz07", false, 7, 8},
+        {"Period: 01MRZ07 - 31mrz07", true, 7, 8}, // exact case
+    };
+    for (const Case& c : cases) {
+        std::int16_t start = 7, end = 8;
+        PeriodLayout layout{false, 9, 11, 14, 19, 21, 24};
+        layout.mrz = c.mrz;
+        ParsePeriodMonths(QString::fromUtf8(c.line), start, end, layout);
+        EXPECT_EQ(start, c.startMonth) << c.line;
+        EXPECT_EQ(end, c.endMonth) << c.line;
+    }
+}
