@@ -87,6 +87,7 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
     }
     // A new row stores the "LPC" row: its times are its own no longer.
     s.LpcOpen = rule.shape == CodeShape::Lpc;
+    s.RowStarted(false);
     io.NewRow(io.CurrentRosterDate);
     switch (rule.shape) {
     case CodeShape::Untimed:
@@ -279,6 +280,11 @@ void LegState::EndWalk()
     LpcOpen = false;
 }
 
+void LegState::RowStarted(bool leg)
+{
+    LegRowCurrent = leg;
+}
+
 std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form)
 {
     const auto f = std::make_shared<const LegForm>(form);
@@ -297,6 +303,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
              for (const QString& code : all) {
                  if (!c.begins(code))
                      continue;
+                 s.RowStarted(true);
                  io.NewRow(io.CurrentRosterDate);
                  s.TransportRowOpen = true;
                  s.LpcOpen = false;
@@ -313,6 +320,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
              const QString digit = c.at(3);
              if (!f->positioningCarriers.contains(c.first(2)) || digit.isEmpty() || !digit.at(0).isDigit())
                  return next();
+             s.RowStarted(true);
              io.NewRow(io.CurrentRosterDate);
              s.TransportRowOpen = true;
              s.LpcOpen = false;
@@ -352,6 +360,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  text->remove(QLatin1Char('+'));
              s.LegClosed = false;
              s.LpcOpen = false;
+             s.RowStarted(true);
              io.NewRow(io.CurrentRosterDate);
              if (!f->numberCarrier.isEmpty() && c.first(2) == f->numberCarrier) {
                  s.PendingCarrier = f->numberCarrier;
@@ -464,6 +473,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      io.Set(col::Typeac, Variant(settings::Setup().Text18));
                  io.SaveRow();
                  if (s.StarredDeparture) {
+                     s.LegRowCurrent = false;
                      io.Set(col::Typeac, Variant(QStringLiteral("DH")));
                      io.Set(col::Al, Variant(s.PendingCarrier));
                      io.SaveRow();
@@ -566,7 +576,11 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              return next();
          }},
         {QStringLiteral("aircraft hints"), {},
-         [&io, f] {
+         [&io, &s, f] {
+             // A type cell under a positioning leg names the aircraft it rode,
+             // and one under a code names nothing of the code's.
+             if (!s.LegRowCurrent)
+                 return next();
              const portal::Cell c = io.cell();
              for (const TypeHint& hint : f->hints)
                  if ((hint.code.isEmpty() || c.chars(2, 1 + int(hint.code.size())) == hint.code)

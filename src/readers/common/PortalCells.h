@@ -46,6 +46,10 @@ struct LegState {
     int TrainingTimes = 0;         // ... of which these have come
     std::optional<basic::Date> TrainingFirst, TrainingSecond;
     bool LpcOpen = false;          // an "LPC" row takes start times like an open leg
+    // The row being written is a leg a flight number, transport or
+    // positioning cell started; an aircraft cell may type it. A code row or
+    // a leg completed as "DH" is none.
+    bool LegRowCurrent = false;
 
     // The walk part.
     bool TransportRowOpen = false;  // a transport row is being filled
@@ -59,6 +63,8 @@ struct LegState {
     // A row still waiting for its times stops waiting when the day's walk
     // ends: the next day's cells keep their own times and flight numbers.
     void EndWalk();
+    // A cell starts a row, a leg's or another.
+    void RowStarted(bool leg);
 };
 
 // An aircraft hint: a line holding `marker` whose cell reads `code` from
@@ -154,7 +160,8 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
 // The leg machine, its six tests in order: flight number, starred departure,
 // station, time (a time that completes a leg ends the line's tests), closing
 // cell, aircraft hints. A new flight number or a timed code ends a wait for
-// an arrival time left by an earlier row.
+// an arrival time left by an earlier row. An aircraft hint types only a
+// leg's row, never a code row or a leg completed as a positioning leg ("DH").
 std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& form);
 
 // How a code cell is recognised.
