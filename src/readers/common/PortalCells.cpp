@@ -32,6 +32,12 @@ basic::Date timeOfDay(basic::Date t)
     return basic::FromSeconds(s < 0 ? s + 86400 : s);
 }
 
+// The same time of day on the next day: a stored time that carries the day.
+basic::Date nextDay(basic::Date t)
+{
+    return basic::FromSeconds(basic::ToSeconds(t) + 86400);
+}
+
 std::optional<basic::Date> timeOfCell(const portal::Cell& c)
 {
     std::optional<basic::Date> t;
@@ -266,6 +272,8 @@ void LegState::StartWalk()
     CheckInWritten = false;
     SavedNo.clear();
     FirstStart.reset();
+    LastTime.reset();
+    AfterMidnight = false;
 }
 
 void LegState::EndWalk()
@@ -283,6 +291,16 @@ void LegState::EndWalk()
 void LegState::RowStarted(bool leg)
 {
     LegRowCurrent = leg;
+}
+
+void LegState::NoteTime(const std::optional<basic::Date>& t)
+{
+    if (!t)
+        return;
+    const qint64 seconds = basic::ToSeconds(timeOfDay(*t));
+    if (LastTime && seconds < *LastTime)
+        AfterMidnight = true;
+    LastTime = seconds;
 }
 
 std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form)
@@ -420,6 +438,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  s.DestTaken = true;
              }
              if (s.DestTaken && isTime(c)) {
+                 s.NoteTime(timeOfCell(c));
                  io.SetTime(col::On, timeOfCell(c));
                  io.SaveRow();
                  s.DestTaken = false;
@@ -438,6 +457,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              if (s.LegClosed)
                  return next();
              const std::optional<basic::Date> t = timeOfCell(io.cell());
+             s.NoteTime(t);
              if (s.TimedDutyOpen) {
                  io.SetTime(col::Off, t);
                  if (f->checkIn == LegForm::CheckIn::FirstOfDay)
@@ -486,11 +506,14 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              } else if (s.TrainingOpen) {
                  trainingTime(io, s, t);
              } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
-                 io.SetTime(col::Off, t);
+                 // The column is the day the duty began on: a leg that
+                 // starts after its midnight starts on the next day.
+                 const std::optional<basic::Date> start = t && s.AfterMidnight ? std::optional(nextDay(*t)) : t;
+                 io.SetTime(col::Off, start);
                  switch (f->checkIn) {
                  case LegForm::CheckIn::None:
                      if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
-                         io.SetTime(col::offbl, t);
+                         io.SetTime(col::offbl, start);
                      break;
                  case LegForm::CheckIn::PerLeg:
                      s.LegClosed = false;
@@ -505,14 +528,14 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      s.LegClosed = false;
                      const QString no = textOf(io.Get(col::No));
                      if (s.LegTimeCount == 0 && !s.CheckInWritten && !no.isEmpty() && no != QLatin1String("CAR")) {
-                         replaceByCheckIn(io, s, t, std::nullopt);
+                         replaceByCheckIn(io, s, start, std::nullopt);
                          s.CheckInWritten = true;
                      }
                      break;
                  }
                  case LegForm::CheckIn::FirstOfWalk:
                      if (!s.CheckInWritten) {
-                         replaceByCheckIn(io, s, t, t);
+                         replaceByCheckIn(io, s, start, start);
                          s.CheckInWritten = true;
                      }
                      break;

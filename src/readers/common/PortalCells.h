@@ -58,6 +58,8 @@ struct LegState {
     bool CheckInWritten = false;    // the day's check-in row is written (LegForm::CheckIn::FirstOfDay)
     QString SavedNo;                // the day's last flight number, for a row that replaces its row
     std::optional<basic::Date> FirstStart; // the leg's first start time (LegForm::CheckIn::PerLeg)
+    std::optional<qint64> LastTime; // the time of day (seconds) of the walk's last time cell
+    bool AfterMidnight = false;     // a time cell of the walk came earlier than the one before it
 
     void StartWalk();
     // A row still waiting for its times stops waiting when the day's walk
@@ -65,6 +67,10 @@ struct LegState {
     void EndWalk();
     // A cell starts a row, a leg's or another.
     void RowStarted(bool leg);
+    // Notes a time cell the leg machine takes; the walk's times run in the
+    // order of the day, so one earlier than the time before it lies past
+    // midnight, and so does every later one of the walk.
+    void NoteTime(const std::optional<basic::Date>& t);
 };
 
 // An aircraft hint: a line holding `marker` whose cell reads `code` from
@@ -160,8 +166,10 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
 // The leg machine, its six tests in order: flight number, starred departure,
 // station, time (a time that completes a leg ends the line's tests), closing
 // cell, aircraft hints. A new flight number or a timed code ends a wait for
-// an arrival time left by an earlier row. An aircraft hint types only a
-// leg's row, never a code row or a leg completed as a positioning leg ("DH").
+// an arrival time left by an earlier row. A leg that starts once the walk's
+// times have passed midnight starts on the next day: its Off (and offbl)
+// carries the day. An aircraft hint types only a leg's row, never a code row
+// or a leg completed as a positioning leg ("DH").
 std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& form);
 
 // How a code cell is recognised.

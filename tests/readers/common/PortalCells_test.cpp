@@ -298,3 +298,28 @@ TEST_F(PortalCells, AnAircraftHintTypesOnlyALegsRow)
     }
 }
 
+TEST_F(PortalCells, ALegStartingAfterTheColumnsMidnightStartsOnTheNextDay)
+{
+    const struct {
+        const char* what;
+        std::vector<QStringList> columns;
+        const char* rows;
+    } cases[] = {
+        {"a start earlier than the arrival before it",
+         {{"501", "AAA", "22:00", "BBB", "23:30", "(700)", "502", "BBB", "00:30", "AAA", "02:00", "(700)"}},
+         R"(2013-03-01 | X99 | ZZ | 501 | AAA | BBB | 22:00    | 23:30 | -
+            2013-03-01 | X99 | ZZ | 502 | BBB | AAA | 00:30+1d | 02:00 | -)"},
+        {"an arrival past midnight: every later start of the column",
+         {{"501", "AAA", "22:00", "BBB", "00:30", "(700)", "502", "BBB", "01:30", "AAA", "03:00", "(700)"}},
+         R"(2013-03-01 | X99 | ZZ | 501 | AAA | BBB | 22:00    | 00:30 | -
+            2013-03-01 | X99 | ZZ | 502 | BBB | AAA | 01:30+1d | 03:00 | -)"},
+        {"the next day's column starts afresh",
+         {{"501", "AAA", "22:00", "BBB", "23:30", "(700)"}, {"502", "BBB", "06:00", "AAA", "07:00", "(700)"}},
+         R"(2013-03-01 | X99 | ZZ | 501 | AAA | BBB | 22:00 | 23:30 | -
+            2013-03-02 | X99 | ZZ | 502 | BBB | AAA | 06:00 | 07:00 | -)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(days(c.columns), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
