@@ -280,6 +280,7 @@ void LegState::EndWalk()
 {
     TimedDutyOpen = false;
     DutyEndPending = false;
+    DutyEndOptional = false;
     SimRowOpen = false;
     SimEndPending = false;
     LateDestination = false;
@@ -291,6 +292,9 @@ void LegState::EndWalk()
 void LegState::RowStarted(bool leg)
 {
     LegRowCurrent = leg;
+    if (DutyEndOptional)
+        DutyEndPending = false;
+    DutyEndOptional = false;
 }
 
 void LegState::NoteTime(const std::optional<basic::Date>& t)
@@ -459,14 +463,26 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              const std::optional<basic::Date> t = timeOfCell(io.cell());
              s.NoteTime(t);
              if (s.TimedDutyOpen) {
+                 const std::optional<basic::Date> before = storedTime(io, col::Off);
                  io.SetTime(col::Off, t);
                  if (f->checkIn == LegForm::CheckIn::FirstOfDay)
                      ++s.LegTimeCount;
                  if (++s.DutyTimes >= s.DutyStartAt) {
                      s.DutyEndPending = true;
                      s.TimedDutyOpen = false;
+                     // Until a time after its start comes, a duty that
+                     // passed over times runs from the one before to it.
+                     if (s.DutyTimes > 1 && before && t) {
+                         io.SetTime(col::Off, before);
+                         io.SetTime(col::On, t);
+                         s.DutyEndOptional = true;
+                     }
                  }
              } else if (s.DutyEndPending) {
+                 if (s.DutyEndOptional) {
+                     io.SetTime(col::Off, storedTime(io, col::On));
+                     s.DutyEndOptional = false;
+                 }
                  std::optional<basic::Date> end = t;
                  if (s.DutyHours > 0) {
                      const std::optional<basic::Date> start = storedTime(io, col::Off);

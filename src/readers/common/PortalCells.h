@@ -40,6 +40,7 @@ struct LegState {
     int DutyStartAt = 1;           // the duty's start is its n-th time ...
     int DutyTimes = 0;             // ... of which these have come
     int DutyHours = 0;             // the duty ends this many hours after its start (0: at its end time)
+    bool DutyEndOptional = false;  // the duty has its two times already; a further time moves its start on
     int SimTimes = 0;              // times the open "SIM" row has met since its code
     bool LateDestination = false;  // a type cell closed the leg before its destination came
     bool TrainingOpen = false;     // a training row waits for its three times
@@ -65,7 +66,8 @@ struct LegState {
     // A row still waiting for its times stops waiting when the day's walk
     // ends: the next day's cells keep their own times and flight numbers.
     void EndWalk();
-    // A cell starts a row, a leg's or another.
+    // A cell starts a row, a leg's or another: it ends a duty's wait for a
+    // time that would move its start on (the two times it has stand).
     void RowStarted(bool leg);
     // Notes a time cell the leg machine takes; the walk's times run in the
     // order of the day, so one earlier than the time before it lies past
@@ -202,7 +204,10 @@ struct CodeRule {
     CodeText text = CodeText::Prefix;
     bool blankStations = false;  // AllDay: Dep and Dest the empty text
     bool clearsDepTaken = false; // the next station is a departure again
-    int startAt = 1;             // SimDuty, Timed: the start is the n-th time after the code
+    // SimDuty, Timed: the start is the n-th time after the code, the end the
+    // time after it; a duty printed with no time after its start runs from
+    // the time before it to its start.
+    int startAt = 1;
     bool endsLeg = false;        // the leg being read is left open no longer
     bool endsLine = false;       // no later step sees the cell
     QString writes{};            // the Typeac written in place of the code (Training: the Al)
