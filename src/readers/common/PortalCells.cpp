@@ -276,13 +276,18 @@ void LegState::StartWalk()
     AfterMidnight = false;
 }
 
-void LegState::EndWalk()
+void LegState::EndWalk(bool keepDutyWaits)
 {
-    TimedDutyOpen = false;
-    DutyEndPending = false;
+    // A duty that has its two times keeps them.
+    if (DutyEndOptional)
+        DutyEndPending = false;
     DutyEndOptional = false;
-    SimRowOpen = false;
-    SimEndPending = false;
+    if (!keepDutyWaits) {
+        TimedDutyOpen = false;
+        DutyEndPending = false;
+        SimRowOpen = false;
+        SimEndPending = false;
+    }
     LateDestination = false;
     TrainingOpen = false;
     TrainingTimes = 0;
@@ -678,7 +683,7 @@ void CellWalkRules::BeforeDay(PortalImport&)
 
 void CellWalkRules::AfterWalk(PortalImport&)
 {
-    legs_.EndWalk();
+    legs_.EndWalk(legForm_.dutyWaitsOverDays);
 }
 
 } // namespace quillfare::readers

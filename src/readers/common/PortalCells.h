@@ -65,7 +65,9 @@ struct LegState {
     void StartWalk();
     // A row still waiting for its times stops waiting when the day's walk
     // ends: the next day's cells keep their own times and flight numbers.
-    void EndWalk();
+    // With `keepDutyWaits`, a duty or simulator row waiting for its times
+    // waits on into the next day's column.
+    void EndWalk(bool keepDutyWaits = false);
     // A cell starts a row, a leg's or another: it ends a duty's wait for a
     // time that would move its start on (the two times it has stand).
     void RowStarted(bool leg);
@@ -160,6 +162,9 @@ struct LegForm {
     QString typeCellCarrier;
     // A "SIM" row passes over its first n times; they are counted from its code.
     int simSkippedTimes = 0;
+    // A duty or simulator code whose times have not come when its day's walk
+    // ends takes them from the next day's column; false: it stops waiting.
+    bool dutyWaitsOverDays = false;
 };
 
 // The carrier and transport cells.
