@@ -67,14 +67,18 @@ void HotelFromStay(db::Connection& connection, const QString& subject, const QSt
 }
 
 std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connection& connection,
-                                       const QString& subject, const CalendarRow& row, const CalendarRow* next)
+                                       const QString& subject, const CalendarRow& row, const CalendarRow* next,
+                                       const QDateTime& start)
 {
     if (startsWithAny(subject, rule.pickupSubjects)) {
         // A duty without a start time has no pick-up time either.
         std::optional<QString> pickup;
-        if (next && row.Off)
-            pickup = PickupBody(connection, basic::ToDate(row.Datum.addDays(row.OffDay), *row.Off), next->Dep,
-                                row.Datum, rule.wholeHourOffsets);
+        if (next && row.Off) {
+            const basic::Date from = rule.pickupFromAppointmentStart && start.isValid()
+                                         ? basic::ToDate(start)
+                                         : basic::ToDate(row.Datum.addDays(row.OffDay), *row.Off);
+            pickup = PickupBody(connection, from, next->Dep, row.Datum, rule.wholeHourOffsets);
+        }
         if (!rule.pickupKeepsCrew)
             return pickup.value_or(QString());
         if (!pickup)

@@ -5,6 +5,7 @@
 #include "platform/basic/Date.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -34,11 +35,12 @@ std::optional<QString> PickupBody(db::Connection& connection, basic::Date start,
 void HotelFromStay(db::Connection& connection, const QString& subject, const QString& crew);
 
 // What table Airportdata gives the whole export's appointment of `row`,
-// whose subject is `subject`: the body with the pick-up time for the
-// departure of `next` (empty after the last row or without a pick-up time);
-// for a stay, its hotel is kept and nothing is returned, as for any other
-// (the empty body when the rule keeps no body for a stay).
+// whose subject is `subject` and start `start`: the body with the pick-up
+// time for the departure of `next` (empty after the last row or without a
+// pick-up time); for a stay, its hotel is kept and nothing is returned, as
+// for any other (the empty body when the rule keeps no body for a stay).
 std::optional<QString> AirportdataBody(const AirportdataRule& rule, db::Connection& connection,
-                                       const QString& subject, const CalendarRow& row, const CalendarRow* next);
+                                       const QString& subject, const CalendarRow& row, const CalendarRow* next,
+                                       const QDateTime& start = {});
 
 } // namespace quillfare::calendar

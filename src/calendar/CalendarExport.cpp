@@ -199,7 +199,7 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
             AppointmentPlan plan = PlanAppointment(profile_, row, path, shift);
             if (path == ExportPath::Whole)
                 if (auto body = AirportdataBody(profile_.wholeAirportdata, connection_, plan.Subject, row,
-                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr))
+                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr, plan.Times.Start))
                     plan.Body = *body;
             FillAppointment(*item, plan);
             saved = item->Save();

@@ -126,6 +126,9 @@ struct AirportdataRule {
     // ST and WT count in whole hours, and a negative Fahrzeit gives no
     // pick-up time.
     bool wholeHourOffsets = false;
+    // The pick-up counts back from the appointment's start as written, after
+    // the local-time shift; false: from the row's stored start.
+    bool pickupFromAppointmentStart = false;
 };
 
 struct ExportProfile {

@@ -145,7 +145,10 @@ const ListLine listChoice[] = {
     {"EZY", "EZ", 37, {"A319"}, 5, false, true},
     {"TYR", "OS", 46, {"F70", "100"}, 5, false, false},
     {"LUX", "LG", 47, {"EM4", "F50", "B737"}, 5, false, false},
-    {"GFA", "GF", 48, {"320", "330"}, 5, false, false},
+    // Gulf Air's reader writes its types with the "A" ("A320"), and only a
+    // flight of one of the user's types counts as a duty: the defaults are
+    // spelt the same.
+    {"GFA", "GF", 48, {"A320", "A330"}, 5, false, false},
     {"HDA", "KA", 49, {"B747", "A330"}, 5, false, false},
     {"RYR", "FR", 38, {"B737"}, 5, false, false},
     {"ETD", "EY", 50, {"A332", "A320", "A345", "A346", "B773"}, 5, false, true},

@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RUS", "C9", 44, "E145 DOR DHC", 5, false, true},
         ListCase{"EZY", "EZ", 37, "A319", 5, false, true}, ListCase{"TYR", "OS", 46, "F70 100", 5, false, false},
         ListCase{"LUX", "LG", 47, "EM4 F50 B737", 5, false, false},
-        ListCase{"GFA", "GF", 48, "320 330", 5, false, false},
+        ListCase{"GFA", "GF", 48, "A320 A330", 5, false, false},
         ListCase{"HDA", "KA", 49, "B747 A330", 5, false, false},
         ListCase{"RYR", "FR", 38, "B737", 5, false, false},
         ListCase{"ETD", "EY", 50, "A332 A320 A345 A346 B773", 5, false, true},

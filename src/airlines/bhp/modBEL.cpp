@@ -56,6 +56,9 @@ const LegForm& BhpLegForm()
         f.hints = {{">(332", "332", "A332"}, {">(320", "320", "A320"}, {">(319", "319", "A319"}, {">(333", "333", "A333"}};
         // The duty starts at check-in, not at the first off-block time.
         f.keepsFirstOffBlock = false;
+        // A duty or simulator code whose times stand in the next day's
+        // column still takes them there, for the row of its own day.
+        f.dutyWaitsOverDays = true;
         return f;
     }();
     return form;

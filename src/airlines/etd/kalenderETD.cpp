@@ -55,12 +55,15 @@ calendar::ExportProfile makeProfile()
     p.wholeCategories = table(true);
     p.periodCategories = table(false);
     // Flight duties and transports begin their body with the hotel pick-up
-    // time for the next row's departure, in whole hours, then the crew.
+    // time for the next row's departure, in whole hours, then the crew. The
+    // pick-up counts back from the start the appointment shows, local-time
+    // shift included.
     calendar::AirportdataRule airportdata;
     airportdata.pickupSubjects = {QStringLiteral("FDT"), QStringLiteral("TSP")};
     airportdata.staySubject = QStringLiteral("Stay");
     airportdata.pickupKeepsCrew = true;
     airportdata.wholeHourOffsets = true;
+    airportdata.pickupFromAppointmentStart = true;
     p.wholeAirportdata = airportdata;
     return p;
 }

@@ -12,9 +12,15 @@ namespace quillfare::airlines::gmi {
 using namespace readers;
 using basic::Variant;
 
-// The period header needs no "top:" mark on Germania's page: any line
-// holding "SCHEDULE" is one.
-GmiReader::GmiReader() : ScheduleRules(GmiMonths(), {QStringLiteral("SCHEDULE")}) {}
+GmiReader::GmiReader() : ScheduleRules(GmiMonths()) {}
+
+// Any line holding "SCHEDULE" names the period, its first day read by
+// position with "&nbsp;" as written: "SCHEDULE&nbsp;from&nbsp;28.12.2008"
+// and "SCHEDULE for the period 28.12.2008" alike.
+std::optional<PeriodHeader> GmiReader::ReadHeader(const QString& line) const
+{
+    return ReadSchedulePeriod(line);
+}
 
 const MonthNames& GmiMonths()
 {

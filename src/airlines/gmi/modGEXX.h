@@ -34,6 +34,9 @@ public:
     // No default-type pass, no duty periods: the crew lines are the only pass.
     void OwnCrewPass(readers::PortalImport& io) override;
 
+protected:
+    std::optional<readers::PeriodHeader> ReadHeader(const QString& line) const override;
+
 private:
     readers::LegState legs_;
 };

@@ -32,6 +32,12 @@ basic::Date timeOfDay(basic::Date t)
     return basic::FromSeconds(s < 0 ? s + 86400 : s);
 }
 
+// The same time of day on the next day: a stored time that carries the day.
+basic::Date nextDay(basic::Date t)
+{
+    return basic::FromSeconds(basic::ToSeconds(t) + 86400);
+}
+
 std::optional<basic::Date> timeOfCell(const portal::Cell& c)
 {
     std::optional<basic::Date> t;
@@ -87,6 +93,7 @@ void addCodeRow(PortalImport& io, LegState& s, const CodeRule& rule, const QStri
     }
     // A new row stores the "LPC" row: its times are its own no longer.
     s.LpcOpen = rule.shape == CodeShape::Lpc;
+    s.RowStarted(false);
     io.NewRow(io.CurrentRosterDate);
     switch (rule.shape) {
     case CodeShape::Untimed:
@@ -265,18 +272,44 @@ void LegState::StartWalk()
     CheckInWritten = false;
     SavedNo.clear();
     FirstStart.reset();
+    LastTime.reset();
+    AfterMidnight = false;
 }
 
-void LegState::EndWalk()
+void LegState::EndWalk(bool keepDutyWaits)
 {
-    TimedDutyOpen = false;
-    DutyEndPending = false;
-    SimRowOpen = false;
-    SimEndPending = false;
+    // A duty that has its two times keeps them.
+    if (DutyEndOptional)
+        DutyEndPending = false;
+    DutyEndOptional = false;
+    if (!keepDutyWaits) {
+        TimedDutyOpen = false;
+        DutyEndPending = false;
+        SimRowOpen = false;
+        SimEndPending = false;
+    }
     LateDestination = false;
     TrainingOpen = false;
     TrainingTimes = 0;
     LpcOpen = false;
+}
+
+void LegState::RowStarted(bool leg)
+{
+    LegRowCurrent = leg;
+    if (DutyEndOptional)
+        DutyEndPending = false;
+    DutyEndOptional = false;
+}
+
+void LegState::NoteTime(const std::optional<basic::Date>& t)
+{
+    if (!t)
+        return;
+    const qint64 seconds = basic::ToSeconds(timeOfDay(*t));
+    if (LastTime && seconds < *LastTime)
+        AfterMidnight = true;
+    LastTime = seconds;
 }
 
 std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, const LegForm& form)
@@ -297,6 +330,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
              for (const QString& code : all) {
                  if (!c.begins(code))
                      continue;
+                 s.RowStarted(true);
                  io.NewRow(io.CurrentRosterDate);
                  s.TransportRowOpen = true;
                  s.LpcOpen = false;
@@ -313,6 +347,7 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
              const QString digit = c.at(3);
              if (!f->positioningCarriers.contains(c.first(2)) || digit.isEmpty() || !digit.at(0).isDigit())
                  return next();
+             s.RowStarted(true);
              io.NewRow(io.CurrentRosterDate);
              s.TransportRowOpen = true;
              s.LpcOpen = false;
@@ -352,6 +387,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  text->remove(QLatin1Char('+'));
              s.LegClosed = false;
              s.LpcOpen = false;
+             s.RowStarted(true);
              io.NewRow(io.CurrentRosterDate);
              if (!f->numberCarrier.isEmpty() && c.first(2) == f->numberCarrier) {
                  s.PendingCarrier = f->numberCarrier;
@@ -411,6 +447,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                  s.DestTaken = true;
              }
              if (s.DestTaken && isTime(c)) {
+                 s.NoteTime(timeOfCell(c));
                  io.SetTime(col::On, timeOfCell(c));
                  io.SaveRow();
                  s.DestTaken = false;
@@ -429,15 +466,28 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              if (s.LegClosed)
                  return next();
              const std::optional<basic::Date> t = timeOfCell(io.cell());
+             s.NoteTime(t);
              if (s.TimedDutyOpen) {
+                 const std::optional<basic::Date> before = storedTime(io, col::Off);
                  io.SetTime(col::Off, t);
                  if (f->checkIn == LegForm::CheckIn::FirstOfDay)
                      ++s.LegTimeCount;
                  if (++s.DutyTimes >= s.DutyStartAt) {
                      s.DutyEndPending = true;
                      s.TimedDutyOpen = false;
+                     // Until a time after its start comes, a duty that
+                     // passed over times runs from the one before to it.
+                     if (s.DutyTimes > 1 && before && t) {
+                         io.SetTime(col::Off, before);
+                         io.SetTime(col::On, t);
+                         s.DutyEndOptional = true;
+                     }
                  }
              } else if (s.DutyEndPending) {
+                 if (s.DutyEndOptional) {
+                     io.SetTime(col::Off, storedTime(io, col::On));
+                     s.DutyEndOptional = false;
+                 }
                  std::optional<basic::Date> end = t;
                  if (s.DutyHours > 0) {
                      const std::optional<basic::Date> start = storedTime(io, col::Off);
@@ -464,6 +514,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      io.Set(col::Typeac, Variant(settings::Setup().Text18));
                  io.SaveRow();
                  if (s.StarredDeparture) {
+                     s.LegRowCurrent = false;
                      io.Set(col::Typeac, Variant(QStringLiteral("DH")));
                      io.Set(col::Al, Variant(s.PendingCarrier));
                      io.SaveRow();
@@ -476,11 +527,14 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              } else if (s.TrainingOpen) {
                  trainingTime(io, s, t);
              } else if (!s.PositioningClosed && !s.SimRowOpen && !s.SimEndPending) {
-                 io.SetTime(col::Off, t);
+                 // The column is the day the duty began on: a leg that
+                 // starts after its midnight starts on the next day.
+                 const std::optional<basic::Date> start = t && s.AfterMidnight ? std::optional(nextDay(*t)) : t;
+                 io.SetTime(col::Off, start);
                  switch (f->checkIn) {
                  case LegForm::CheckIn::None:
                      if (s.LegTimeCount == 0 && f->keepsFirstOffBlock)
-                         io.SetTime(col::offbl, t);
+                         io.SetTime(col::offbl, start);
                      break;
                  case LegForm::CheckIn::PerLeg:
                      s.LegClosed = false;
@@ -495,14 +549,14 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
                      s.LegClosed = false;
                      const QString no = textOf(io.Get(col::No));
                      if (s.LegTimeCount == 0 && !s.CheckInWritten && !no.isEmpty() && no != QLatin1String("CAR")) {
-                         replaceByCheckIn(io, s, t, std::nullopt);
+                         replaceByCheckIn(io, s, start, std::nullopt);
                          s.CheckInWritten = true;
                      }
                      break;
                  }
                  case LegForm::CheckIn::FirstOfWalk:
                      if (!s.CheckInWritten) {
-                         replaceByCheckIn(io, s, t, t);
+                         replaceByCheckIn(io, s, start, start);
                          s.CheckInWritten = true;
                      }
                      break;
@@ -566,7 +620,11 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
              return next();
          }},
         {QStringLiteral("aircraft hints"), {},
-         [&io, f] {
+         [&io, &s, f] {
+             // A type cell under a positioning leg names the aircraft it rode,
+             // and one under a code names nothing of the code's.
+             if (!s.LegRowCurrent)
+                 return next();
              const portal::Cell c = io.cell();
              for (const TypeHint& hint : f->hints)
                  if ((hint.code.isEmpty() || c.chars(2, 1 + int(hint.code.size())) == hint.code)
@@ -625,7 +683,7 @@ void CellWalkRules::BeforeDay(PortalImport&)
 
 void CellWalkRules::AfterWalk(PortalImport&)
 {
-    legs_.EndWalk();
+    legs_.EndWalk(legForm_.dutyWaitsOverDays);
 }
 
 } // namespace quillfare::readers

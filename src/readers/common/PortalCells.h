@@ -40,12 +40,17 @@ struct LegState {
     int DutyStartAt = 1;           // the duty's start is its n-th time ...
     int DutyTimes = 0;             // ... of which these have come
     int DutyHours = 0;             // the duty ends this many hours after its start (0: at its end time)
+    bool DutyEndOptional = false;  // the duty has its two times already; a further time moves its start on
     int SimTimes = 0;              // times the open "SIM" row has met since its code
     bool LateDestination = false;  // a type cell closed the leg before its destination came
     bool TrainingOpen = false;     // a training row waits for its three times
     int TrainingTimes = 0;         // ... of which these have come
     std::optional<basic::Date> TrainingFirst, TrainingSecond;
     bool LpcOpen = false;          // an "LPC" row takes start times like an open leg
+    // The row being written is a leg a flight number, transport or
+    // positioning cell started; an aircraft cell may type it. A code row or
+    // a leg completed as "DH" is none.
+    bool LegRowCurrent = false;
 
     // The walk part.
     bool TransportRowOpen = false;  // a transport row is being filled
@@ -54,11 +59,22 @@ struct LegState {
     bool CheckInWritten = false;    // the day's check-in row is written (LegForm::CheckIn::FirstOfDay)
     QString SavedNo;                // the day's last flight number, for a row that replaces its row
     std::optional<basic::Date> FirstStart; // the leg's first start time (LegForm::CheckIn::PerLeg)
+    std::optional<qint64> LastTime; // the time of day (seconds) of the walk's last time cell
+    bool AfterMidnight = false;     // a time cell of the walk came earlier than the one before it
 
     void StartWalk();
     // A row still waiting for its times stops waiting when the day's walk
     // ends: the next day's cells keep their own times and flight numbers.
-    void EndWalk();
+    // With `keepDutyWaits`, a duty or simulator row waiting for its times
+    // waits on into the next day's column.
+    void EndWalk(bool keepDutyWaits = false);
+    // A cell starts a row, a leg's or another: it ends a duty's wait for a
+    // time that would move its start on (the two times it has stand).
+    void RowStarted(bool leg);
+    // Notes a time cell the leg machine takes; the walk's times run in the
+    // order of the day, so one earlier than the time before it lies past
+    // midnight, and so does every later one of the walk.
+    void NoteTime(const std::optional<basic::Date>& t);
 };
 
 // An aircraft hint: a line holding `marker` whose cell reads `code` from
@@ -146,6 +162,9 @@ struct LegForm {
     QString typeCellCarrier;
     // A "SIM" row passes over its first n times; they are counted from its code.
     int simSkippedTimes = 0;
+    // A duty or simulator code whose times have not come when its day's walk
+    // ends takes them from the next day's column; false: it stops waiting.
+    bool dutyWaitsOverDays = false;
 };
 
 // The carrier and transport cells.
@@ -154,7 +173,10 @@ std::vector<LineStep> CarrierAndTransportSteps(PortalImport& io, LegState& s, co
 // The leg machine, its six tests in order: flight number, starred departure,
 // station, time (a time that completes a leg ends the line's tests), closing
 // cell, aircraft hints. A new flight number or a timed code ends a wait for
-// an arrival time left by an earlier row.
+// an arrival time left by an earlier row. A leg that starts once the walk's
+// times have passed midnight starts on the next day: its Off (and offbl)
+// carries the day. An aircraft hint types only a leg's row, never a code row
+// or a leg completed as a positioning leg ("DH").
 std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& form);
 
 // How a code cell is recognised.
@@ -187,7 +209,10 @@ struct CodeRule {
     CodeText text = CodeText::Prefix;
     bool blankStations = false;  // AllDay: Dep and Dest the empty text
     bool clearsDepTaken = false; // the next station is a departure again
-    int startAt = 1;             // SimDuty, Timed: the start is the n-th time after the code
+    // SimDuty, Timed: the start is the n-th time after the code, the end the
+    // time after it; a duty printed with no time after its start runs from
+    // the time before it to its start.
+    int startAt = 1;
     bool endsLeg = false;        // the leg being read is left open no longer
     bool endsLine = false;       // no later step sees the cell
     QString writes{};            // the Typeac written in place of the code (Training: the Al)

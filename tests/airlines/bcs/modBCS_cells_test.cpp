@@ -129,6 +129,28 @@ TEST_F(BcsCells, DutyAndDayCodes)
         check(c);
 }
 
+TEST_F(BcsCells, ACheckPrintedWithTwoTimesRunsFromTheFirstToTheSecond)
+{
+    const ColumnCase cases[] = {
+        {"two times and the end of the day", {{"REC", "08:00", "12:00"}},
+         "2013-03-01 | SIM | REC | - | LEJ | LEJ | 08:00 | 12:00 | -"},
+        {"two times, then a flight with its own times",
+         {{"LPC", "08:00", "12:00", "4711", "LTN", "13:00", "BUD", "14:00", "(73G)"}},
+         R"(2013-03-01 | SIM  | LPC | -    | LEJ | LEJ | 08:00 | 12:00 | -
+            2013-03-01 | B757 | QY  | 4711 | LTN | BUD | 13:00 | 14:00 | -)"},
+        {"two times, then a second check with three",
+         {{"REC", "08:00", "12:00", "REC", "13:00", "13:30", "17:00"}},
+         R"(2013-03-01 | SIM | REC | - | LEJ | LEJ | 08:00 | 12:00 | -
+            2013-03-01 | SIM | REC | - | LEJ | LEJ | 13:30 | 17:00 | -)"},
+        {"two times, then a transfer with its own times",
+         {{"REC", "08:00", "12:00", "PRC", "13:00", "BUD", "14:00"}},
+         R"(2013-03-01 | SIM  | REC | - | LEJ | LEJ | 08:00 | 12:00 | -
+            2013-03-01 | B757 | QY  | - | PRC | BUD | 13:00 | 14:00 | -)"},
+    };
+    for (const ColumnCase& c : cases)
+        check(c);
+}
+
 TEST_F(BcsCells, WhatADayLeavesOpenDoesNotBlockTheNextDay)
 {
     const ColumnCase cases[] = {

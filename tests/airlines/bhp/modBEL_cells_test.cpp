@@ -99,10 +99,20 @@ TEST_F(BhpCells, DutyAndDayCodes)
             2013-03-02 | SOFF | - | - | -  | -  | 00:00 | 00:00 | -)"},
         {"a cell of stray bytes is skipped", {{"\x01\xC3\xBC<<>>:*(", "::", "(", "*", "99:", "OFF"}},
          "2013-03-01 | OFF | - | - | - | - | 00:00 | 00:00 | -"},
-        {"a timed code left without times stops waiting when its day's walk ends",
-         {{"MED"}, {"1234", "TXL", "06:00", "PMI", "07:00", "(320)"}},
-         R"(2013-03-01 | MED  | -  | -    | -   | -   | -     | -     | -
-            2013-03-02 | A320 | AB | 1234 | TXL | PMI | 06:00 | 07:00 | -)"},
+    };
+    for (const ColumnCase& c : cases)
+        check(c);
+}
+
+TEST_F(BhpCells, ACodeAtTheFootOfItsColumnTakesItsTimesFromTheNextColumn)
+{
+    const ColumnCase cases[] = {
+        {"a timed code: both times", {{"MED"}, {"09:00", "12:00"}},
+         "2013-03-01 | MED | - | - | - | - | 09:00 | 12:00 | -"},
+        {"a simulator check: its end", {{"OPC", "08:00"}, {"12:00"}},
+         "2013-03-01 | SIM | OPC | - | MUC | MUC | 08:00 | 12:00 | -"},
+        {"the plain simulator row", {{"SIM"}, {"08:00", "12:00"}},
+         "2013-03-01 | SIM | - | - | MUC | MUC | 08:00 | 12:00 | -"},
     };
     for (const ColumnCase& c : cases)
         check(c);

@@ -67,6 +67,22 @@ TEST_F(DbaCells, FlightsPositioningAndForeignNumbers)
         check(c);
 }
 
+TEST_F(DbaCells, AnArrivalWithoutAFlightLeavesTheNextFlightItsCells)
+{
+    const ColumnCase cases[] = {
+        {"a transfer's arrival, then a flight of the same day",
+         {{"PRC", "05:00", "FRA", "05:40", "1234", "FRA", "07:00", "MUC", "08:00", "(320)"}},
+         R"(2013-03-01 | -    | -  | -    | PRC | FRA | 05:00 | 05:40 | -
+            2013-03-01 | A320 | DI | 1234 | FRA | MUC | 07:00 | 08:00 | -)"},
+        {"a foreign flight's arrival, then a flight of the same day",
+         {{"BA4711", "LHR", "06:00", "FRA", "08:10", "1234", "FRA", "09:00", "MUC", "10:00", "(320)"}},
+         R"(2013-03-01 | -    | -  | BA4711 | LHR | FRA | 06:00 | 08:10 | -
+            2013-03-01 | A320 | DI | 1234   | FRA | MUC | 09:00 | 10:00 | -)"},
+    };
+    for (const ColumnCase& c : cases)
+        check(c);
+}
+
 TEST_F(DbaCells, TheSecondTypeMayBeEmpty)
 {
     settings::Setup().Text19.clear();

@@ -2,6 +2,7 @@
 // that table Airportdata gives the whole export.
 #include "airlines/etd/kalenderETD.h"
 #include "calendar/AppointmentRules.h"
+#include "settings/SettingsStore.h"
 #include "support/ExportWorld.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -112,4 +113,31 @@ TEST_F(KalenderEtd, FlightDutiesCarryThePickupBeforeTheCrewAndAStayKeepsItsHotel
     };
     EXPECT_EQ(calendarLines(), expected);
     EXPECT_EQ(hotelOf("ZRH"), Variant(QStringLiteral("Hotel Baur")));
+}
+
+TEST_F(KalenderEtd, WithTheLocalTimeShiftThePickupCountsBackFromTheShiftedStart)
+{
+    // Two hours on a summer day, one on a winter day: the start moves, and
+    // the pick-up with it (ZRH: 45 minutes to the airport).
+    addAirport("ZRH", 2, 1, 45);
+    fill({
+        {QDate(2008, 7, 10), "FDT", nullptr, nullptr, nullptr, nullptr, "08:00", "14:00", "CP ONE"},
+        {QDate(2008, 7, 10), "A320", "ZRH", "AUH", "EY", "4711", "09:00", "13:00"},
+        {QDate(2009, 1, 15), "FDT", nullptr, nullptr, nullptr, nullptr, "08:00", "14:00", "CP TWO"},
+        {QDate(2009, 1, 15), "A320", "ZRH", "AUH", "EY", "4713", "09:00", "13:00"},
+    });
+    settings::Setup().chklcl = 1;
+    test::ScriptedUserInterface ui;
+    ui.answerMsgBox(mb::vbYes, QStringLiteral("vom 10.07.2008 bis 15.01.2009"))
+        .expectMessage(QStringLiteral("erfolgreich vom 10.07.2008 bis 15.01.2009"));
+    EXPECT_EQ(airlines::etd::kalenderETD().end, ExportEnd::Exported);
+    const std::vector<QString> expected = {
+        "FDT 06:00 hrs. | 2008-07-10 10:00 | 2008-07-10 16:00 | timed | ETD | ETD | "
+        "Pickup Hotel (ST):10.07.2008 11:15:00 LCL\r\nCP ONE | 2008-07-10",
+        "A320 ZRH AUH EY 4711 | 2008-07-10 11:00 | 2008-07-10 15:00 | timed | Flight | ETD |  | 2008-07-10",
+        "FDT 06:00 hrs. | 2009-01-15 09:00 | 2009-01-15 15:00 | timed | ETD | ETD | "
+        "Pickup Hotel (WT):15.01.2009 09:15:00 LCL\r\nCP TWO | 2009-01-15",
+        "A320 ZRH AUH EY 4713 | 2009-01-15 10:00 | 2009-01-15 14:00 | timed | Flight | ETD |  | 2009-01-15",
+    };
+    EXPECT_EQ(calendarLines(), expected);
 }

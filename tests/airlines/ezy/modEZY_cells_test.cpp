@@ -41,9 +41,9 @@ TEST_F(EzyCells, Legs)
         {"an LT number gives its carrier at the close",
          {{"LT4711", "LGW", "06:00", "AMS", "07:10", "(321)"}},
          "2013-03-01 | A321 | LT | 4711 | LGW | AMS | 06:00 | 07:10 | -"},
-        {"a starred departure is a positioning leg at once; a type cell after it still counts",
+        {"a starred departure is a positioning leg at once; a type cell after it leaves it DH",
          {{"1234", "*LGW", "06:00", "AMS", "07:10", "(73G)"}},
-         R"(2013-03-01 | B73G | "" | 1234 | LGW | AMS | 06:00 | 07:10 | -)"},
+         R"(2013-03-01 | DH | "" | 1234 | LGW | AMS | 06:00 | 07:10 | -)"},
         {"after a positioning leg a transport's time starts nothing until a flight number",
          {{"1234", "*LGW", "06:00", "AMS", "07:10", "PRC", "08:00", "1235", "AMS", "09:00", "LGW", "10:00"}},
          R"(2013-03-01 | DH   | "" | 1234 | LGW | AMS | 06:00 | 07:10 | -

@@ -1,6 +1,7 @@
 // The passes after Gulf Air's day walk: the duty-period row "FDZ" from
 // check-in to check-out, and the crew lines below the grid.
 #include "airlines/gfa/GfaHarness.h"
+#include "settings/AirlineChoice.h"
 
 using namespace quillfare;
 using namespace quillfare::test;
@@ -50,6 +51,16 @@ TEST_F(GfaPasses, TheDutyPeriodRunsFromCheckInToCheckOut)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(fdz(c.columns), c.rows);
     }
+}
+
+TEST_F(GfaPasses, WithTheTypesTheAirlineChoiceGivesItsFlightsAreDuties)
+{
+    settings::Setup().Text18 = "B767";
+    settings::Setup().Text19 = "B777";
+    settings::ListChoiceStep(QStringLiteral("GFA"), nullptr);
+    EXPECT_EQ(fdz({{"123", "BAH", "08:00", "DMM", "10:00", "(320)"}, {"125", "BAH", "08:00", "LHR", "15:00", "(330)"}}),
+              (QStringList{"2013-03-01 | FDZ | - | - | 03:30 Std. | - | 07:00 | 10:30 | -",
+                           "2013-03-02 | FDZ | - | - | 08:30 Std. | - | 07:00 | 15:30 | -"}));
 }
 
 TEST_F(GfaPasses, ACrewLineNamesEveryRowOfItsDateAndALaterOneWins)

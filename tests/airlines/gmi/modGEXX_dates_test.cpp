@@ -41,3 +41,44 @@ TEST(GmiHeaderDates, MonthsInBothLanguagesAndTheJanuaryOfTheNextYear)
         EXPECT_EQ(date ? std::optional(basic::ToQDate(*date)) : std::nullopt, c.date);
     }
 }
+
+TEST(GmiHeaderDates, ThePeriodsFirstDayStandsByPositionWhateverTheWordsBeforeIt)
+{
+    const char* lines[] = {
+        "<DIV class=S2 style=\"left:10px;\">SCHEDULE&nbsp;from&nbsp;30.12.2008&nbsp;to&nbsp;28.01.2009</DIV>",
+        "<DIV class=S2 style=\"left:10px;\">SCHEDULE for the period 30.12.2008 to 28.01.2009</DIV>",
+        "   <DIV class=S2 style=\"left:10px;\">Schedule for the period 30.12.2008 to 28.01.2009</DIV>",
+    };
+    for (const char* l : lines) {
+        SCOPED_TRACE(l);
+        airlines::gmi::GmiReader reader;
+        reader.HeaderLine(QString::fromLatin1(l));
+        ASSERT_TRUE(reader.HasPeriod());
+        // The first day dates December in its year and January in the next.
+        const std::optional<basic::Date> december = reader.HeaderDate(QStringLiteral(">Dec31<"), 1);
+        const std::optional<basic::Date> january = reader.HeaderDate(QStringLiteral(">Jan05<"), 1);
+        EXPECT_EQ(december ? std::optional(basic::ToQDate(*december)) : std::nullopt, QDate(2008, 12, 31));
+        EXPECT_EQ(january ? std::optional(basic::ToQDate(*january)) : std::nullopt, QDate(2009, 1, 5));
+    }
+}
+
+namespace {
+
+class GmiPeriodLine : public test::GmiReaderTest {};
+
+} // namespace
+
+TEST_F(GmiPeriodLine, ALineWithoutADateAtItsPositionsNamesNoPeriod)
+{
+    readWith(test::PortalPage::fromColumns(QDate(2013, 3, 1), {{"OFF"}}).bytes(),
+             std::make_unique<airlines::gmi::GmiReader>());
+    const test::Rows before = test::dienstplanRows();
+    test::PortalPage page = test::PortalPage::fromColumns(QDate(2013, 3, 5), {{"OT"}});
+    page.header = QStringLiteral("<DIV class=S2 style=\"left:10px;\">SCHEDULE&nbsp;05.03.2013</DIV>");
+    writePage(page.bytes());
+    ui.expectMessage(QStringLiteral("keinen Dienstplanzeitraum"));
+    airlines::gmi::GmiReader reader;
+    EXPECT_EQ(readers::RunPortalImport(reader), readers::ImportOutcome::NoPeriod);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_ROWS(test::dienstplanRows(), before);
+}

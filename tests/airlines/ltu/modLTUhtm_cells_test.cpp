@@ -69,9 +69,9 @@ TEST_F(LtuCells, FlightLegs)
          {{"LH123", "FRA", "06:00", "LHR", "07:00", "(321)"}},
          R"(2008-03-01 | -    | -  | LH123 | -   | -   | -     | -     | -
             2008-03-01 | A321 | AB | LH123 | FRA | LHR | 06:00 | 07:00 | -)"},
-        {"a starred departure makes a deadhead; a later (320) hint retypes it",
+        {"a starred departure makes a deadhead; a (320) cell under it leaves it DH",
          {{"4711", "*FRA", "06:05", "MUC", "08:40", "(320)"}},
-         R"(2008-03-01 | A320 | "" | 4711 | FRA | MUC | 06:05 | 08:40 | -)"},
+         R"(2008-03-01 | DH | "" | 4711 | FRA | MUC | 06:05 | 08:40 | -)"},
         {"a deadhead without a hint stays DH",
          {{"4711", "*FRA", "06:05", "MUC", "08:40"}},
          R"(2008-03-01 | DH | "" | 4711 | FRA | MUC | 06:05 | 08:40 | -)"},

@@ -37,11 +37,11 @@ TEST_F(WzzCells, LegsAndTheDaysCheckIn)
          R"(2013-03-01 | CheckIn | -  | ""   | ""  | -   | 06:10 | 06:10 | -
             2013-03-01 | A321    | W6 | 4711 | LTN | BUD | 06:55 | 10:25 | -
             2013-03-01 | A320    | W6 | 4712 | BUD | LTN | 11:30 | 14:00 | -)"},
-        {"a later leg from *BUD is positioning; the (320) cell after it still names the type",
+        {"a later leg from *BUD is positioning; the (320) cell after it leaves it DH",
          {{"4711", "06:10", "LTN", "06:55", "BUD", "10:25", "(73G)", "4712", "*BUD", "11:30", "LTN", "14:00", "(320)"}},
          R"(2013-03-01 | CheckIn | -  | ""   | ""  | -   | 06:10 | 06:10 | -
             2013-03-01 | A320    | W6 | 4711 | LTN | BUD | 06:55 | 10:25 | -
-            2013-03-01 | A320    | "" | 4712 | BUD | LTN | 11:30 | 14:00 | -)"},
+            2013-03-01 | DH      | "" | 4712 | BUD | LTN | 11:30 | 14:00 | -)"},
         {"a first flight without a check-in time: its departure time is the check-in, its departure stays",
          {{"4711", "LTN", "06:55", "BUD", "10:25"}},
          R"(2013-03-01 | CheckIn | -  | ""   | ""  | -   | 06:55 | 06:55 | -

@@ -90,16 +90,25 @@ protected:
     }
     void TearDown() override { settings::Setup() = saved; }
 
-    // The rows of one day whose column reads `cells`, day row left out.
+    // The rows of the days from 1 March whose columns read `columns`, day
+    // rows left out.
+    test::Rows days(const std::vector<QStringList>& columns, const LegForm& legs = madeUpLegs(),
+                    const std::vector<CodeRule>& codes = madeUpCodes())
+    {
+        // The builder's page, its day headers in the made-up airline's form.
+        const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), columns).text();
+        test::Rows rows;
+        for (const QStringList& r :
+             readWith(QString(page).replace(">Mar0", ">Day0").toUtf8(), std::make_unique<MadeUpCells>(legs, codes)))
+            if (r.mid(1).count(QStringLiteral("-")) != r.size() - 1)
+                rows.push_back(r);
+        return rows;
+    }
+    // The rows of one day whose column reads `cells`.
     test::Rows column(const QStringList& cells, const LegForm& legs = madeUpLegs(),
                       const std::vector<CodeRule>& codes = madeUpCodes())
     {
-        // The builder's page, its day header in the made-up airline's form.
-        const QString page = test::PortalPage::fromColumns(QDate(2013, 3, 1), {cells}).text();
-        const QStringList lines = QString(page).replace(">Mar01<", ">Day01<").split('\n');
-        test::Rows rows = readWith(lines.join('\n').toUtf8(), std::make_unique<MadeUpCells>(legs, codes));
-        rows.erase(rows.begin());
-        return rows;
+        return days({cells}, legs, codes);
     }
 
     settings::Store saved = settings::Setup();
@@ -266,5 +275,51 @@ TEST_F(PortalCells, TrainingRowsLineChecksAndTheWalksFirstStartAsCheckIn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_ROWS(column(c.cells, walkCheckIn, trainingCodes()), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
+TEST_F(PortalCells, AnAircraftHintTypesOnlyALegsRow)
+{
+    const struct {
+        const char* what;
+        QStringList cells;
+        const char* rows;
+    } cases[] = {
+        {"a type cell under a positioning leg leaves it DH", {"501", "*AAA", "06:00", "BBB", "07:00", "(7M8)"},
+         R"(2013-03-01 | DH | "" | 501 | AAA | BBB | 06:00 | 07:00 | -)"},
+        {"one under a timed code leaves the code", {"GYM", "08:00", "09:00", "(7M8)"},
+         "2013-03-01 | GYM | - | - | - | - | 08:00 | 09:00 | -"},
+        {"a transport row that no cell closes takes it", {"BUSX", "AAA", "06:00", "BBB", "07:00", "(7M8)"},
+         "2013-03-01 | B38M | - | - | AAA | BBB | 06:00 | 07:00 | -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(column(c.cells), test::parseRows(QString::fromUtf8(c.rows)));
+    }
+}
+
+TEST_F(PortalCells, ALegStartingAfterTheColumnsMidnightStartsOnTheNextDay)
+{
+    const struct {
+        const char* what;
+        std::vector<QStringList> columns;
+        const char* rows;
+    } cases[] = {
+        {"a start earlier than the arrival before it",
+         {{"501", "AAA", "22:00", "BBB", "23:30", "(700)", "502", "BBB", "00:30", "AAA", "02:00", "(700)"}},
+         R"(2013-03-01 | X99 | ZZ | 501 | AAA | BBB | 22:00    | 23:30 | -
+            2013-03-01 | X99 | ZZ | 502 | BBB | AAA | 00:30+1d | 02:00 | -)"},
+        {"an arrival past midnight: every later start of the column",
+         {{"501", "AAA", "22:00", "BBB", "00:30", "(700)", "502", "BBB", "01:30", "AAA", "03:00", "(700)"}},
+         R"(2013-03-01 | X99 | ZZ | 501 | AAA | BBB | 22:00    | 00:30 | -
+            2013-03-01 | X99 | ZZ | 502 | BBB | AAA | 01:30+1d | 03:00 | -)"},
+        {"the next day's column starts afresh",
+         {{"501", "AAA", "22:00", "BBB", "23:30", "(700)"}, {"502", "BBB", "06:00", "AAA", "07:00", "(700)"}},
+         R"(2013-03-01 | X99 | ZZ | 501 | AAA | BBB | 22:00 | 23:30 | -
+            2013-03-02 | X99 | ZZ | 502 | BBB | AAA | 06:00 | 07:00 | -)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_ROWS(days(c.columns), test::parseRows(QString::fromUtf8(c.rows)));
     }
 }
