@@ -232,6 +232,34 @@ int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int li
     return io.Walk(duties.sql, duties.values, limit, [&](db::Recordset& row) { row.SetField(col::Crew, crew); });
 }
 
+Date CheckOutOfDay(db::Connection& connection, Date day, Date time)
+{
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection,
+                                       QStringLiteral("SELECT [Off], [On] FROM Dienstplan WHERE Datum = ? AND "
+                                                      "[Off] IS NOT NULL AND [On] IS NOT NULL"),
+                                       {Variant(day)});
+        !s) {
+        WarnIfFailed(s, "the day's duties");
+        return time;
+    }
+    // Compared as instants: the stored serials of times on the day before
+    // do not sort as their times do.
+    std::optional<qint64> firstStart;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const std::optional<Date> off = dateOf(rows.Field(col::Off));
+        const std::optional<Date> on = dateOf(rows.Field(col::On));
+        if (!off || !on || *off == *on)
+            continue;
+        const qint64 start = basic::ToSeconds(*off);
+        if (!firstStart || start < *firstStart)
+            firstStart = start;
+    }
+    if (firstStart && basic::ToSeconds(time) < *firstStart)
+        return basic::FromSeconds(basic::ToSeconds(time) + kDay);
+    return time;
+}
+
 // The pair of a duty row's kind under `form`.
 MinutePair pairUnder(const DutyPeriodForm& form, const QString& typeac)
 {

@@ -134,4 +134,10 @@ DutyPeriodForm TaxiTrainDutyPeriodForm(const QString& code);
 // unit (the unit alone when either end is missing).
 void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form);
 
+// A check-out that the roster prints as a time of `day`, on that day's time
+// line: a time earlier than the start of the day's first duty in the table
+// (the earliest Off of its rows whose two times differ) lies after midnight
+// and carries one day. Without such a row the time stays as it is.
+basic::Date CheckOutOfDay(db::Connection& connection, basic::Date day, basic::Date time);
+
 } // namespace quillfare::readers

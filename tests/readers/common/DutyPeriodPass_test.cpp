@@ -168,6 +168,36 @@ TEST_F(DutyPeriodPass, CheckInFormsAndRows)
                                      "03 CheckIn 21:00 21:00 -", "03 CheckOut 00:10+1d 00:10+1d -"}));
 }
 
+// A check-out the roster prints as a time of its day lies after midnight
+// when it reads earlier than the day's first duty (rows whose two times
+// differ; rows of other days and points in time do not count).
+TEST_F(DutyPeriodPass, ACheckOutPrintedAsATimeOfDayLiesAfterTheDaysDuties)
+{
+    const struct {
+        const char* what;
+        std::vector<Row> rows;
+        const char* time;
+        int days; // the whole days of the placed check-out
+    } cases[] = {
+        {"after a leg landing after midnight", {{2, "A320", "LH", "23:30", "00:40"}}, "01:10", 1},
+        {"after a late leg", {{2, "A320", "LH", "22:00", "23:40"}, {2, "A320", "LH", "18:00", "20:00"}}, "00:10", 1},
+        {"after a day's duty", {{2, "A320", "LH", "06:00", "07:05"}}, "07:35", 0},
+        {"no duty on its day", {{1, "A320", "LH", "23:30", "00:40"}, {2, "OFF", nullptr, "00:00", "00:00"}}, "01:10", 0},
+        {"a check-in is no duty", {{2, "C/I", nullptr, "22:30", "22:30"}, {2, "OFF", nullptr, "22:00", nullptr}}, "01:10", 0},
+    };
+    const basic::Date day = basic::ToDate(QDate(2013, 3, 2));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        const basic::Date time = basic::ToDate(QTime::fromString(QString::fromLatin1(c.time), "HH:mm"));
+        const basic::Date placed = CheckOutOfDay(io.ReaderConnection, day, time);
+        EXPECT_EQ(basic::ToSeconds(placed), basic::ToSeconds(time) + c.days * 86400);
+    }
+    SCOPED_TRACE("a time printed past 24 hours keeps its day");
+    fill({{2, "A320", "LH", "23:30", "00:40"}});
+    EXPECT_EQ(CheckOutOfDay(io.ReaderConnection, day, basic::Date(1.0)).serial, 1.0);
+}
+
 // A form names its own duty kinds, may give every kind the airline's minutes,
 // and may add a hotel night where the day ends away from the home base.
 TEST_F(DutyPeriodPass, KindsAirlineMinutesAndHotelNights)
