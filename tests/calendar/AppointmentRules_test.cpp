@@ -125,6 +125,9 @@ TEST_F(RulesTest, WholeDaysCarriedByTheStoredTimesMoveTheItem)
         {"both on the day before, shifted past midnight", "23:30", -1, "23:30", -1, true, "2008-07-10 01:30", "2008-07-10 01:30"},
         {"an end carried before the start follows the start", "10:00", 0, "09:00", -1, false, "2008-07-10 10:00", "2008-07-11 09:00"},
         {"only an end, carried", nullptr, 0, "06:00", 1, false, "2008-07-11 06:00", "2008-07-11 06:00"},
+        {"a check-out after midnight is a moment on the next day", "00:20", 1, "00:20", 1, false, "2008-07-11 00:20",
+         "2008-07-11 00:20"},
+        {"the same, shifted", "00:20", 1, "00:20", 1, true, "2008-07-11 02:20", "2008-07-11 02:20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,8 +38,8 @@ QByteArray twoDayPage()
 // Table Dienstplan after the import, derived by hand from the cell rules:
 // the day rows, the legs (the first closed as A321 by its (3.. cell, then
 // A320 by the hint; the second A320, type 1), the duty periods from the first
-// off-block time to the last on-block time and 30 minutes; the crew list of
-// the 4th fills that day's rows.
+// off-block time to the last on-block time and 30 minutes (after midnight on
+// the next day); the crew list of the 4th fills that day's rows.
 const char* const kTable = R"(
 Datum      | Typeac | Al | No   | Dep        | Dest | Off   | On    | Crew
 2013-03-04 | -      | -  | -    | -          | -    | -     | -     | CP:MAYER Hans, FO:SCHULZ Eva
@@ -47,7 +47,7 @@ Datum      | Typeac | Al | No   | Dep        | Dest | Off   | On    | Crew
 2013-03-04 | A320   | AB | 8130 | TXL        | PMI  | 06:00 | 08:45 | CP:MAYER Hans, FO:SCHULZ Eva
 2013-03-05 | A320   | AB | 8131 | TXL        | PMI  | 22:40 | 01:15 | -
 2013-03-04 | FDZ    | -  | -    | 03:15 Std. | -    | 06:00 | 09:15 | CP:MAYER Hans, FO:SCHULZ Eva
-2013-03-05 | FDZ    | -  | -    | 03:05 Std. | -    | 22:40 | 01:45 | -
+2013-03-05 | FDZ    | -  | -    | 03:05 Std. | -    | 22:40 | 01:45+1d | -
 )";
 
 // The calendar, one appointment a line, by start: subject | start | end |

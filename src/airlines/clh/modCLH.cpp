@@ -47,7 +47,7 @@ const std::vector<FixedLine>& transportSteps()
         {QStringLiteral("EBL"), {}, 4, 15, 7, 11, false},
         {QStringLiteral("TAXI"), {}, 5, 16, 8, 12, false},
         {QStringLiteral("TRAIN"), {}, 6, 17, 9, 13, false},
-        {QStringLiteral("C/O"), {}, 8, -1, 4, 0, false},
+        {QStringLiteral("C/O"), {}, 8, -1, 4, 0, false, true},
     };
     return lines;
 }

@@ -70,6 +70,9 @@ struct FixedLine {
     int off = 0;      // column of the start hhmm
     int on = 0;       // column of the end hhmm; 0: the same instant as the start
     bool crew = false; // Crew = the user's code once the CREW line was read
+    // A check-out: printed as a time of its day, it lies after midnight when
+    // it reads earlier than the day's first duty.
+    bool checkOut = false;
 };
 
 // The code lines that print a station and two times right after a code of

@@ -3,6 +3,7 @@
 // columns, whole-day codes and hotel nights.
 #include "airlines/clh/modCLH.h"
 
+#include "readers/common/DutyPeriodPass.h"
 #include "readers/common/GridText.h"
 #include "readers/common/RosterRow.h"
 
@@ -155,6 +156,10 @@ void ClhReader::GoSimLine(GridImport& io)
 void ClhReader::FixedLineRow(GridImport& io, const FixedLine& form)
 {
     const QString& L = io.RosterLine;
+    // A check-out is placed by the day's duties, looked up before its own row is begun.
+    std::optional<basic::Date> off = TimeAt(L, form.off);
+    if (off && form.checkOut && s_.CurrentRosterDate)
+        off = CheckOutOfDay(io.ReaderConnection, *s_.CurrentRosterDate, *off);
     NewItemRow(io);
     io.Set(col::Typeac, Variant(form.typeac.isEmpty() ? form.code : form.typeac));
     if (form.crew)
@@ -162,7 +167,6 @@ void ClhReader::FixedLineRow(GridImport& io, const FixedLine& form)
     io.Set(col::Dep, Variant(form.dep > 0 ? Col(L, form.dep, 3) : QString()));
     if (form.dest >= 0)
         io.Set(col::Dest, Variant(form.dest > 0 ? Col(L, form.dest, 3) : QString()));
-    const std::optional<basic::Date> off = TimeAt(L, form.off);
     io.SetTime(col::Off, off);
     io.SetTime(col::On, form.on > 0 ? TimeAt(L, form.on) : off);
     io.SaveRow();

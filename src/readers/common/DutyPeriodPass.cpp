@@ -45,19 +45,6 @@ std::optional<Date> dateOf(const Variant& v)
     return d;
 }
 
-qint64 secondsOfDay(Date d)
-{
-    const qint64 s = basic::ToSeconds(d);
-    return ((s % kDay) + kDay) % kDay;
-}
-
-// The time of day `minutes` after `time`, to the minute, wrapping at midnight.
-Date timeOfDayAfter(Date time, int minutes)
-{
-    const qint64 s = (secondsOfDay(time) / kMinute * kMinute + minutes * kMinute) % kDay;
-    return basic::FromSeconds((s + kDay) % kDay);
-}
-
 // `minutes` before `time` on the time line: before midnight it lies on the
 // day before.
 Date before(Date time, int minutes)
@@ -65,11 +52,26 @@ Date before(Date time, int minutes)
     return basic::FromSeconds(basic::ToSeconds(time) / kMinute * kMinute - minutes * kMinute);
 }
 
+// `minutes` after the end of a duty row on the time line of its roster day:
+// the row ends at its On, a day later when that lies before its Off (a leg
+// landing after midnight). Past midnight the instant lies on the next day.
+Date after(std::optional<Date> off, Date on, int minutes)
+{
+    qint64 end = basic::ToSeconds(on) / kMinute * kMinute;
+    if (off && end < basic::ToSeconds(*off))
+        end += kDay;
+    return basic::FromSeconds(end + minutes * kMinute);
+}
+
 QString durationText(std::optional<Date> off, std::optional<Date> on, const QString& unit)
 {
     if (!off || !on)
         return unit;
-    const qint64 length = ((secondsOfDay(*on) - secondsOfDay(*off)) % kDay + kDay) % kDay;
+    // Both ends lie on the roster day's time line, their day carries kept; an
+    // end that still lies before the start counts within a day.
+    qint64 length = basic::ToSeconds(*on) - basic::ToSeconds(*off);
+    if (length < 0)
+        length = (length % kDay + kDay) % kDay;
     return QStringLiteral("%1:%2")
                .arg(length / 3600, 2, 10, QLatin1Char('0'))
                .arg(length / 60 % 60, 2, 10, QLatin1Char('0'))
@@ -80,7 +82,7 @@ QString durationText(std::optional<Date> off, std::optional<Date> on, const QStr
 // ends before check-out, and their kinds.
 struct DutyDay {
     Date day;
-    std::optional<Date> firstOff, firstOffbl, lastOn;
+    std::optional<Date> firstOff, firstOffbl, lastOff, lastOn;
     QString firstKind, lastKind;
     Variant lastDest;
     bool started = false, ended = false; // a row gave the start, the end
@@ -164,6 +166,7 @@ std::vector<DutyDay> dutyDays(db::Connection& connection, int aircraftTypes, con
         const std::optional<Date> on = dateOf(rows.Field(col::On));
         if (!timedOnly || on) {
             d.ended = true;
+            d.lastOff = off;
             d.lastOn = on;
             d.lastKind = text(col::Typeac);
             d.lastDest = rows.Field(col::Dest);
@@ -229,6 +232,34 @@ int CopyDayCrewToDuties(ReaderRows& io, Date day, const DutyRows& duties, int li
     return io.Walk(duties.sql, duties.values, limit, [&](db::Recordset& row) { row.SetField(col::Crew, crew); });
 }
 
+Date CheckOutOfDay(db::Connection& connection, Date day, Date time)
+{
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(connection,
+                                       QStringLiteral("SELECT [Off], [On] FROM Dienstplan WHERE Datum = ? AND "
+                                                      "[Off] IS NOT NULL AND [On] IS NOT NULL"),
+                                       {Variant(day)});
+        !s) {
+        WarnIfFailed(s, "the day's duties");
+        return time;
+    }
+    // Compared as instants: the stored serials of times on the day before
+    // do not sort as their times do.
+    std::optional<qint64> firstStart;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const std::optional<Date> off = dateOf(rows.Field(col::Off));
+        const std::optional<Date> on = dateOf(rows.Field(col::On));
+        if (!off || !on || *off == *on)
+            continue;
+        const qint64 start = basic::ToSeconds(*off);
+        if (!firstStart || start < *firstStart)
+            firstStart = start;
+    }
+    if (firstStart && basic::ToSeconds(time) < *firstStart)
+        return basic::FromSeconds(basic::ToSeconds(time) + kDay);
+    return time;
+}
+
 // The pair of a duty row's kind under `form`.
 MinutePair pairUnder(const DutyPeriodForm& form, const QString& typeac)
 {
@@ -291,7 +322,7 @@ void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form)
             start = before(*duty->firstOff, *minutes);
         std::optional<Date> end;
         if (const auto minutes = portal::WholeNumber(s.*last.checkOut); minutes && duty->lastOn)
-            end = timeOfDayAfter(*duty->lastOn, *minutes);
+            end = after(duty->lastOff, *duty->lastOn, *minutes);
 
         auto addRow = [&](const QString& code, std::optional<Date> off, std::optional<Date> on, bool duration) {
             io.NewRow(day);

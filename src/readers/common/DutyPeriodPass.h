@@ -126,10 +126,18 @@ DutyPeriodForm TaxiTrainDutyPeriodForm(const QString& code);
 
 // For every calendar day from the first to the last Datum of the table with
 // duty rows: the crew copy, then the rows of `form`. The duty ends at the
-// last duty row's On plus the check-out minutes of its kind, as a time of
-// day (an end past midnight wraps); a last row without On leaves the end
-// empty. The duration is the end less the start within 24 hours, "hh:mm"
-// and the unit (the unit alone when either end is missing).
+// last duty row's end (its On, the next day when that lies before its Off)
+// plus the check-out minutes of its kind; an end after midnight of the
+// roster day lies on the next day: the stored time carries its day, as a
+// check-in before midnight carries minus one. A last row without On leaves
+// the end empty. The duration is the end less the start, "hh:mm" and the
+// unit (the unit alone when either end is missing).
 void AddDutyPeriodRows(ReaderRows& io, const DutyPeriodForm& form);
+
+// A check-out that the roster prints as a time of `day`, on that day's time
+// line: a time earlier than the start of the day's first duty in the table
+// (the earliest Off of its rows whose two times differ) lies after midnight
+// and carries one day. Without such a row the time stays as it is.
+basic::Date CheckOutOfDay(db::Connection& connection, basic::Date day, basic::Date time);
 
 } // namespace quillfare::readers

@@ -22,9 +22,9 @@ QStringList crewOf(const Rows& rows)
 } // namespace
 
 // Airline minutes 60/30, taxi/train 60/10, simulator 60/30. A check-in
-// before midnight lies on the evening before, whatever the first duty; a
-// day of a day off and a standby, or of a type the user has not set, has
-// no duty.
+// before midnight lies on the evening before, whatever the first duty, and a
+// check-out after midnight on the next day; a day of a day off and a
+// standby, or of a type the user has not set, has no duty.
 TEST_F(BhpPasses, OneCheckInAndOneCheckOutPerDutyDay)
 {
     const Rows rows = items({
@@ -47,7 +47,7 @@ TEST_F(BhpPasses, OneCheckInAndOneCheckOutPerDutyDay)
 2013-03-03 | CheckIn  | - | - | - | - | 23:30-1d | 23:30-1d | -
 2013-03-03 | CheckOut | - | - | - | - | 02:20    | 02:20    | -
 2013-03-04 | CheckIn  | - | - | - | - | 21:00    | 21:00    | -
-2013-03-04 | CheckOut | - | - | - | - | 00:20    | 00:20    | -
+2013-03-04 | CheckOut | - | - | - | - | 00:20+1d | 00:20+1d | -
 2013-03-05 | CheckIn  | - | - | - | - | 08:00    | 08:00    | -
 2013-03-05 | CheckOut | - | - | - | - | 13:30    | 13:30    | -
 2013-03-07 | CheckIn  | - | - | - | - | 05:00    | 05:00    | -

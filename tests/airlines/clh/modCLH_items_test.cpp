@@ -96,6 +96,42 @@ TEST_F(ClhItems, TransportCheckTimesAndStandbyWindows)
     });
 }
 
+// The check-out closes the duties its day lists before it: printed as a time
+// of day earlier than their start, it lies after midnight and carries its
+// day; printed past 24 hours it has its day already.
+TEST_F(ClhItems, ACheckOutAfterMidnightLiesOnTheNextDay)
+{
+    const char* const head = "2008-03-03 | - | - | - | - | - | - | - | -\n";
+    const struct {
+        const char* what;
+        QStringList lines;
+        const char* checkOut;
+    } cases[] = {
+        {"after a leg landing after midnight", {"LH 1 FRA 2330 0040 MUC CR9", "C/I FRA 2230", "C/O 0110 MUC"},
+         "2008-03-03 | C/O | - | - | MUC | - | 01:10+1d | 01:10+1d | -"},
+        {"after a late leg, past midnight by its own time", {"LH 1 FRA 2200 2340 MUC CR9", "C/O 0010 MUC"},
+         "2008-03-03 | C/O | - | - | MUC | - | 00:10+1d | 00:10+1d | -"},
+        {"printed past 24 hours", {"LH 1 FRA 2330 0040 MUC CR9", "C/O 2510 MUC"},
+         "2008-03-03 | C/O | - | - | MUC | - | 01:10+1d | 01:10+1d | -"},
+        {"after a day's duty", {"LH 1 FRA 0600 0705 MUC CR9", "C/O 0735 MUC"},
+         "2008-03-03 | C/O | - | - | MUC | - | 07:35 | 07:35 | -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rows rows = read(QStringList{"Period: 01Mar08 - 31Mar08", "Roster CREW ABC", "Mon03"} + c.lines);
+        ASSERT_EQ(rows.size(), size_t(c.lines.size() + 1));
+        const Rows dayAndCheckOut{rows.front(), rows.back()};
+        EXPECT_ROWS(dayAndCheckOut, table(QString::fromUtf8(head) + QString::fromUtf8(c.checkOut)));
+    }
+
+    SCOPED_TRACE("a check-out listed under the next day stays on that day");
+    const Rows rows = read({"Period: 01Mar08 - 31Mar08", "Roster CREW ABC", "Mon03", "LH 1 FRA 2330 0040 MUC CR9",
+                            "Tue04", "C/O 0110 MUC"});
+    ASSERT_FALSE(rows.empty());
+    const Rows checkOut{rows.back()};
+    EXPECT_ROWS(checkOut, table("2008-03-04 | C/O | - | - | MUC | - | 01:10 | 01:10 | -"));
+}
+
 TEST_F(ClhItems, DayCodesAndHotelNights)
 {
     expectLines({

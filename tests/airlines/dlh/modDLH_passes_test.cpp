@@ -38,7 +38,7 @@ TEST_F(DlhReaderTest, DutyPeriodsAndHotelNights)
             2008-03-04 | GT       | "  "   | - | FRA        | FRA | 22:00 | 02:00 | -
             2008-03-05 | A320 SIM | -      | - | FRA        | -   | 08:00 | 12:00 | ""
             2008-03-03 | FDZ      | -      | - | 07:30 Std. | -   | 05:00 | 12:30 | -
-            2008-03-04 | FDZ      | -      | - | 05:30 Std. | -   | 21:00 | 02:30 | -
+            2008-03-04 | FDZ      | -      | - | 05:30 Std. | -   | 21:00 | 02:30+1d | -
             2008-03-05 | FDZ      | -      | - | 05:30 Std. | -   | 07:00 | 12:30 | -)"},
         {"a check-in before midnight lies on the evening before", {leg("A320", "FRA 00:30 02:00 FRA")},
          R"(2008-03-03 | A320 | LH | 1 | FRA        | FRA | 00:30    | 02:00 | -

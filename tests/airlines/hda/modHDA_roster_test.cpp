@@ -185,7 +185,7 @@ TEST_F(HdaRosterTest, DutyPeriodsByTheKindOfTheFirstAndTheLastLeg)
          "2007-03-01 | FDZ | - | - | 07:10 Std. | - | 05:00 | 12:10 | -"},
         {"a simulator alone", {hdaLine({nullptr, "SIM", "HKG", "1000", "1400", "HKG"})},
          "2007-03-01 | FDZ | - | - | 05:30 Std. | - | 09:00 | 14:30 | -"},
-        {"across midnight", {leg("820", "2200", "0200")}, "2007-03-01 | FDZ | - | - | 05:30 Std. | - | 21:00 | 02:30 | -"},
+        {"across midnight", {leg("820", "2200", "0200")}, "2007-03-01 | FDZ | - | - | 05:30 Std. | - | 21:00 | 02:30+1d | -"},
         {"a check-in before midnight keeps its day before", {leg("432", "0020", "0130", "P")},
          "2007-03-01 | FDZ | - | - | 02:20 Std. | - | 23:20-1d | 01:40 | -"},
         {"codes and flights of no type of the user have none",

@@ -107,10 +107,10 @@ TEST_F(LtuCells, TheDutyPeriodStartsAtTheFirstOffBlockAndEndsByTheLastRowsKind)
          R"(2008-03-01 | A320 | AB | 4711 | FRA        | MUC | 06:00 | 07:00 | -
             2008-03-01 | SIM  | -  | -    | MUC        | MUC | 08:00 | 12:00 | -
             2008-03-01 | FDZ  | -  | -    | 06:30 Std. | -   | 06:00 | 12:30 | -)"},
-        {"an end past midnight wraps",
+        {"an end past midnight lies on the next day",
          {{"4711", "FRA", "22:00", "MUC", "23:50", "(320)"}},
-         R"(2008-03-01 | A320 | AB | 4711 | FRA        | MUC | 22:00 | 23:50 | -
-            2008-03-01 | FDZ  | -  | -    | 02:20 Std. | -   | 22:00 | 00:20 | -)"},
+         R"(2008-03-01 | A320 | AB | 4711 | FRA        | MUC | 22:00 | 23:50    | -
+            2008-03-01 | FDZ  | -  | -    | 02:20 Std. | -   | 22:00 | 00:20+1d | -)"},
         {"a day of codes alone has no duty period", {{"OFF"}, {"S3", "06:00", "14:00"}},
          R"(2008-03-01 | OFF | - | - | - | - | 00:00 | 00:00 | -
             2008-03-02 | S3  | - | - | - | - | 06:00 | 14:00 | -)"},

@@ -75,7 +75,7 @@ TEST_F(RyrReaderTest, DutyPeriods)
         {"a DH first", {"03Jan08 Thu. DH STN 05:00Z 06:00Z DUB", "03Jan08 Thu. 1235 DUB 07:00Z 09:00Z STN"},
          "2008-01-03 | FDT | - | - | 05:30 Std. | - | 04:00 | 09:30 | -"},
         {"a flight over midnight", {"03Jan08 Thu. 1234 STN 22:00Z 01:00Z DUB"},
-         "2008-01-03 | FDT | - | - | 04:30 Std. | - | 21:00 | 01:30 | -"},
+         "2008-01-03 | FDT | - | - | 04:30 Std. | - | 21:00 | 01:30+1d | -"},
         {"a lone DH", {"03Jan08 Thu. DH STN 10:00Z 11:00Z DUB"},
          "2008-01-03 | FDT | - | - | 02:10 Std. | - | 09:00 | 11:10 | -"},
         {"standby alone has none", {"03Jan08 Thu. HSBY SBY 05:00Z 13:00Z STN"}, ""},

@@ -95,8 +95,11 @@ TEST_F(DutyPeriodPass, OneDutyPeriodRowPerDayFromTheFirstOffBlockToTheLastOnBloc
         {"a day ending with DH takes the taxi/train check-out",
          {{1, "A320", "AB", "10:00", "17:00", "10:00"}, {1, "DH", "", "17:30", "19:00"}},
          {"01 FDZ 10:00 19:10 09:10 Std."}},
-        {"an end past midnight wraps; the length runs into the next day",
-         {{1, "A320", "AB", "22:00", "23:50", "22:00"}}, {"01 FDZ 22:00 00:20 02:20 Std."}},
+        {"check-out minutes past midnight: the end lies on the next day",
+         {{1, "A320", "AB", "22:00", "23:50", "22:00"}}, {"01 FDZ 22:00 00:20+1d 02:20 Std."}},
+        {"a last leg landing after midnight ends on the next day",
+         {{1, "A320", "AB", "18:00", "20:00", "18:00"}, {1, "A321", "AB", "23:00", "00:20", "23:00"}},
+         {"01 FDZ 18:00 00:50+1d 06:50 Std."}},
         {"a simulator row ends with the simulator check-out and starts at its Off",
          {{1, "SIM", nullptr, "08:00", "12:00"}}, {"01 FDZ 08:00 12:30 04:30 Std."}},
         {"a code ending in SIM is selected but takes the airline minutes",
@@ -156,6 +159,43 @@ TEST_F(DutyPeriodPass, CheckInFormsAndRows)
     fill({{1, "B737", "AB", "06:00", "07:10"}, {1, "A320", "AB", "08:00", "09:20"}});
     AddDutyPeriodRows(io, checkRows);
     EXPECT_EQ(added(2), (QStringList{"01 CheckIn 05:00 05:00 -", "01 CheckOut 09:50 09:50 -"}));
+
+    SCOPED_TRACE("a check-out after midnight lies on the next day");
+    fill({{1, "A320", "AB", "22:00", "23:50"}, {2, "A320", "AB", "23:10", "00:20"}, {3, "DH", nullptr, "22:00", "00:00"}});
+    AddDutyPeriodRows(io, checkRows);
+    EXPECT_EQ(added(3), (QStringList{"01 CheckIn 21:00 21:00 -", "01 CheckOut 00:20+1d 00:20+1d -",
+                                     "02 CheckIn 22:10 22:10 -", "02 CheckOut 00:50+1d 00:50+1d -",
+                                     "03 CheckIn 21:00 21:00 -", "03 CheckOut 00:10+1d 00:10+1d -"}));
+}
+
+// A check-out the roster prints as a time of its day lies after midnight
+// when it reads earlier than the day's first duty (rows whose two times
+// differ; rows of other days and points in time do not count).
+TEST_F(DutyPeriodPass, ACheckOutPrintedAsATimeOfDayLiesAfterTheDaysDuties)
+{
+    const struct {
+        const char* what;
+        std::vector<Row> rows;
+        const char* time;
+        int days; // the whole days of the placed check-out
+    } cases[] = {
+        {"after a leg landing after midnight", {{2, "A320", "LH", "23:30", "00:40"}}, "01:10", 1},
+        {"after a late leg", {{2, "A320", "LH", "22:00", "23:40"}, {2, "A320", "LH", "18:00", "20:00"}}, "00:10", 1},
+        {"after a day's duty", {{2, "A320", "LH", "06:00", "07:05"}}, "07:35", 0},
+        {"no duty on its day", {{1, "A320", "LH", "23:30", "00:40"}, {2, "OFF", nullptr, "00:00", "00:00"}}, "01:10", 0},
+        {"a check-in is no duty", {{2, "C/I", nullptr, "22:30", "22:30"}, {2, "OFF", nullptr, "22:00", nullptr}}, "01:10", 0},
+    };
+    const basic::Date day = basic::ToDate(QDate(2013, 3, 2));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        const basic::Date time = basic::ToDate(QTime::fromString(QString::fromLatin1(c.time), "HH:mm"));
+        const basic::Date placed = CheckOutOfDay(io.ReaderConnection, day, time);
+        EXPECT_EQ(basic::ToSeconds(placed), basic::ToSeconds(time) + c.days * 86400);
+    }
+    SCOPED_TRACE("a time printed past 24 hours keeps its day");
+    fill({{2, "A320", "LH", "23:30", "00:40"}});
+    EXPECT_EQ(CheckOutOfDay(io.ReaderConnection, day, basic::Date(1.0)).serial, 1.0);
 }
 
 // A form names its own duty kinds, may give every kind the airline's minutes,
