@@ -59,7 +59,7 @@ void CibReader::DateHLine()
 
 bool CibReader::IsDateListDayLine(const QString& line) const
 {
-    return s_.DateListMode && IsDayLine(line) && Col(line, 6, 20) != QLatin1String(" ") && DatedLineColumns(line);
+    return s_.DateListMode && IsDayLine(line) && Col(line, 6, 20) != QLatin1String(" ") && ListDayColumns(line);
 }
 
 void CibReader::LegendSwitch()

@@ -121,8 +121,7 @@ void ClhReader::DateHLine()
 bool ClhReader::IsDatedDayLine(const QString& L) const
 {
     const bool lonelyBlank = L.size() == 6 && BlankAt(L, 6);
-    return HasDayColumns(L) && !lonelyBlank && s_.DateHeaderSeen && !s_.SecondPeriodSeen && !BlankAt(L, 3) &&
-           !BlankAt(L, 4);
+    return HasDayColumns(L) && !lonelyBlank && s_.DateHeaderSeen && !s_.SecondPeriodSeen && ListDayColumns(L);
 }
 
 void ClhReader::DatedDayLine(const QString& line)

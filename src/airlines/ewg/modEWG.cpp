@@ -72,7 +72,8 @@ std::vector<LineStep> EwgReader::Steps(GridImport& io)
         {"12",
          [&] {
              return IsDayLine(L) && Col(L, 1, 3) != QLatin1String("SIM") && s_.GridHeaderSeen &&
-                    Col(L, 6, 20) != QLatin1String(" ") && !s_.SecondPeriodSeen && !s_.DutyListHeaderLine;
+                    Col(L, 6, 20) != QLatin1String(" ") && !s_.SecondPeriodSeen && !s_.DutyListHeaderLine &&
+                    ListDayColumns(L);
          },
          run([this, &L] { GridDayHeader(L); })},
 

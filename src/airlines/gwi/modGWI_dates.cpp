@@ -62,7 +62,7 @@ void GwiReader::DateHLine()
 
 bool GwiReader::IsHotelListDayLine(const QString& line) const
 {
-    return IsDayLine(line) && Col(line, 6, 20) != QLatin1String(" ") && s_.HotelList && DatedLineColumns(line);
+    return IsDayLine(line) && Col(line, 6, 20) != QLatin1String(" ") && s_.HotelList && ListDayColumns(line);
 }
 
 void GwiReader::HotelListDayLine(const QString& line)

@@ -221,7 +221,11 @@ void DayCellLine(HlfImport& io, const SearchLine& t)
     }
 
     if ((!io.Item.ItemCode.isEmpty() && t.contains(kMarkerB)) || t.contains(kMarkerA) || t.contains(kMarkerC)) {
-        writeItem(io);
+        // A marker row with no item before it (a second marker, a cell's
+        // spacer row) is no duty: a row of empty texts would only become an
+        // appointment without a subject.
+        if (io.Item != DayCellItem{})
+            writeItem(io);
         resetItem(io);
     }
 

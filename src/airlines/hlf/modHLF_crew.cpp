@@ -54,6 +54,13 @@ bool isWeekdayLine(const SearchLine& t)
     return false;
 }
 
+// A line of names between a list's first line and its end line.
+void appendLine(HlfImport& io, const QString& u)
+{
+    io.CrewListText =
+        without(io.CrewListText + QLatin1Char(' ') + u, {"</TD></TR>", "</TBODY></TABLE>", "</TD><", "-- <"});
+}
+
 void storeList(HlfImport& io, const QString& text)
 {
     io.NewRow(io.CrewDate);
@@ -110,20 +117,26 @@ void CrewListLine(HlfImport& io, const SearchLine& t)
     }
     case CrewListState::SecondLine: {
         if (const int p = t.find(kListEnd); p != 0) {
-            // The names stand before the marker and the "&nbsp;" before it.
-            if (p - 7 >= 0)
-                io.CrewListText = without(io.CrewListText + QLatin1Char(' ') + Left(u, p - 7), {"-- <"});
+            // The names are what stands before the marker, however the page
+            // spaced them; a marker with nothing before it adds nothing.
+            const QString names = Trim(blanksForNbsp(Left(t.text(), p - 1)));
+            if (!names.isEmpty())
+                io.CrewListText = without(io.CrewListText + QLatin1Char(' ') + names, {"-- <"});
             storeList(io, io.CrewListText);
             return;
         }
-        io.CrewListText =
-            without(io.CrewListText + QLatin1Char(' ') + u, {"</TD></TR>", "</TBODY></TABLE>", "</TD><", "-- <"});
+        appendLine(io, u);
         io.CrewList = CrewListState::EndLine;
         return;
     }
     case CrewListState::EndLine:
-        if (!t.contains(kListEnd))
+        if (!t.contains(kListEnd)) {
+            // Every line of a long list holds names, up to a table that
+            // brings the day cells back: its lines are no crew.
+            if (io.CrewListMode)
+                appendLine(io, u);
             return;
+        }
         storeList(io, without(io.CrewListText + QLatin1Char(' ') + u, {"</TD></TR>", "</TBODY></TABLE>", "</TD><", "--"}));
         return;
     }

@@ -48,6 +48,8 @@ struct DayCellItem {
     QString ItemDep, ItemDest;
     QString ItemCarrier;
     basic::Date ItemOff, ItemOn; // times of day, 00:00 when reset
+
+    bool operator==(const DayCellItem&) const = default;
 };
 
 class HlfImport : public readers::ReaderRows {

@@ -55,7 +55,8 @@ private:
     void DateHLine();
     bool IsHotelListDayLine(const QString& line) const;
     bool IsLegendDayLine(const QString& line) const;
-    void SetDateFromDayNumber(const QString& line, bool listLine);
+    // Gives the date read, nothing when none was.
+    std::optional<basic::Date> SetDateFromDayNumber(const QString& line, bool listLine);
 
     // "CREW", duty list and time lines.
     void CrewCodeLine(const QString& line);

@@ -3,7 +3,7 @@
 #include "airlines/kis/modKIS.h"
 
 #include "platform/basic/Basic.h"
-#include "platform/log/Log.h"
+#include "readers/common/GridDates.h"
 #include "readers/common/GridText.h"
 #include "readers/common/RosterRow.h"
 
@@ -52,15 +52,9 @@ bool KisReader::IsDayHeader(const QString& L) const
 
 void KisReader::DayHeader(GridImport& io)
 {
-    // A header whose day cannot be read opens no day and files nothing under
-    // the date before it.
-    if (!Numeric(Col(io.RosterLine, 4, 2))) {
-        qCWarning(lcAirlines, "ReadKisRoster: a day header without a day number is skipped");
-        return;
-    }
-    SetDateFromDayNumber(io.RosterLine, false);
     // The day row stays open for the duty list below it.
-    io.NewRow(s_.CurrentRosterDate);
+    OpenDayRow(io, HasDayNumber(io.RosterLine) ? SetDateFromDayNumber(io.RosterLine, false) : std::nullopt,
+               "ReadKisRoster");
 }
 
 void KisReader::DateHLine()
@@ -89,17 +83,20 @@ bool KisReader::IsLegendDayLine(const QString& L) const
 
 // The month rule of every date line, one walk from each restart; the hotel
 // list's lines keep to the start month only while the date does not go back.
-void KisReader::SetDateFromDayNumber(const QString& line, bool listLine)
+std::optional<Date> KisReader::SetDateFromDayNumber(const QString& line, bool listLine)
 {
     const QString field = Col(line, 4, 2);
+    std::optional<Date> read;
     if (Numeric(field)) {
         basic::ResumeNext([&] {
-            s_.CurrentRosterDate = s_.Months.Next(basic::CInt(Variant(field)), s_.Period.RosterPeriodStart,
-                                                  s_.Period.RosterPeriodEnd, s_.PreviousRosterDate,
-                                                  listLine ? s_.CurrentRosterDate : std::nullopt);
+            read = s_.Months.Next(basic::CInt(Variant(field)), s_.Period.RosterPeriodStart, s_.Period.RosterPeriodEnd,
+                                  s_.PreviousRosterDate, listLine ? s_.CurrentRosterDate : std::nullopt);
         });
     }
+    if (read)
+        s_.CurrentRosterDate = read;
     s_.PreviousRosterDate = s_.CurrentRosterDate.value_or(Date());
+    return read;
 }
 
 bool KisReader::IsDutyListLine(const QString& L) const

@@ -89,12 +89,6 @@ void TyrReader::AtEnd(GridImport& io)
     hotelLegend_.AtEnd(io);
 }
 
-void TyrReader::SetDatum(GridImport& io)
-{
-    if (s_.CurrentRosterDate)
-        io.Set(col::Datum, basic::Variant(*s_.CurrentRosterDate));
-}
-
 void TyrReader::SetRouteToken(GridImport& io, const QString& token)
 {
     io.RosterLine = token;

@@ -68,7 +68,8 @@ private:
     void DateHLine();
     void WeekdayLine(readers::GridImport& io);
     void LegendDayLine(readers::GridImport& io);
-    void SetDateFromDayNumber(const QString& line, bool weekdayLine);
+    // Gives the date read, nothing when none was.
+    std::optional<basic::Date> SetDateFromDayNumber(const QString& line, bool weekdayLine);
 
 
     // Day-line items, code lines, positioning lines and the item column.
@@ -82,7 +83,6 @@ private:
     void PositioningLine(readers::GridImport& io);
     void ItemColumnTests(readers::GridImport& io);
 
-    void SetDatum(readers::GridImport& io);
     void SetRouteToken(readers::GridImport& io, const QString& token);
     // Number and route of a leg into the open row; flights also take the
     // route's aircraft type, positioning legs keep their code.

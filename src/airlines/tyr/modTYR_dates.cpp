@@ -3,6 +3,7 @@
 #include "airlines/tyr/modTYR.h"
 
 #include "platform/basic/Basic.h"
+#include "readers/common/GridDates.h"
 #include "readers/common/GridText.h"
 
 namespace quillfare::airlines::tyr {
@@ -22,17 +23,20 @@ void TyrReader::PeriodLine(GridImport& io)
 }
 
 // Columns 4-5 hold the day number; a line without one keeps the date.
-void TyrReader::SetDateFromDayNumber(const QString& line, bool weekdayLine)
+std::optional<Date> TyrReader::SetDateFromDayNumber(const QString& line, bool weekdayLine)
 {
     const QString field = Col(line, 4, 2);
+    std::optional<Date> read;
     if (Numeric(field)) {
         basic::ResumeNext([&] {
-            s_.CurrentRosterDate = s_.Months.Next(basic::CInt(Variant(field)), s_.Period.RosterPeriodStart,
-                                                  s_.Period.RosterPeriodEnd, s_.PreviousRosterDate,
-                                                  weekdayLine ? s_.CurrentRosterDate : std::nullopt);
+            read = s_.Months.Next(basic::CInt(Variant(field)), s_.Period.RosterPeriodStart, s_.Period.RosterPeriodEnd,
+                                  s_.PreviousRosterDate, weekdayLine ? s_.CurrentRosterDate : std::nullopt);
         });
     }
+    if (read)
+        s_.CurrentRosterDate = read;
     s_.PreviousRosterDate = s_.CurrentRosterDate.value_or(Date());
+    return read;
 }
 
 bool TyrReader::IsDayHeader(const QString& L) const
@@ -42,10 +46,10 @@ bool TyrReader::IsDayHeader(const QString& L) const
 
 void TyrReader::DayHeader(GridImport& io)
 {
-    // The day row stays open for the duty-list and time lines below it.
-    io.NewRow();
-    SetDateFromDayNumber(io.RosterLine, false);
-    SetDatum(io);
+    // The date first: the day row stays open for the duty-list and time lines
+    // below it, and a header whose day cannot be read opens none.
+    OpenDayRow(io, HasDayNumber(io.RosterLine) ? SetDateFromDayNumber(io.RosterLine, false) : std::nullopt,
+               "ReadTyrRoster");
 }
 
 void TyrReader::DateHLine()

@@ -16,29 +16,42 @@ void DayGridDates::PeriodLineRead()
     PeriodLineSeen = true;
 }
 
-void DayGridDates::DateFromDayNumber(const QString& line, bool listLine)
+std::optional<Date> DayGridDates::DateFromDayNumber(const QString& line, bool listLine)
 {
     const QString field = Col(line, 4, 2);
+    std::optional<Date> read;
     if (Numeric(field)) {
         basic::ResumeNext([&] {
             const int day = basic::CInt(Variant(field));
             const Date start = Period.RosterPeriodStart, end = Period.RosterPeriodEnd;
-            CurrentRosterDate = listLine ? Months.NextInList(day, start, end, PreviousHeaderDate,
-                                                             CurrentRosterDate.value_or(start))
-                                         : Months.Next(day, start, end, PreviousHeaderDate);
+            read = listLine ? Months.NextInList(day, start, end, PreviousHeaderDate, CurrentRosterDate.value_or(start))
+                            : Months.Next(day, start, end, PreviousHeaderDate);
         });
     }
+    if (read)
+        CurrentRosterDate = read;
     PreviousHeaderDate = CurrentRosterDate.value_or(Date());
+    return read;
 }
 
 void DayGridDates::DayGridHeader(GridImport& io, const char* reader)
 {
-    if (!Numeric(Col(io.RosterLine, 4, 2))) {
-        qCWarning(lcReaders, "%s: a day header without a day number is skipped", reader);
+    OpenDayRow(io, HasDayNumber(io.RosterLine) ? DateFromDayNumber(io.RosterLine, false) : std::nullopt, reader);
+}
+
+bool HasDayNumber(const QString& line)
+{
+    return Numeric(Col(line, 4, 2));
+}
+
+void OpenDayRow(GridImport& io, const std::optional<Date>& date, const char* reader)
+{
+    if (!date) {
+        qCWarning(lcReaders, "%s: a day header without a readable day is skipped", reader);
+        io.ReleaseRow();
         return;
     }
-    DateFromDayNumber(io.RosterLine, false);
-    io.NewRow(CurrentRosterDate);
+    io.NewRow(date);
 }
 
 void DayGridDates::DateHLine()

@@ -104,9 +104,14 @@ bool DatedColumns(const QString& line)
 
 } // namespace
 
+bool ListDayColumns(const QString& line)
+{
+    return DatedColumns(line) && !BlankAt(line, 5);
+}
+
 bool IsDayListHeader(const QString& line)
 {
-    return BeginsWithWeekday(line) && Col(line, 6, 20) != QLatin1String(" ") && DatedColumns(line);
+    return BeginsWithWeekday(line) && Col(line, 6, 20) != QLatin1String(" ") && ListDayColumns(line);
 }
 
 bool IsLegendDayHeader(const QString& line)

@@ -56,12 +56,19 @@ QString CodeAt(const QString& line, int col, const QStringList& codes);
 const QStringList& Weekdays();
 bool BeginsWithWeekday(const QString& line);
 
+// The columns of a dated line of the day list after "date H": 3, 4 and 5
+// hold no blank, a weekday's last letter and a two-digit day ("Mon01"). An
+// item line of the list that only looks dated there, "OS 124 ..." or the
+// simulator line "FT43 01 FRA ...", dates nothing: its rows stay on the day
+// the list stands at.
+bool ListDayColumns(const QString& line);
+
 // The two date lines that follow the day grid, as their text shows them
 // (the reader adds its own state): a day-list line after "date H" begins with
-// a weekday, holds more after the day than a lone blank and prints both
-// columns 3 and 4; a legend day line after "Flight time" has a numeric day in
+// a weekday, holds more after the day than a lone blank and has its list day
+// columns; a legend day line after "Flight time" has a numeric day in
 // columns 4-5 under a non-numeric start, text after the day, and both columns
-// printed. A blank in column 4 ("Mon 1") dates nothing.
+// 3 and 4 printed. A blank in column 4 ("Mon 1") dates nothing.
 bool IsDayListHeader(const QString& line);
 bool IsLegendDayHeader(const QString& line);
 

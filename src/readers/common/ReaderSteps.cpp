@@ -48,6 +48,7 @@ void WarnIfFailed(const db::Status& s, const char* what)
 
 void ReaderRows::NewRow(const std::optional<basic::Date>& day)
 {
+    released_ = false;
     WarnIfFailed(RosterRowSet.AddNew(), "AddNew");
     if (day)
         Set(roster::col::Datum, Variant(*day));
@@ -55,6 +56,8 @@ void ReaderRows::NewRow(const std::optional<basic::Date>& day)
 
 void ReaderRows::Set(const QString& field, const Variant& value)
 {
+    if (released_)
+        return;
     if (const db::Status s = RosterRowSet.SetField(field, value); !s)
         qCWarning(lcReaders, "Reader: field %s not set: %s", qPrintable(field), qPrintable(s.error()));
 }
@@ -67,17 +70,24 @@ void ReaderRows::SetTime(const QString& field, const std::optional<basic::Date>&
 
 Variant ReaderRows::Get(const QString& field) const
 {
-    return RosterRowSet.Field(field);
+    return released_ ? Variant() : RosterRowSet.Field(field);
 }
 
 void ReaderRows::SaveRow()
 {
-    WarnIfFailed(RosterRowSet.Update(), "Update");
+    if (!released_)
+        WarnIfFailed(RosterRowSet.Update(), "Update");
 }
 
 void ReaderRows::CancelRow()
 {
     WarnIfFailed(RosterRowSet.CancelUpdate(), "CancelUpdate");
+}
+
+void ReaderRows::ReleaseRow()
+{
+    SaveRow();
+    released_ = true;
 }
 
 int ReaderRows::Walk(const QString& sql, const std::vector<Variant>& values, int limit,

@@ -84,12 +84,20 @@ public:
     void SaveRow();
     // Drops the row still being written (a new row is not saved at all).
     void CancelRow();
+    // Saves the row being written and leaves none current: until the next
+    // NewRow, fields set and saves change nothing, and fields read are Null.
+    // Lines that complete the current row then complete no row at all, rather
+    // than one of another day.
+    void ReleaseRow();
 
     // Opens a look-up selection (values bound to its `?` marks), lets `change`
     // edit each row and saves it, at most `limit` rows, and closes it again.
     // Returns the number of rows changed.
     int Walk(const QString& sql, const std::vector<basic::Variant>& values, int limit,
              const std::function<void(db::Recordset& row)>& change);
+
+private:
+    bool released_ = false;
 };
 
 // The event loop's turns while a reader works: every few dozen milliseconds,

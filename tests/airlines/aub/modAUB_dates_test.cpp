@@ -102,6 +102,25 @@ TEST_F(AubDatesTest, DutyListAndTimeLinesCompleteTheDayRow)
     )"));
 }
 
+// A grid header whose day cannot be read opens no row, and the duty list
+// under it completes none: the day before keeps its row as it was.
+TEST_F(AubDatesTest, AHeaderWithoutADayFilesNothingUnderTheDayBefore)
+{
+    const Rows rows = read({
+        "Period: 01Mar07 - 31Mar07", "Roster CREW ABC",
+        "Mon05", "FlD", "0545", "1530",
+        "Tuexy", "Sby", "0600", "1400",
+        "Wed07",                        // still open when the next header cannot be read
+        "Thu", "Tsp", "1500", "1700",
+        "Fri09", "Sby", "0800", "1600",
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2007-03-05 | FLD | - | - | - | - | 05:45 | 15:30 | ABC
+        2007-03-07 | -   | - | - | - | - | -     | -     | -
+        2007-03-09 | SBY | - | - | - | - | 08:00 | 16:00 | ABC
+    )"));
+}
+
 TEST_F(AubDatesTest, CrewLinesNameTheFirstTwentyRowsOfTheirDay)
 {
     QStringList lines{"Period: 01Mar07 - 31Mar07", "Roster CREW ABC", "date H"};

@@ -69,6 +69,21 @@ TEST_F(GwiReaderTest, EachWalkDatesItsDaysAcrossThePeriod)
     }
 }
 
+// In the hotel list the simulator line "FT43 01 ..." holds a digit and a
+// blank in columns 4-5: an item line, not a day line. It and the lines after
+// it stay on the day the list stands at, and the walk goes on from there.
+TEST_F(GwiReaderTest, AnFt43LineOfTheHotelListStaysOnItsDay)
+{
+    const Rows rows = read({"Period: 26Feb08 - 25Mar08", "Roster CREW ABC", "date H", "Tue26 OFF",
+                            "FT43 01 FRA 0800 1200 FRA", "HOTEL FRA Maritim", "Wed27 OFF"});
+    EXPECT_ROWS(rows, table(R"(
+        2008-02-26 | Off    | - | - | -   | -   | -     | -     | ABC
+        2008-02-26 | AB SIM | - | - | FRA | ""  | 08:00 | 12:00 | ABC
+        2008-02-26 | Stay   | - | - | -   | FRA | -     | -     | ABC
+        2008-02-27 | Off    | - | - | -   | -   | -     | -     | ABC
+    )"));
+}
+
 TEST_F(GwiReaderTest, DutyListAndTimeLinesCompleteTheDayRow)
 {
     const Rows rows = read({

@@ -68,8 +68,13 @@ TEST_F(HlfCells, EachItemsTokensMakeItsRow)
         {"marker B after an item without a code writes nothing", {"X31234", kMarkerB}, ""},
         {"marker B after a code writes it", {"SB", "0600", "1400", kMarkerB},
          "2007-12-20 | SB | \"\" | \"\" | \"\" | \"\" | 06:00 | 14:00 | -"},
-        {"marker C writes even an empty item", {kMarkerC},
-         "2007-12-20 | \"\" | \"\" | \"\" | \"\" | \"\" | 00:00 | 00:00 | -"},
+        // A row of empty texts would be an appointment without a subject.
+        {"marker A with no item before it writes nothing", {}, ""},
+        {"marker C with no item before it writes nothing", {kMarkerC}, ""},
+        {"a second marker after an item writes no second row", {"SB", "0600", "1400", kMarkerC, kMarkerC},
+         "2007-12-20 | SB | \"\" | \"\" | \"\" | \"\" | 06:00 | 14:00 | -"},
+        {"marker C after a code alone writes it", {"OFF", kMarkerC},
+         "2007-12-20 | OFF | \"\" | \"\" | \"\" | \"\" | 00:00 | 00:00 | -"},
     };
     for (const ItemCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,7 +45,7 @@ TEST_F(KisReaderTest, OnlyACrewLineWithTheUsersCodeSetsItAndAnXDutyEndsTheNextDa
         "Roster CREW ABC",
         "Roster CREW XYZ", // changes nothing
         "Mon02", "X  night", "2200", "0600",
-        "Mon",             // no day number: no day
+        "Mon", "Abs", "0700", "0800", // no day number: no day, and its duty list completes no other
         "Tue03", "Sby", "0500", "1700",
     });
     EXPECT_ROWS(rows, table(R"(

@@ -63,9 +63,28 @@ TEST_F(TyrReaderTest, DayHeadersFollowTheMonthRuleAcrossThePeriod)
     QStringList days;
     for (const auto& r : rows)
         days << r[0];
-    // A day number that is no number keeps the date.
-    EXPECT_EQ(days, (QStringList{"2008-11-30", "2008-12-01", "2008-12-31", "2009-01-01", "2009-01-02",
-                                 "2009-01-02"}));
+    // A day number that is no number dates no row.
+    EXPECT_EQ(days, (QStringList{"2008-11-30", "2008-12-01", "2008-12-31", "2009-01-01", "2009-01-02"}));
+}
+
+// A day header whose day cannot be read opens no row, and the duty list and
+// times under it complete none: neither a row of the date before nor the day
+// before's own row, open or saved.
+TEST_F(TyrReaderTest, AHeaderWithoutADayNumberFilesNothingUnderTheDayBefore)
+{
+    const Rows rows = read({
+        march, crewLine,
+        "Mon03", "FlD", "0545", "1530",
+        "Tue--", "Sby", "0500", "1700",
+        "Wed05",                      // still open when the next header cannot be read
+        "Thu", "X  night", "2200", "0300",
+        "Fri07", "Sby", "0900", "1000",
+    });
+    EXPECT_ROWS(rows, table(R"(
+        2008-03-03 | FLD | - | - | - | - | 05:45 | 15:30 | ABC
+        2008-03-05 | -   | - | - | - | - | -     | -     | -
+        2008-03-07 | SBY | - | - | - | - | 09:00 | 10:00 | ABC
+    )"));
 }
 
 TEST_F(TyrReaderTest, ASecondPeriodLineStopsDayHeadersUntilTheSecondDateH)

@@ -216,6 +216,7 @@ TEST(GridText, DayListAndLegendDayLinesNeedAReadableDay)
         {"Mon05", true, false}, // nothing after the day: a list line, no legend day
         {"Mon05 ", false, true},
         {"Mon 5 OFF", false, false},
+        {"Mon5 OFF", false, true}, // a blank in column 5: no day of the list
         {"IQ012 MUC", false, true}, // no weekday, yet a numbered line
         {"123 45 x", false, false},
         {"mon05 OFF", false, true},
@@ -225,4 +226,8 @@ TEST(GridText, DayListAndLegendDayLinesNeedAReadableDay)
         EXPECT_EQ(IsDayListHeader(QString::fromLatin1(c.line)), c.dayList);
         EXPECT_EQ(IsLegendDayHeader(QString::fromLatin1(c.line)), c.legendDay);
     }
+    // Item lines of the list that only look dated in columns 4-5.
+    EXPECT_TRUE(ListDayColumns(QStringLiteral("Tue26 OFF")));
+    EXPECT_FALSE(ListDayColumns(QStringLiteral("FT43 01 FRA 0800 1200 FRA")));
+    EXPECT_FALSE(ListDayColumns(QStringLiteral("OS 124 * VIE 0730 0835 INN E95")));
 }
