@@ -31,27 +31,35 @@ QWebEngineProfile* Profile()
     return profile;
 }
 
-class PortalPage::HttpsOnlyWhileFetching : public QWebEngineUrlRequestInterceptor {
+class PortalPage::PlainRequestGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    explicit HttpsOnlyWhileFetching(PortalPage* page) : page_(page) {}
+    explicit PlainRequestGuard(PortalPage* page) : page_(page) {}
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
-        if (!page_->fetching_ || info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
-            IsSecurePage(info.requestUrl()))
+        const QUrl url = info.requestUrl();
+        const bool fetchLeaves = page_->fetching_ &&
+                                 info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+                                 !IsSecurePage(url);
+        if (!fetchLeaves && !IsPlainAddress(url))
             return;
-        qCWarning(lcUi, "portal: fetch sent to %s, not https; stopped",
-                  qPrintable(info.requestUrl().toDisplayString()));
-        page_->stopped_ = info.requestUrl();
         info.block(true);
-        // The stopped request never becomes a download: tell the fetch, once
-        // the engine is done with this request.
-        QMetaObject::invokeMethod(
-            page_, [page = QPointer<PortalPage>(page_), url = info.requestUrl()] {
-                if (page)
-                    Q_EMIT page->fetchStopped(url);
-            },
-            Qt::QueuedConnection);
+        if (fetchLeaves) {
+            qCWarning(lcUi, "portal: fetch sent to %s, not https; stopped", qPrintable(url.toDisplayString()));
+            page_->stopped_ = url;
+            // The stopped request never becomes a download: tell the fetch, once
+            // the engine is done with this request.
+            QMetaObject::invokeMethod(
+                page_, [page = QPointer<PortalPage>(page_), url] {
+                    if (page)
+                        Q_EMIT page->fetchStopped(url);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        // Pages and frames are refused (and reported) before they get here;
+        // what comes here is what a page loads: pictures, scripts, sockets.
+        qCWarning(lcUi, "portal: %s is not https; refused", qPrintable(url.toDisplayString()));
     }
 
 private:
@@ -59,7 +67,7 @@ private:
 };
 
 PortalPage::PortalPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent), guard_(std::make_unique<HttpsOnlyWhileFetching>(this))
+    : QWebEnginePage(profile, parent), guard_(std::make_unique<PlainRequestGuard>(this))
 {
     setUrlRequestInterceptor(guard_.get());
     const quint64 secret[2] = {QRandomGenerator::system()->generate64(),
@@ -97,6 +105,18 @@ void PortalPage::setFetchRunning(bool running)
         stopped_.clear();
 }
 
+bool PortalPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    // Asked before a navigation's request is sent, and again before each
+    // redirect is followed: the only place where a redirect to plain http can
+    // be stopped before it leaves.
+    if (!IsPlainAddress(url))
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    qCWarning(lcUi, "portal: %s is not https; not opened", qPrintable(url.toDisplayString()));
+    Q_EMIT pageRefused(url);
+    return false;
+}
+
 QWebEnginePage* PortalPage::createWindow(WebWindowType)
 {
     return windowFactory_ ? windowFactory_() : nullptr;
@@ -115,6 +135,11 @@ void PortalPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
 bool IsSecurePage(const QUrl& url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https");
+}
+
+bool IsPlainAddress(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("ws");
 }
 
 PageFetch::PageFetch(PortalPage* page, const QUrl& url, QObject* parent)

@@ -31,6 +31,10 @@ QWebEngineProfile* Profile();
 // document's address. The report comes from a script in a world of its own,
 // which the portal's scripts can neither see nor imitate (it carries a secret
 // of this page).
+//
+// Nothing the page loads travels in the clear: a navigation to a plain address
+// (a link, a redirect, a frame) is refused, and reported, before it is sent,
+// and so is any other request to one (pictures, scripts, WebSockets).
 class PortalPage : public QWebEnginePage {
     Q_OBJECT
 public:
@@ -44,29 +48,32 @@ public:
 
     // While a fetch runs, the page's main-frame requests go to https addresses
     // only: a fetch that the server sends elsewhere is stopped, and nothing
-    // that comes from there is saved. (The engine asks this page only after it
-    // has begun to follow a redirect, so the stopped request may have left
-    // already; what is stopped for sure is its answer.) The address stopped
-    // last is kept.
+    // that comes from there is saved. (A fetch is no navigation: the engine
+    // asks this page only after it has begun to follow a redirect, so the
+    // stopped request may have left already; what is stopped for sure is its
+    // answer.) The address stopped last is kept.
     void setFetchRunning(bool running);
     QUrl stoppedAddress() const { return stopped_; }
 
 Q_SIGNALS:
     void documentComplete(const QString& address);
+    // A page or frame at the plain `address` was not opened.
+    void pageRefused(const QUrl& address);
     // A fetch was stopped on its way to `address` (not https).
     void fetchStopped(const QUrl& address);
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                   int lineNumber, const QString& sourceID) override;
 
 private:
-    class HttpsOnlyWhileFetching;
+    class PlainRequestGuard;
 
     QString marker_;
     WindowFactory windowFactory_;
-    std::unique_ptr<HttpsOnlyWhileFetching> guard_;
+    std::unique_ptr<PlainRequestGuard> guard_;
     bool fetching_ = false;
     QUrl stopped_;
 };
@@ -77,6 +84,10 @@ class PortalPage;
 // came over https, so the session never travels in the clear and what is saved
 // came from the portal.
 bool IsSecurePage(const QUrl& url);
+
+// Whether a request to `url` would travel in the clear: plain http, or a
+// WebSocket without TLS.
+bool IsPlainAddress(const QUrl& url);
 
 // Fetches `url` once more through `page`'s profile (its cookies and login),
 // the way a download does, and hands over the bytes the server sends. Only an

@@ -56,6 +56,7 @@ public:
         // An https connection is pending once its handshake is done.
         QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
             while (QTcpSocket* socket = server_->nextPendingConnection()) {
+                ++connections_;
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 QObject::connect(socket, &QTcpSocket::readyRead, socket,
                                  [this, socket] { serve(socket); });
@@ -76,6 +77,16 @@ public:
     void route(const QByteArray& path, Route answer) { routes_[path] = std::move(answer); }
 
     const std::vector<Request>& requests() const { return requests_; }
+
+    // The connections accepted so far (over https: those past their
+    // handshake), whether or not a request came on them. Connections still
+    // waiting in the system's queue are accepted first, so none is missed.
+    int connections()
+    {
+        while (server_->waitForNewConnection(0)) {
+        }
+        return connections_;
+    }
 
     int count(const QByteArray& path) const
     {
@@ -196,6 +207,7 @@ private:
     std::map<QByteArray, Route> routes_;
     std::vector<Request> requests_;
     std::map<QTcpSocket*, QByteArray> buffers_;
+    int connections_ = 0;
 };
 
 } // namespace quillfare::test
