@@ -22,7 +22,8 @@ namespace quillfare::test {
 // A small crew portal on 127.0.0.1 for the browser tests, run by the test's
 // own event loop: over https by default (a certificate of its own, which the
 // test program's browser engine accepts), or over plain http. "/login" sets
-// the session cookie; the roster pages answer only with it (403 without).
+// the session cookie (HttpOnly, as portals set theirs); the roster pages
+// answer only with it (403 without).
 // Nothing is cached, so every fetch reaches it. A test adds pages of its own
 // with route().
 class PortalServer {
@@ -174,7 +175,7 @@ private:
         QByteArray body;
         QByteArray type = "text/html; charset=utf-8";
         if (r.path == "/login") {
-            extra = "Set-Cookie: portal=granted; Path=/\r\n";
+            extra = "Set-Cookie: portal=granted; Path=/; Secure; HttpOnly\r\n";
             body = "<html><body>Welcome</body></html>";
         } else if (r.path == "/plan.htm" || r.path == "/crew/plan.html") {
             if (r.withSession) {
