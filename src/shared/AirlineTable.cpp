@@ -438,6 +438,25 @@ QUrl address(const QString& hostCode, HostKind kind, const QString& path)
     return url;
 }
 
+// `codes`: whose keys are read, in order (the airline's own first).
+HostSetting setting(QStringList codes, HostKind kind, const QString& path)
+{
+    codes.removeAll(QString());
+    codes.removeDuplicates();
+    HostSetting s;
+    for (const QString& code : codes)
+        s.keys << hostKey(code, kind);
+    for (const QString& code : codes) {
+        const QString key = hostKey(code, kind);
+        if (registry::PlatformSetting(key).trimmed().isEmpty())
+            continue;
+        s.key = key;
+        s.address = address(code, kind, path);
+        break;
+    }
+    return s;
+}
+
 } // namespace
 
 const std::vector<Airline>& Airlines()
@@ -490,28 +509,17 @@ QString AirlineHost(const QString& code, HostKind kind)
     return host;
 }
 
-QUrl CrewPortalAddress(const QString& code)
+HostSetting CrewPortalSetting(const QString& code)
 {
     const Airline* a = FindAirline(code);
     if (!a || !a->portal.hasAddress)
         return {};
-    return address(a->portal.hostCode, HostKind::CrewPortal, a->portal.path);
+    return setting({code, a->portal.hostCode}, HostKind::CrewPortal, a->portal.path);
 }
 
-QString UnusableCrewPortalHostKey(const QString& code)
+HostSetting WebmailSetting(const QString& code)
 {
-    const Airline* a = FindAirline(code);
-    if (!a || !a->portal.hasAddress)
-        return {};
-    const QString key = hostKey(a->portal.hostCode, HostKind::CrewPortal);
-    if (registry::PlatformSetting(key).trimmed().isEmpty() || !CrewPortalAddress(code).isEmpty())
-        return {};
-    return key;
-}
-
-QUrl WebmailAddress()
-{
-    return address(webmailHostCode, HostKind::Webmail, webmailPath);
+    return setting({code, webmailHostCode}, HostKind::Webmail, webmailPath);
 }
 
 } // namespace quillfare::airlines

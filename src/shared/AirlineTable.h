@@ -78,7 +78,7 @@ struct ProgressLogo {
 };
 
 // The crew-portal button's address. Hosts are not part of the program: they
-// come from the registry file (AirlineHost), and every address is https.
+// come from the registry file (CrewPortalSetting), and every address is https.
 struct CrewPortal {
     bool hasAddress = false;
     bool secureInRoster = false;    // whether the airline's address was an encrypted one
@@ -130,16 +130,22 @@ QStringList SettingsListCodes();
 enum class HostKind { CrewPortal, Webmail };
 QString AirlineHost(const QString& code, HostKind kind);
 
-// The crew-portal address of `code`; an empty URL when the code has no address
-// or no configured host.
-QUrl CrewPortalAddress(const QString& code);
+// Where a toolbar button's address comes from. An airline reads the key of its
+// own code first ("CrewPortalHost.BHP"), then the key of the airline whose
+// address it shares ("CrewPortalHost.BER"); the first key that holds a value
+// decides, whether that value is usable or not.
+struct HostSetting {
+    QStringList keys; // the keys read, in that order; empty when the code has no such address
+    QString key;      // the key whose value decided; empty when none holds a value
+    QUrl address;     // the https address; empty without a value or with one that is no host
+};
 
-// The settings key ("CrewPortalHost.BER") whose value keeps `code`'s portal
-// from an address: it holds something, but no usable host. Empty when the
-// code has no portal, the key is missing or empty, or the address is fine.
-QString UnusableCrewPortalHostKey(const QString& code);
+// The crew-portal button's setting for `code`; no keys when the code has no
+// crew-portal address.
+HostSetting CrewPortalSetting(const QString& code);
 
-// The webmail address, one for every airline code: the Etihad crew webmail.
-QUrl WebmailAddress();
+// The webmail button's setting for `code`. Every code shares one address, the
+// Etihad crew webmail, so the last key read is "WebmailHost.ETD".
+HostSetting WebmailSetting(const QString& code);
 
 } // namespace quillfare::airlines

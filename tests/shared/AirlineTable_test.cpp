@@ -463,19 +463,70 @@ TEST_F(HostTest, AddressesAreHttpsOnConfiguredHostsOnly)
               {s("crewportalhost.gfa"), s("portal.gulf.example:8443")},
               {s("CrewPortalHost.CLX"), s("cargo.example")},
               {s("WebmailHost.ETD"), s("mail.etihad.example")}});
-    EXPECT_EQ(CrewPortalAddress(s("BHP")).toString(),
+    EXPECT_EQ(CrewPortalSetting(s("BHP")).address.toString(),
               s("https://crew.berlin.example/wtouch/wtouch.exe/index?MAC=0&VER=0"))
         << "the shared Air Berlin portal";
-    EXPECT_EQ(CrewPortalAddress(s("GFA")).toString(), s("https://portal.gulf.example:8443/"))
+    EXPECT_EQ(CrewPortalSetting(s("GFA")).address.toString(), s("https://portal.gulf.example:8443/"))
         << "a plain address becomes https; keys match in any letter case";
-    EXPECT_EQ(CrewPortalAddress(s("CLX")).toString(), s("https://cargo.example"));
-    EXPECT_TRUE(CrewPortalAddress(s("ETD")).isEmpty()) << "no host configured";
-    EXPECT_TRUE(CrewPortalAddress(s("DLH")).isEmpty()) << "no address at all";
-    EXPECT_TRUE(CrewPortalAddress(s("ber")).isEmpty());
-    EXPECT_EQ(WebmailAddress().toString(), s("https://mail.etihad.example/exchange/"));
-    // None of them is a value that is there but cannot be used.
-    for (const char* code : {"BHP", "GFA", "ETD", "DLH", "ber"})
-        EXPECT_TRUE(UnusableCrewPortalHostKey(s(code)).isEmpty()) << code;
+    EXPECT_EQ(CrewPortalSetting(s("CLX")).address.toString(), s("https://cargo.example"));
+    EXPECT_TRUE(CrewPortalSetting(s("ETD")).address.isEmpty()) << "no host configured";
+    EXPECT_TRUE(CrewPortalSetting(s("DLH")).keys.isEmpty()) << "no address at all";
+    EXPECT_TRUE(CrewPortalSetting(s("ber")).keys.isEmpty());
+    EXPECT_EQ(WebmailSetting(s("DLH")).address.toString(), s("https://mail.etihad.example/exchange/"));
+}
+
+// An airline reads the key of its own code first, then the key of the airline
+// whose address it shares; the first key that holds a value decides, also when
+// that value is no host (it is then named, not passed over).
+TEST_F(HostTest, OwnKeyFirstThenTheKeyOfTheSharedAddress)
+{
+    const QString berlin = s("/wtouch/wtouch.exe/index?MAC=0&VER=0");
+    const struct {
+        const char* what;
+        HostKind kind;
+        const char* code;
+        QList<std::pair<QString, QString>> hosts;
+        QStringList keys;
+        const char* key;
+        QString address;
+    } cases[] = {
+        {"nothing set", HostKind::CrewPortal, "BHP", {},
+         {s("CrewPortalHost.BHP"), s("CrewPortalHost.BER")}, "", {}},
+        {"the shared key", HostKind::CrewPortal, "NLY", {{s("CrewPortalHost.BER"), s("crew.berlin.example")}},
+         {s("CrewPortalHost.NLY"), s("CrewPortalHost.BER")}, "CrewPortalHost.BER",
+         s("https://crew.berlin.example") + berlin},
+        {"the own key before the shared one", HostKind::CrewPortal, "LTU",
+         {{s("CrewPortalHost.BER"), s("crew.berlin.example")}, {s("CrewPortalHost.LTU"), s("crew.ltu.example")}},
+         {s("CrewPortalHost.LTU"), s("CrewPortalHost.BER")}, "CrewPortalHost.LTU",
+         s("https://crew.ltu.example") + berlin},
+        {"an own value that is no host", HostKind::CrewPortal, "BHP",
+         {{s("CrewPortalHost.BER"), s("crew.berlin.example")}, {s("CrewPortalHost.BHP"), s("http://crew.example")}},
+         {s("CrewPortalHost.BHP"), s("CrewPortalHost.BER")}, "CrewPortalHost.BHP", {}},
+        {"an address of its own", HostKind::CrewPortal, "WZZ", {{s("CrewPortalHost.WZZ"), s("crew.wizz.example")}},
+         {s("CrewPortalHost.WZZ")}, "CrewPortalHost.WZZ", s("https://crew.wizz.example/")},
+        {"webmail, nothing set", HostKind::Webmail, "DLH", {},
+         {s("WebmailHost.DLH"), s("WebmailHost.ETD")}, "", {}},
+        {"webmail, the shared key", HostKind::Webmail, "LCA", {{s("WebmailHost.ETD"), s("mail.etihad.example")}},
+         {s("WebmailHost.LCA"), s("WebmailHost.ETD")}, "WebmailHost.ETD",
+         s("https://mail.etihad.example/exchange/")},
+        {"webmail, the own key", HostKind::Webmail, "DLH",
+         {{s("WebmailHost.ETD"), s("mail.etihad.example")}, {s("WebmailHost.DLH"), s("mail.lufthansa.example")}},
+         {s("WebmailHost.DLH"), s("WebmailHost.ETD")}, "WebmailHost.DLH",
+         s("https://mail.lufthansa.example/exchange/")},
+        {"webmail of Etihad", HostKind::Webmail, "ETD", {}, {s("WebmailHost.ETD")}, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* key : {"CrewPortalHost.BER", "CrewPortalHost.BHP", "CrewPortalHost.LTU", "CrewPortalHost.NLY",
+                                "CrewPortalHost.WZZ", "WebmailHost.ETD", "WebmailHost.DLH", "WebmailHost.LCA"})
+            ASSERT_TRUE(registry::SetPlatformSetting(s(key), QString()));
+        setHosts(c.hosts);
+        const HostSetting setting =
+            c.kind == HostKind::CrewPortal ? CrewPortalSetting(s(c.code)) : WebmailSetting(s(c.code));
+        EXPECT_EQ(setting.keys, c.keys);
+        EXPECT_EQ(setting.key, s(c.key));
+        EXPECT_EQ(setting.address.toString(), c.address);
+    }
 }
 
 TEST_F(HostTest, AnythingButABareHostIsIgnored)
@@ -484,18 +535,15 @@ TEST_F(HostTest, AnythingButABareHostIsIgnored)
                             "host example", "host.example#frag", "-host", "host:99999999"}) {
         setHosts({{s("CrewPortalHost.EZY"), s(bad)}});
         EXPECT_TRUE(AirlineHost(s("EZY"), HostKind::CrewPortal).isEmpty()) << bad;
-        EXPECT_TRUE(CrewPortalAddress(s("EZY")).isEmpty()) << bad;
         // ... and the settings key that holds it is named, so the user can be told.
-        EXPECT_EQ(UnusableCrewPortalHostKey(s("EZY")), s("CrewPortalHost.EZY")) << bad;
+        const HostSetting setting = CrewPortalSetting(s("EZY"));
+        EXPECT_TRUE(setting.address.isEmpty()) << bad;
+        EXPECT_EQ(setting.key, s("CrewPortalHost.EZY")) << bad;
     }
     // A host whose port no address can carry.
     setHosts({{s("CrewPortalHost.EZY"), s("host:99999")}});
-    EXPECT_TRUE(CrewPortalAddress(s("EZY")).isEmpty());
-    EXPECT_EQ(UnusableCrewPortalHostKey(s("EZY")), s("CrewPortalHost.EZY"));
-    // The Air Berlin group shares one host key.
-    setHosts({{s("CrewPortalHost.BER"), s("http://crew.example")}});
-    EXPECT_EQ(UnusableCrewPortalHostKey(s("LTU")), s("CrewPortalHost.BER"));
-    EXPECT_TRUE(WebmailAddress().isEmpty()) << "no webmail host configured";
+    EXPECT_TRUE(CrewPortalSetting(s("EZY")).address.isEmpty());
+    EXPECT_EQ(CrewPortalSetting(s("EZY")).key, s("CrewPortalHost.EZY"));
 }
 
 } // namespace

@@ -49,6 +49,21 @@ QAction* makeButton(QObject* owner, const QString& key, const QString& caption, 
     return a;
 }
 
+// A button whose address is missing names the settings key to set, or the key
+// whose value the program refuses, and the file that holds it; true when it
+// did. Without this the button would do nothing the user can see.
+bool toldWhyNoAddress(const airlines::HostSetting& setting, int notSetText, int unusableText)
+{
+    if (!setting.address.isEmpty())
+        return false;
+    const bool hasValue = !setting.key.isEmpty();
+    ui().MsgBox(modSprache::Text(hasValue ? unusableText : notSetText) + u' ' +
+                    (hasValue ? setting.key : setting.keys.value(0)) + QStringLiteral(" (") +
+                    QDir::toNativeSeparators(registry::RegistryFile()) + u')',
+                mb::vbExclamation);
+    return true;
+}
+
 // The outer size in the layout includes the frame and title bar that the
 // window manager draws; the window itself is that much smaller.
 constexpr int frameWidth = 6;
@@ -321,28 +336,22 @@ void frmMDI::tlbMDI_ButtonClick(const QString& key)
         Dienstplan_wählen();
     } else if (key == QLatin1String("AIMS")) {
         const QString code = settings::Setup().AirlineCode();
-        const QUrl address = airlines::CrewPortalAddress(code);
-        if (address.isEmpty()) {
-            // A host value the program refuses would otherwise leave the
-            // button doing nothing, with no hint why.
-            if (const QString key = airlines::UnusableCrewPortalHostKey(code); !key.isEmpty())
-                ui().MsgBox(modSprache::Text(533) + u' ' + key + QStringLiteral(" (") +
-                                QDir::toNativeSeparators(registry::RegistryFile()) + u')',
-                            mb::vbExclamation);
-            else if (airlines::AirlineFor(code).portal.hasAddress)
-                qCWarning(lcUi, "No crew-portal host is configured for %s", qPrintable(code));
+        const airlines::HostSetting portal = airlines::CrewPortalSetting(code);
+        if (portal.keys.isEmpty()) {
+            // DLH and LCA keep the button, but have no crew portal.
+            qCWarning(lcUi, "No crew portal for %s", qPrintable(code));
             return;
         }
+        if (toldWhyNoAddress(portal, 712, 533))
+            return;
         if (mainwindow::links().crewPortal)
-            mainwindow::links().crewPortal(address);
+            mainwindow::links().crewPortal(portal.address);
         else
-            qCWarning(lcUi, "No browser window is installed for %s", qPrintable(address.toString()));
+            qCWarning(lcUi, "No browser window is installed for %s", qPrintable(portal.address.toString()));
     } else if (key == QLatin1String("Mail")) {
-        const QUrl address = airlines::WebmailAddress();
-        if (address.isEmpty())
-            qCWarning(lcUi, "No webmail host is configured");
-        else
-            ShellExec(address.toString(), shell::SW_SHOWNORMAL, s("open"));
+        const airlines::HostSetting webmail = airlines::WebmailSetting(settings::Setup().AirlineCode());
+        if (!toldWhyNoAddress(webmail, 713, 714))
+            ShellExec(webmail.address.toString(), shell::SW_SHOWNORMAL, s("open"));
     } else if (key == QLatin1String("mnuexit")) {
         close();
     }

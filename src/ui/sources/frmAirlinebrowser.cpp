@@ -71,6 +71,7 @@ frmAirlinebrowser::frmAirlinebrowser(QWebEngineProfile* profile, QWidget* parent
     // A page's window.close() reaches windowCloseRequested, which nothing here
     // answers: a script cannot close the window, only its close box can.
     connect(page_, &portal::PortalPage::documentComplete, this, &frmAirlinebrowser::queueDocument);
+    connect(page_, &portal::PortalPage::pageRefused, this, &frmAirlinebrowser::queueRefusal);
     page_->setWindowFactory([this] { return WebBrowser1_NewWindow2(); });
 
     setWindowState(Qt::WindowMaximized);
@@ -96,23 +97,38 @@ QString frmAirlinebrowser::strLeft(const QString& sString, const basic::Variant&
 
 void frmAirlinebrowser::queueDocument(const QString& URL)
 {
-    completed_.append(URL);
+    pending_.append({false, URL});
+    QTimer::singleShot(0, this, &frmAirlinebrowser::handleNextDocument);
+}
+
+void frmAirlinebrowser::queueRefusal(const QUrl& URL)
+{
+    pending_.append({true, URL.toDisplayString()});
     QTimer::singleShot(0, this, &frmAirlinebrowser::handleNextDocument);
 }
 
 void frmAirlinebrowser::handleNextDocument()
 {
-    if (handling_ || completed_.isEmpty())
+    if (handling_ || pending_.isEmpty())
         return;
     handling_ = true;
-    WebBrowser1_DocumentComplete(completed_.takeFirst());
+    const Pending next = pending_.takeFirst();
+    if (next.refused)
+        pageRefused(next.URL);
+    else
+        WebBrowser1_DocumentComplete(next.URL);
 }
 
 void frmAirlinebrowser::documentDone()
 {
     handling_ = false;
-    if (!completed_.isEmpty())
+    if (!pending_.isEmpty())
         QTimer::singleShot(0, this, &frmAirlinebrowser::handleNextDocument);
+}
+
+void frmAirlinebrowser::pageRefused(const QString& URL)
+{
+    tell(modSprache::Text(711) + u' ' + URL);
 }
 
 void frmAirlinebrowser::WebBrowser1_DocumentComplete(const QString& URL)

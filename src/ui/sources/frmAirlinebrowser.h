@@ -2,12 +2,13 @@
 
 #include "platform/basic/Variant.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
+class QUrl;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -53,9 +54,17 @@ private:
     QWebEnginePage* WebBrowser1_NewWindow2();
     void fitBrowser();
 
-    // Documents are handled one after another, so the questions about the
-    // frames of one page come one at a time.
+    // Tells the user that a page or frame at a plain http address was not opened.
+    void pageRefused(const QString& URL);
+
+    // Documents and refused pages are handled one after another, so the
+    // questions and messages about the frames of one page come one at a time.
+    struct Pending {
+        bool refused = false; // a page that was not opened; else a completed document
+        QString URL;
+    };
     void queueDocument(const QString& URL);
+    void queueRefusal(const QUrl& URL);
     void handleNextDocument();
     void documentDone();
 
@@ -66,7 +75,7 @@ private:
 
     QWebEngineProfile* profile_;
     portal::PortalPage* page_;
-    QStringList completed_;
+    QList<Pending> pending_;
     bool handling_ = false;
 };
 

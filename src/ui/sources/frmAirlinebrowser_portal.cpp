@@ -4,13 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -31,35 +30,22 @@ QWebEngineProfile* Profile()
     return profile;
 }
 
-class PortalPage::HttpsOnlyWhileFetching : public QWebEngineUrlRequestInterceptor {
+// Pages and frames are refused (and reported) before they get here; what
+// comes here is what a page loads: pictures, scripts, sockets.
+class PortalPage::PlainRequestGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    explicit HttpsOnlyWhileFetching(PortalPage* page) : page_(page) {}
-
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
-        if (!page_->fetching_ || info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
-            IsSecurePage(info.requestUrl()))
+        const QUrl url = info.requestUrl();
+        if (!IsPlainAddress(url))
             return;
-        qCWarning(lcUi, "portal: fetch sent to %s, not https; stopped",
-                  qPrintable(info.requestUrl().toDisplayString()));
-        page_->stopped_ = info.requestUrl();
         info.block(true);
-        // The stopped request never becomes a download: tell the fetch, once
-        // the engine is done with this request.
-        QMetaObject::invokeMethod(
-            page_, [page = QPointer<PortalPage>(page_), url = info.requestUrl()] {
-                if (page)
-                    Q_EMIT page->fetchStopped(url);
-            },
-            Qt::QueuedConnection);
+        qCWarning(lcUi, "portal: %s is not https; refused", qPrintable(url.toDisplayString()));
     }
-
-private:
-    PortalPage* page_;
 };
 
 PortalPage::PortalPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent), guard_(std::make_unique<HttpsOnlyWhileFetching>(this))
+    : QWebEnginePage(profile, parent), guard_(std::make_unique<PlainRequestGuard>())
 {
     setUrlRequestInterceptor(guard_.get());
     const quint64 secret[2] = {QRandomGenerator::system()->generate64(),
@@ -90,11 +76,16 @@ PortalPage::~PortalPage()
     setUrlRequestInterceptor(nullptr);
 }
 
-void PortalPage::setFetchRunning(bool running)
+bool PortalPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    fetching_ = running;
-    if (running)
-        stopped_.clear();
+    // Asked before a navigation's request is sent, and again before each
+    // redirect is followed: the only place where a redirect to plain http can
+    // be stopped before it leaves.
+    if (!IsPlainAddress(url))
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    qCWarning(lcUi, "portal: %s is not https; not opened", qPrintable(url.toDisplayString()));
+    Q_EMIT pageRefused(url);
+    return false;
 }
 
 QWebEnginePage* PortalPage::createWindow(WebWindowType)
@@ -117,6 +108,84 @@ bool IsSecurePage(const QUrl& url)
     return url.isValid() && url.scheme() == QLatin1String("https");
 }
 
+bool IsPlainAddress(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("ws");
+}
+
+namespace {
+
+// The document a fetch is sent from. Its one rule: requests go to https
+// addresses only, redirects included.
+const QString fetchDocument = QStringLiteral(
+    "<!DOCTYPE html><html><head><meta http-equiv=\"Content-Security-Policy\" "
+    "content=\"default-src 'none'; connect-src https:\"></head></html>");
+
+// What the fetch says on the console when it ends.
+const QString fetchedReport = QStringLiteral("quillfare-fetch:fetched");
+const QString failedReport = QStringLiteral("quillfare-fetch:failed");
+
+// Fetches the document's own address (the page's) with the session, without
+// the cache, and keeps the body as the server sent it, base64 in a data URL.
+const QString fetchScript = QStringLiteral(
+    "(function () {"
+    "  var report = function (what) { console.log('quillfare-fetch:' + what); };"
+    "  fetch(location.href, {credentials: 'include', cache: 'no-store'})"
+    "    .then(function (response) {"
+    "      if (!response.ok) throw new Error('status ' + response.status);"
+    "      return response.blob();"
+    "    })"
+    "    .then(function (body) {"
+    "      var reader = new FileReader();"
+    "      reader.onload = function () { window.fetched = reader.result; report('fetched'); };"
+    "      reader.onerror = function () { report('failed'); };"
+    "      reader.readAsDataURL(body);"
+    "    })"
+    "    .catch(function () { report('failed'); });"
+    "})();");
+
+// The first quoted address in `message` that is not https: the engine names
+// the address a rule refused that way ("Refused to connect to 'http://...'
+// because it violates the following Content Security Policy directive ...").
+QUrl PlainAddressIn(const QString& message)
+{
+    for (qsizetype open = message.indexOf(u'\''); open >= 0;) {
+        const qsizetype close = message.indexOf(u'\'', open + 1);
+        if (close < 0)
+            break;
+        const QUrl address(message.mid(open + 1, close - open - 1));
+        if (address.isValid() && !address.scheme().isEmpty() && !IsSecurePage(address))
+            return address;
+        open = message.indexOf(u'\'', close + 1);
+    }
+    return {};
+}
+
+// The page a fetch is sent from: a portal page, with its guards, whose
+// console goes to the fetch. Nothing but the fetch's own script runs in it.
+class RequesterPage : public PortalPage {
+public:
+    using Listener = std::function<void(int level, const QString& message)>;
+
+    RequesterPage(QWebEngineProfile* profile, Listener listener, QObject* parent)
+        : PortalPage(profile, parent), listener_(std::move(listener))
+    {
+        settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    }
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
+                                  const QString&) override
+    {
+        listener_(level, message);
+    }
+
+private:
+    Listener listener_;
+};
+
+} // namespace
+
 PageFetch::PageFetch(PortalPage* page, const QUrl& url, QObject* parent)
     : QObject(parent), page_(page), url_(url)
 {
@@ -130,63 +199,64 @@ PageFetch::PageFetch(PortalPage* page, const QUrl& url, QObject* parent)
 
 PageFetch::~PageFetch()
 {
-    if (!done_ && page_)
-        page_->setFetchRunning(false);
-    if (download_ && !download_->isFinished())
-        download_->cancel();
+    done_ = true;
+    delete requester_.data();
 }
 
 void PageFetch::start()
 {
-    if (!page_ || !workDir_.isValid() || !IsSecurePage(url_)) {
+    if (!page_ || !IsSecurePage(url_)) {
         qCWarning(lcUi, "portal: cannot fetch %s", qPrintable(url_.toDisplayString()));
         QTimer::singleShot(0, this, [this] { finish(false); });
         return;
     }
-    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this,
-            &PageFetch::onDownloadRequested);
-    connect(page_, &PortalPage::fetchStopped, this, [this] { finish(false); });
-    page_->setFetchRunning(true);
+    requester_ = new RequesterPage(
+        page_->profile(), [this](int level, const QString& message) { onConsoleMessage(level, message); },
+        this);
+    connect(requester_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (done_)
+            return;
+        if (!ok) {
+            qCWarning(lcUi, "portal: cannot prepare the fetch of %s", qPrintable(url_.toDisplayString()));
+            return finish(false);
+        }
+        requester_->runJavaScript(fetchScript, QWebEngineScript::MainWorld);
+    });
     timeLimit_.start();
-    page_->download(url_, QStringLiteral("page"));
+    // The page's address as the document's own: the document is the portal's.
+    requester_->setHtml(fetchDocument, url_);
 }
 
-void PageFetch::onDownloadRequested(QWebEngineDownloadRequest* download)
-{
-    // The profile serves every window; take only the fetch this object started.
-    if (done_ || download_ || download->page() != page_ || download->url() != url_ ||
-        download->isSavePageDownload())
-        return;
-    download_ = download;
-    download->setDownloadDirectory(workDir_.path());
-    download->setDownloadFileName(QStringLiteral("page"));
-    connect(download, &QWebEngineDownloadRequest::stateChanged, this, &PageFetch::onStateChanged);
-    download->accept();
-}
-
-void PageFetch::onStateChanged()
+void PageFetch::onConsoleMessage(int level, const QString& message)
 {
     if (done_)
         return;
-    if (!download_)
+    if (message == fetchedReport)
+        return collect();
+    if (message == failedReport) {
+        qCWarning(lcUi, "portal: fetching %s failed", qPrintable(url_.toDisplayString()));
         return finish(false);
-    switch (download_->state()) {
-    case QWebEngineDownloadRequest::DownloadCompleted: {
-        QFile fetched(QDir(download_->downloadDirectory()).filePath(download_->downloadFileName()));
-        if (!fetched.open(QIODevice::ReadOnly)) {
-            qCWarning(lcUi, "portal: cannot read the fetched %s", qPrintable(url_.toDisplayString()));
-            return finish(false);
-        }
-        return finish(true, fetched.readAll());
     }
-    case QWebEngineDownloadRequest::DownloadCancelled:
-    case QWebEngineDownloadRequest::DownloadInterrupted:
-        qCWarning(lcUi, "portal: fetching %s failed: %s", qPrintable(url_.toDisplayString()),
-                 qPrintable(download_->interruptReasonString()));
-        return finish(false);
-    default:
-        return;
+    // The engine reports the refused redirect before the fetch ends.
+    if (level == QWebEnginePage::ErrorMessageLevel && message.contains(QLatin1String("Content Security Policy"))) {
+        const QUrl to = PlainAddressIn(message);
+        refused_ = to.isEmpty() ? url_ : to;
+        qCWarning(lcUi, "portal: fetch sent to %s, not https; stopped", qPrintable(refused_.toDisplayString()));
     }
+}
+
+void PageFetch::collect()
+{
+    requester_->runJavaScript(QStringLiteral("window.fetched"), QWebEngineScript::MainWorld,
+                              [self = QPointer<PageFetch>(this)](const QVariant& result) {
+                                  if (!self || self->done_)
+                                      return;
+                                  const QString data = result.toString();
+                                  const qsizetype comma = data.lastIndexOf(u',');
+                                  if (!data.startsWith(QLatin1String("data:")) || comma < 0)
+                                      return self->finish(false);
+                                  self->finish(true, QByteArray::fromBase64(data.mid(comma + 1).toLatin1()));
+                              });
 }
 
 void PageFetch::finish(bool ok, const QByteArray& bytes)
@@ -195,15 +265,18 @@ void PageFetch::finish(bool ok, const QByteArray& bytes)
         return;
     done_ = true;
     timeLimit_.stop();
-    if (page_) {
-        disconnect(page_->profile(), nullptr, this, nullptr);
-        disconnect(page_, nullptr, this, nullptr);
-        refused_ = page_->stoppedAddress();
-        page_->setFetchRunning(false);
-    }
-    if (download_ && !download_->isFinished())
-        download_->cancel();
+    dropRequester();
     Q_EMIT finished(ok, bytes);
+}
+
+void PageFetch::dropRequester()
+{
+    // Going away stops what it still loads; not at once, since this may run
+    // inside one of its own calls.
+    if (requester_) {
+        disconnect(requester_, nullptr, this, nullptr);
+        requester_->deleteLater();
+    }
 }
 
 } // namespace quillfare::portal

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -12,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 
 // What the crew-portal browser window needs of Qt WebEngine beyond a plain
@@ -31,6 +29,10 @@ QWebEngineProfile* Profile();
 // document's address. The report comes from a script in a world of its own,
 // which the portal's scripts can neither see nor imitate (it carries a secret
 // of this page).
+//
+// Nothing the page loads travels in the clear: a navigation to a plain address
+// (a link, a redirect, a frame) is refused, and reported, before it is sent,
+// and so is any other request to one (pictures, scripts, WebSockets).
 class PortalPage : public QWebEnginePage {
     Q_OBJECT
 public:
@@ -42,33 +44,23 @@ public:
     // Called when a page asks for a new window; returns the new window's page.
     void setWindowFactory(WindowFactory factory) { windowFactory_ = std::move(factory); }
 
-    // While a fetch runs, the page's main-frame requests go to https addresses
-    // only: a fetch that the server sends elsewhere is stopped, and nothing
-    // that comes from there is saved. (The engine asks this page only after it
-    // has begun to follow a redirect, so the stopped request may have left
-    // already; what is stopped for sure is its answer.) The address stopped
-    // last is kept.
-    void setFetchRunning(bool running);
-    QUrl stoppedAddress() const { return stopped_; }
-
 Q_SIGNALS:
     void documentComplete(const QString& address);
-    // A fetch was stopped on its way to `address` (not https).
-    void fetchStopped(const QUrl& address);
+    // A page or frame at the plain `address` was not opened.
+    void pageRefused(const QUrl& address);
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                   int lineNumber, const QString& sourceID) override;
 
 private:
-    class HttpsOnlyWhileFetching;
+    class PlainRequestGuard;
 
     QString marker_;
     WindowFactory windowFactory_;
-    std::unique_ptr<HttpsOnlyWhileFetching> guard_;
-    bool fetching_ = false;
-    QUrl stopped_;
+    std::unique_ptr<PlainRequestGuard> guard_;
 };
 
 class PortalPage;
@@ -78,10 +70,20 @@ class PortalPage;
 // came from the portal.
 bool IsSecurePage(const QUrl& url);
 
-// Fetches `url` once more through `page`'s profile (its cookies and login),
-// the way a download does, and hands over the bytes the server sends. Only an
-// https address is fetched, and a fetch that the server sends elsewhere than
-// https is stopped (refused() then names where it was sent). Emits
+// Whether a request to `url` would travel in the clear: plain http, or a
+// WebSocket without TLS.
+bool IsPlainAddress(const QUrl& url);
+
+// Fetches `url` once more with the session of `page`'s profile and hands
+// over the bytes the server sends, as they came. The engine sends the request
+// from a page of its own that holds an empty document at the page's address
+// (so the request is the portal's own, with every cookie of the session, also
+// those kept from an earlier run) and whose rule lets it connect to https
+// addresses only. The engine checks that rule before it follows a redirect,
+// so a redirect elsewhere is refused before anything is sent there (refused()
+// then names where it pointed). The portal's redirects to https are followed
+// on its own host and port; one to another host fails, as the engine lets
+// that host's answer reach the document only when that host agrees. Emits
 // finished(true, bytes) once the whole page has arrived, finished(false, {})
 // on any failure (not https, refused by the server, no answer within the time
 // limit). One use.
@@ -92,8 +94,7 @@ public:
     ~PageFetch() override;
 
     void start();
-    // The address other than https the fetch was sent to and stopped at;
-    // empty when it was not.
+    // Where a redirect other than to https pointed; empty when there was none.
     QUrl refused() const { return refused_; }
 
     static constexpr int timeLimitMs = 60000;
@@ -102,15 +103,15 @@ Q_SIGNALS:
     void finished(bool ok, const QByteArray& bytes);
 
 private:
-    void onDownloadRequested(QWebEngineDownloadRequest* download);
-    void onStateChanged();
+    void onConsoleMessage(int level, const QString& message);
+    void collect();
     void finish(bool ok, const QByteArray& bytes = {});
+    void dropRequester();
 
     QPointer<PortalPage> page_;
     QUrl url_;
     QUrl refused_;
-    QTemporaryDir workDir_;
-    QPointer<QWebEngineDownloadRequest> download_;
+    QPointer<QWebEnginePage> requester_;
     QTimer timeLimit_;
     bool done_ = false;
 };

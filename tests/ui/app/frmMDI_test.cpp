@@ -316,12 +316,47 @@ TEST_F(MainWindowTest, CrewPortalButtonOpensTheAirlinesAddressOnly)
     EXPECT_TRUE(ui.asked().empty());
 }
 
-TEST_F(MainWindowTest, CrewPortalWithoutAConfiguredHostDoesNothing)
+// A portal or webmail button without its host names the settings key to set
+// (the airline's own) and the file, instead of doing nothing visible; a
+// webmail value the program refuses is named like a portal one.
+TEST_F(MainWindowTest, AButtonWithoutItsHostNamesTheKeyToSet)
 {
+    const struct {
+        const char* code;
+        const char* button;
+        int message;
+        const char* key;
+        const char* value; // of that key; empty: not set
+    } cases[] = {
+        {"BHP", "AIMS", 712, "CrewPortalHost.BHP", ""},
+        {"WZZ", "AIMS", 712, "CrewPortalHost.WZZ", ""},
+        {"ETD", "AIMS", 712, "CrewPortalHost.ETD", ""},
+        {"LCA", "Mail", 713, "WebmailHost.LCA", ""},
+        {"ETD", "Mail", 713, "WebmailHost.ETD", ""},
+        {"DLH", "Mail", 714, "WebmailHost.DLH", "mail.lufthansa.example/owa"},
+    };
     int opened = 0;
     mainwindow::links().crewPortal = [&](const QUrl&) { ++opened; };
-    storeUser(s("BER"));
-    load().button(s("AIMS"))->trigger();
+    shell::setLauncher([&](const QString&, const QStringList&) {
+        ++opened;
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.button);
+        setHost(c.key, c.value);
+        storeUser(s(c.code));
+        settings::Setup() = settings::Store{};
+        frmMDI& w = load();
+        ui.expectMessage(modSprache::Text(c.message) + u' ' + s(c.key) + s(" (") + registry::RegistryFile() +
+                         u')');
+        ASSERT_TRUE(w.button(s(c.button)));
+        w.button(s(c.button))->trigger();
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+        EXPECT_EQ(ui.asked().back().icon(), mb::vbExclamation);
+        setHost(c.key, "");
+        forms::unload(forms::frmMDI);
+        deleteClosedWindows();
+    }
     EXPECT_EQ(opened, 0);
 }
 

@@ -22,7 +22,8 @@ namespace quillfare::test {
 // A small crew portal on 127.0.0.1 for the browser tests, run by the test's
 // own event loop: over https by default (a certificate of its own, which the
 // test program's browser engine accepts), or over plain http. "/login" sets
-// the session cookie; the roster pages answer only with it (403 without).
+// the session cookie (HttpOnly, as portals set theirs); the roster pages
+// answer only with it (403 without).
 // Nothing is cached, so every fetch reaches it. A test adds pages of its own
 // with route().
 class PortalServer {
@@ -56,6 +57,7 @@ public:
         // An https connection is pending once its handshake is done.
         QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
             while (QTcpSocket* socket = server_->nextPendingConnection()) {
+                ++connections_;
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 QObject::connect(socket, &QTcpSocket::readyRead, socket,
                                  [this, socket] { serve(socket); });
@@ -76,6 +78,16 @@ public:
     void route(const QByteArray& path, Route answer) { routes_[path] = std::move(answer); }
 
     const std::vector<Request>& requests() const { return requests_; }
+
+    // The connections accepted so far (over https: those past their
+    // handshake), whether or not a request came on them. Connections still
+    // waiting in the system's queue are accepted first, so none is missed.
+    int connections()
+    {
+        while (server_->waitForNewConnection(0)) {
+        }
+        return connections_;
+    }
 
     int count(const QByteArray& path) const
     {
@@ -163,7 +175,7 @@ private:
         QByteArray body;
         QByteArray type = "text/html; charset=utf-8";
         if (r.path == "/login") {
-            extra = "Set-Cookie: portal=granted; Path=/\r\n";
+            extra = "Set-Cookie: portal=granted; Path=/; Secure; HttpOnly\r\n";
             body = "<html><body>Welcome</body></html>";
         } else if (r.path == "/plan.htm" || r.path == "/crew/plan.html") {
             if (r.withSession) {
@@ -196,6 +208,7 @@ private:
     std::map<QByteArray, Route> routes_;
     std::vector<Request> requests_;
     std::map<QTcpSocket*, QByteArray> buffers_;
+    int connections_ = 0;
 };
 
 } // namespace quillfare::test

@@ -275,65 +275,85 @@ TEST_F(BrowserWindowTest, ASaveNeverWritesThroughALink)
     EXPECT_EQ(rosterFolderEntries(), (QStringList{QStringLiteral("dangling.htm"), QStringLiteral("linked.htm")}));
 }
 
-// Only a page that came over https is offered and fetched with the portal
-// session: a portal that sends the browser to plain http, or shows an http
-// frame, gets a word why the page is not saved, and no second request.
-TEST_F(BrowserWindowTest, APageNotOverHttpsIsNotSavedAndTheUserIsTold)
+// Nothing of the portal window travels in the clear: neither a redirect of the
+// portal to plain http, nor a plain frame (also one the portal redirects
+// there), nor a page's plain pictures, scripts and WebSockets, nor the fetch
+// of a page to save when the portal redirects it to plain http, reach a plain
+// listener, not even as a connection. The user is told the address refused;
+// the portal's own redirects to https are followed, by the window and by the
+// fetch.
+TEST_F(BrowserWindowTest, NothingGoesOverPlainHttpAndARefusedPageIsNamed)
 {
     PortalServer plain(PortalServer::Scheme::Http);
-    server.route("/start", [&](const PortalServer::Request&, int) {
-        return PortalServer::redirect(plain.url(QStringLiteral("/plan.htm")));
-    });
-    server.route("/framed", [&](const PortalServer::Request&, int) {
-        return PortalServer::response("200 OK", "<html><body><iframe src=\"" +
-                                                     plain.url(QStringLiteral("/crew/plan.html")).toUtf8() +
-                                                     "\"></iframe></body></html>");
-    });
+    const QString plainPage = plain.url(QStringLiteral("/plan.htm"));
+    const QString plainFrame = plain.url(QStringLiteral("/crew/plan.html"));
+    const auto page = [](const QString& body) {
+        return [body](const PortalServer::Request&, int) { return PortalServer::response("200 OK", body.toUtf8()); };
+    };
+    const auto redirect = [](const QString& to) {
+        return [to](const PortalServer::Request&, int) { return PortalServer::redirect(to); };
+    };
+    // The window's visit is answered, the fetch that follows is redirected.
+    const auto fetchRedirected = [](const QString& to) {
+        return [to](const PortalServer::Request&, int seen) {
+            return seen == 1 ? PortalServer::response("200 OK", "<html><body>Roster</body></html>")
+                             : PortalServer::redirect(to);
+        };
+    };
+    server.route("/start", redirect(plainPage));
+    server.route("/framed",
+                 page(QStringLiteral("<html><body><iframe src=\"%1\"></iframe><img src=\"%2\">"
+                                     "<script src=\"%3\"></script><script>new WebSocket('%4');</script>"
+                                     "</body></html>")
+                          .arg(plainFrame, plain.url(QStringLiteral("/logo.gif")),
+                               plain.url(QStringLiteral("/portal.js")),
+                               plain.url(QStringLiteral("/socket")).replace(QStringLiteral("http:"),
+                                                                             QStringLiteral("ws:")))));
+    server.route("/hop", redirect(plainFrame));
+    server.route("/framed-hop", page(QStringLiteral("<html><body><iframe src=\"/hop\"></iframe></body></html>")));
+    server.route("/switch.htm", fetchRedirected(plainPage));
+    server.route("/portal", redirect(server.url(QStringLiteral("/moved.htm"))));
+    server.route("/moved.htm", fetchRedirected(QStringLiteral("/plan.htm")));
+
+    const struct {
+        const char* what;
+        const char* path;
+        const char* typed; // the name given for saving; null: no name is asked for
+        int message;
+        QString refused;
+    } cases[] = {
+        {"the start page redirects to plain http", "/start", nullptr, 711, plainPage},
+        {"a plain frame, picture, script and WebSocket", "/framed", nullptr, 711, plainFrame},
+        {"a frame the portal redirects to plain http", "/framed-hop", nullptr, 711, plainFrame},
+        {"the fetch of a page to save is redirected to plain http", "/switch.htm", "switch", 534, plainPage},
+    };
     load(QStringLiteral("/login"));
+    std::size_t questions = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.typed) {
+            ui.answerInputBox(QString::fromLatin1(c.typed), namePrompt);
+            ++questions;
+        }
+        ui.expectMessage(modSprache::Text(c.message) + u' ' + c.refused);
+        window->Navigate(server.url(QString::fromLatin1(c.path)));
+        ASSERT_TRUE(askedFor(++questions));
+        EXPECT_EQ(ui.asked().back().icon(), mb::vbExclamation);
+    }
+    ui.answerInputBox(QStringLiteral("moved"), namePrompt)
+        .answerMsgBox(mb::vbNo, QStringLiteral("Your roster moved was saved successfully!"));
+    window->Navigate(server.url(QStringLiteral("/portal")));
+    questions += 2;
+    ASSERT_TRUE(askedFor(questions));
+    EXPECT_EQ(ui.asked()[questions - 2].defaultText, QStringLiteral("moved"));
 
-    ui.expectMessage(modSprache::Text(534) + u' ' + plain.url(QStringLiteral("/plan.htm")));
-    load(QStringLiteral("/start"));
-    ASSERT_TRUE(askedFor(1));
-    ui.expectMessage(modSprache::Text(534) + u' ' + plain.url(QStringLiteral("/crew/plan.html")));
-    load(QStringLiteral("/framed"));
-    ASSERT_TRUE(askedFor(2));
-
-    EXPECT_EQ(plain.count("/plan.htm"), 1);       // the browser's own visit, no fetch
-    EXPECT_EQ(plain.count("/crew/plan.html"), 1); // the frame's
-    EXPECT_TRUE(rosterFolderEntries().isEmpty());
-    EXPECT_EQ(ui.asked()[0].icon(), mb::vbExclamation);
-}
-
-// The fetch itself may be sent elsewhere: a portal page that came over https
-// but whose second request the server sends to plain http is stopped there;
-// nothing from it is saved, and the user hears why. (Whether the engine has
-// already sent that request when it is stopped depends on its own timing, so
-// the test does not ask the http server.)
-TEST_F(BrowserWindowTest, AFetchSentAwayFromHttpsIsStopped)
-{
-    PortalServer plain(PortalServer::Scheme::Http);
-    server.route("/switch.htm", [&](const PortalServer::Request&, int seen) {
-        return seen == 1 ? PortalServer::response("200 OK", PortalServer::rosterBytes())
-                         : PortalServer::redirect(plain.url(QStringLiteral("/plan.htm")));
-    });
-    load(QStringLiteral("/login"));
-    ui.answerInputBox(QStringLiteral("switch"), namePrompt)
-        .expectMessage(modSprache::Text(534) + u' ' + plain.url(QStringLiteral("/plan.htm")));
-    load(QStringLiteral("/switch.htm"));
-    ASSERT_TRUE(askedFor(2));
-
+    EXPECT_EQ(plain.connections(), 0);
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_EQ(server.count("/hop"), 1);
     EXPECT_EQ(server.count("/switch.htm"), 2);
-    EXPECT_TRUE(rosterFolderEntries().isEmpty());
+    EXPECT_EQ(contents(roster(QStringLiteral("moved.htm"))), PortalServer::rosterBytes());
+    EXPECT_EQ(rosterFolderEntries(), QStringList{QStringLiteral("moved.htm")});
     EXPECT_EQ(dispatched, 0);
-
-    // The guard lasts as long as the fetch: the window still browses anywhere.
-    bool loaded = false;
-    auto c = QObject::connect(window->WebBrowser1, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
-    window->Navigate(plain.url(QStringLiteral("/nothing")));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
-    QObject::disconnect(c);
-    EXPECT_EQ(plain.count("/nothing"), 1);
-    EXPECT_EQ(ui.asked().size(), 2u);
 }
 
 TEST_F(BrowserWindowTest, ScriptCannotCloseTheWindow)
