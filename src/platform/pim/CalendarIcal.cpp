@@ -9,6 +9,9 @@
 
 #include <libical/ical.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -783,6 +786,55 @@ QByteArray componentText(icalcomponent* c)
     return s ? QByteArray(s.get()) : QByteArray();
 }
 
+// The lines whose form is fixed are written here as libical writes them;
+// whatever else they could hold (a long line that libical folds, a zone name
+// it would quote, a year of other than four digits, a time in UTC) goes
+// through libical.
+constexpr qsizetype kPlainLineMax = 70;
+
+bool plainName(const QByteArray& text)
+{
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && (c == '\0' || !std::strchr("/_+-.@", c)))
+            return false;
+    return true;
+}
+
+QByteArray uidLine(const QString& uid)
+{
+    const QByteArray utf8 = uid.toUtf8();
+    QByteArray line = "UID:" + utf8;
+    if (plainName(utf8) && line.size() <= kPlainLineMax)
+        return line + "\r\n";
+    return propertyText(icalproperty_new_uid(utf8.constData()));
+}
+
+QByteArray timeLine(icalproperty_kind kind, const char* name, const WallClock& w, bool isDate)
+{
+    QByteArray tzid;
+    const ZoneMode mode = isDate ? ZoneMode::Floating : systemZoneMode(tzid);
+    const QDate& d = w.date;
+    if (d.year() >= 1000 && d.year() <= 9999 && mode != ZoneMode::Utc
+        && (mode != ZoneMode::Tzid || plainName(tzid))) {
+        char value[20];
+        if (isDate)
+            std::snprintf(value, sizeof value, "%04d%02d%02d", d.year(), d.month(), d.day());
+        else
+            std::snprintf(value, sizeof value, "%04d%02d%02dT%02d%02d%02d", d.year(), d.month(), d.day(),
+                          w.time.hour(), w.time.minute(), w.time.second());
+        QByteArray line = name;
+        if (isDate)
+            line += ";VALUE=DATE";
+        else if (mode == ZoneMode::Tzid)
+            line += ";TZID=" + tzid;
+        line += ':';
+        line += value;
+        if (line.size() <= kPlainLineMax)
+            return line + "\r\n";
+    }
+    return propertyText(timeProperty(kind, w, isDate));
+}
+
 QByteArray renderNew(const AppointmentData& data, const QString& uid, const QDateTime& stamp)
 {
     static LineCache shared;
@@ -792,12 +844,12 @@ QByteArray renderNew(const AppointmentData& data, const QString& uid, const QDat
     };
 
     QByteArray out = "BEGIN:VEVENT\r\n";
-    out += propertyText(icalproperty_new_uid(uid.toUtf8().constData()));
+    out += uidLine(uid);
     out += shared.line("DTSTAMP:" + QByteArray::number(stamp.toSecsSinceEpoch()),
                        [&] { return propertyText(stampProperty(stamp)); });
-    out += propertyText(timeProperty(ICAL_DTSTART_PROPERTY, data.start, data.allDay));
+    out += timeLine(ICAL_DTSTART_PROPERTY, "DTSTART", data.start, data.allDay);
     if (writesEnd(data))
-        out += propertyText(timeProperty(ICAL_DTEND_PROPERTY, data.end, data.allDay));
+        out += timeLine(ICAL_DTEND_PROPERTY, "DTEND", data.end, data.allDay);
     if (!data.subject.isEmpty())
         out += propertyText(icalproperty_new_summary(data.subject.toUtf8().constData()));
     if (!data.location.isEmpty())

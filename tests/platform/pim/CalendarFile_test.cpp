@@ -430,8 +430,9 @@ std::vector<ItemCase> itemCases()
     return cases;
 }
 
-// A zone libical names, UTC, and one it does not know (floating times).
-constexpr const char* kZones[] = {"Europe/Vienna", "UTC", "Etc/GMT+5"};
+// Zones libical names (one with a long name), UTC, and one it does not know
+// (floating times).
+constexpr const char* kZones[] = {"Europe/Vienna", "America/Argentina/ComodRivadavia", "UTC", "UTC+01:00"};
 
 const QDateTime kStamp(QDate(2008, 2, 20), QTime(12, 0, 5), QTimeZone::utc());
 
