@@ -3,8 +3,8 @@
 // Dienstplan, the duty-period and crew passes and the calendar export,
 // against the export alone.
 //
-// Output: BM_AirBerlinExportAlone and BM_AirBerlinImport with their mean
-// times; the import's counter "x_export" is its time over the export's.
+// Output: BM_AirBerlinPageTextAlone, BM_AirBerlinExportAlone and BM_AirBerlinImport with their mean times; the import's
+// counter "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/ber/kalenderAIB.h"
 #include "airlines/ber/modAB.h"
 #include "settings/SettingsStore.h"

@@ -1,9 +1,8 @@
 // The whole Augsburg Airways import of one month (support/ImportBench.h),
 // against pdftotext alone on the same PDF.
 //
-// Output: BM_PdftotextAlone, BM_AugsburgAirwaysConversionAlone and
-// BM_AugsburgAirwaysImport with their mean times and "x_pdftotext", their
-// time over pdftotext's.
+// Output: BM_PdftotextAlone, BM_AugsburgAirwaysConversionAlone and BM_AugsburgAirwaysImport with their mean times; the
+// import's counter "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "support/ImportBench.h"
 
 #include <QDate>

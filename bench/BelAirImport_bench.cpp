@@ -2,8 +2,8 @@
 // crew-portal reader, the check-in and check-out pass, the crew lists and the
 // BelAir calendar export, against the export alone of the same rows.
 //
-// Output: BM_BelAirExportAlone and BM_BelAirImport with their mean times;
-// the import's counter "x_export" is its time over the export's.
+// Output: BM_BelAirPageTextAlone, BM_BelAirExportAlone and BM_BelAirImport with their mean times; the import's counter
+// "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/bhp/kalenderBEL.h"
 #include "airlines/bhp/modBEL.h"
 #include "settings/SettingsStore.h"

@@ -2,8 +2,8 @@
 // pdftotext alone on the same PDF. Each flight duty looks up its pick-up
 // airport in table Airportdata.
 //
-// Output: BM_PdftotextAlone, BM_CirrusConversionAlone and BM_CirrusImport
-// with their mean times and "x_pdftotext", their time over pdftotext's.
+// Output: BM_PdftotextAlone, BM_CirrusConversionAlone and BM_CirrusImport with their mean times; the import's counter
+// "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "support/ImportBench.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 // The whole Lufthansa CityLine import of one month (support/ImportBench.h),
 // against pdftotext alone on the same PDF.
 //
-// Output: BM_PdftotextAlone, BM_CityLineConversionAlone and BM_CityLineImport
-// with their mean times and "x_pdftotext", their time over pdftotext's.
+// Output: BM_PdftotextAlone, BM_CityLineConversionAlone and BM_CityLineImport with their mean times; the import's
+// counter "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "settings/SettingsStore.h"
 #include "support/ImportBench.h"
 

@@ -3,9 +3,9 @@
 // the crew lists and the airline's calendar export, against the export alone
 // of the same rows. The two airlines read the same page layout.
 //
-// Output: BM_DeutscheBaExportAlone, BM_DeutscheBaImport, BM_FlybeExportAlone
-// and BM_FlybeImport with their mean times; an import's counter "x_export" is
-// its time over its export's.
+// Output: BM_DeutscheBaPageTextAlone, BM_DeutscheBaExportAlone, BM_DeutscheBaImport, BM_FlybePageTextAlone,
+// BM_FlybeExportAlone and BM_FlybeImport with their mean times; an import's counter "x_conversion" is its time over
+// reading its page's text, "x_export" over its export's.
 #include "airlines/bee/kalenderBEE.h"
 #include "airlines/bee/modBEE.h"
 #include "airlines/dba/kalenderDBA.h"

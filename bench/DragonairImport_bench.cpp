@@ -2,9 +2,8 @@
 // roster drawn in Courier and read column for column ("-ascii7"), against
 // pdftotext alone on the same PDF.
 //
-// Output: BM_PdftotextAlone, BM_DragonairConversionAlone and
-// BM_DragonairImport with their mean times and "x_pdftotext", their time over
-// pdftotext's.
+// Output: BM_PdftotextAlone, BM_DragonairConversionAlone and BM_DragonairImport with their mean times; the import's
+// counter "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "settings/SettingsStore.h"
 #include "support/ImportBench.h"
 

@@ -2,8 +2,8 @@
 // folder to the calendar file, its duty times taken too, against the export
 // alone of the same rows (support/PageImportBench.h).
 //
-// Output: BM_EasyJetExportAlone and BM_EasyJetImport with their mean times;
-// the import's counter "x_export" is its time over the export's.
+// Output: BM_EasyJetPageTextAlone, BM_EasyJetExportAlone and BM_EasyJetImport with their mean times; the import's
+// counter "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/ezy/kalenderEZY.h"
 #include "airlines/ezy/modEZY.h"
 #include "support/PageImportBench.h"

@@ -2,8 +2,8 @@
 // folder to the calendar file, against the export alone of the same rows
 // (support/PageImportBench.h).
 //
-// Output: BM_EtihadExportAlone and BM_EtihadImport with their mean times;
-// the import's counter "x_export" is its time over the export's.
+// Output: BM_EtihadPageTextAlone, BM_EtihadExportAlone and BM_EtihadImport with their mean times; the import's counter
+// "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/etd/kalenderETD.h"
 #include "airlines/etd/modETD.h"
 #include "support/PageImportBench.h"

@@ -2,9 +2,9 @@
 // (support/PageImportBench.h): the crew-portal reader with BCS's rules and
 // kalenderBCS, against the export alone of the same rows.
 //
-// Output: BM_EuropeanAirTransportExportAlone and
-// BM_EuropeanAirTransportImport with their mean times; the import's counter
-// "x_export" is its time over the export's.
+// Output: BM_EuropeanAirTransportPageTextAlone, BM_EuropeanAirTransportExportAlone and BM_EuropeanAirTransportImport
+// with their mean times; the import's counter "x_conversion" is its time over reading the page's text, "x_export" over
+// the export's.
 #include "airlines/bcs/kalenderBCS.h"
 #include "airlines/bcs/modBCS.h"
 #include "settings/SettingsStore.h"

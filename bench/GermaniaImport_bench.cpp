@@ -2,8 +2,8 @@
 // program folder to the calendar file, against the export alone of the same
 // rows (support/PageImportBench.h).
 //
-// Output: BM_GermaniaExportAlone and BM_GermaniaImport with their mean
-// times; the import's counter "x_export" is its time over the export's.
+// Output: BM_GermaniaPageTextAlone, BM_GermaniaExportAlone and BM_GermaniaImport with their mean times; the import's
+// counter "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/gmi/kalenderGEX.h"
 #include "airlines/gmi/modGEXX.h"
 #include "settings/SettingsStore.h"

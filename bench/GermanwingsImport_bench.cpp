@@ -1,8 +1,8 @@
 // The whole Germanwings import of one month (support/ImportBench.h), against
 // pdftotext alone on the same PDF.
 //
-// Output: BM_PdftotextAlone and BM_GermanwingsImport with their mean times;
-// the counter "x_pdftotext" is a run's time over pdftotext's.
+// Output: BM_PdftotextAlone, BM_GermanwingsConversionAlone and BM_GermanwingsImport with their mean times; the import's
+// counter "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "support/ImportBench.h"
 
 #include <QDate>

@@ -2,8 +2,8 @@
 // program folder to the calendar file, against the export alone of the same
 // rows (support/PageImportBench.h).
 //
-// Output: BM_GulfAirExportAlone and BM_GulfAirImport with their mean times;
-// the import's counter "x_export" is its time over the export's.
+// Output: BM_GulfAirPageTextAlone, BM_GulfAirExportAlone and BM_GulfAirImport with their mean times; the import's
+// counter "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/gfa/kalenderGFA.h"
 #include "airlines/gfa/modGFA.h"
 #include "support/PageImportBench.h"

@@ -2,8 +2,8 @@
 // the three passes over the page, the crew and check-in passes and the
 // calendar export, against the export alone.
 //
-// Output: BM_HapagLloydExportAlone and BM_HapagLloydImport with their mean
-// times; the import's counter "x_export" is its time over the export's.
+// Output: BM_HapagLloydPageTextAlone, BM_HapagLloydExportAlone and BM_HapagLloydImport with their mean times; the
+// import's counter "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/hlf/kalenderHLF.h"
 #include "airlines/hlf/modHLF.h"
 #include "settings/SettingsStore.h"

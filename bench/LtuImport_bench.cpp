@@ -3,8 +3,8 @@
 // Dienstplan, the duty-period and crew passes and the calendar export,
 // against the export alone.
 //
-// Output: BM_LtuExportAlone and BM_LtuImport with their mean times; the
-// import's counter "x_export" is its time over the export's.
+// Output: BM_LtuPageTextAlone, BM_LtuExportAlone and BM_LtuImport with their mean times; the import's counter
+// "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/ltu/kalender.h"
 #include "airlines/ltu/modLTUhtm.h"
 #include "settings/SettingsStore.h"

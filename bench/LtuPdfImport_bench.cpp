@@ -2,8 +2,8 @@
 // found by its name, ReadLtuPdfRoster, and the LTU export (support/
 // ImportBench.h), against pdftotext alone on the same PDF.
 //
-// Output: BM_PdftotextAlone, BM_LtuPdfConversionAlone and BM_LtuPdfImport
-// with their mean times and "x_pdftotext", their time over pdftotext's.
+// Output: BM_PdftotextAlone, BM_LtuPdfConversionAlone and BM_LtuPdfImport with their mean times; the import's counter
+// "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "support/ImportBench.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 // The whole Lufthansa import of one month (support/ImportBench.h), against
 // pdftotext alone on the same PDF.
 //
-// Output: BM_PdftotextAlone and BM_LufthansaImport with their mean times;
-// the counter "x_pdftotext" is a run's time over pdftotext's.
+// Output: BM_PdftotextAlone, BM_LufthansaConversionAlone and BM_LufthansaImport with their mean times; the import's
+// counter "x_conversion" is its time over the conversion's, "x_pdftotext" a run's time over pdftotext's.
 #include "settings/SettingsStore.h"
 #include "support/ImportBench.h"
 

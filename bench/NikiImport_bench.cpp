@@ -2,8 +2,8 @@
 // crew-portal reader with Niki's rules, its duty-hours row, check-in pass
 // and crew lists, and kalenderNLY, against the export alone of the same rows.
 //
-// Output: BM_NikiExportAlone and BM_NikiImport with their mean times; the
-// import's counter "x_export" is its time over the export's.
+// Output: BM_NikiPageTextAlone, BM_NikiExportAlone and BM_NikiImport with their mean times; the import's counter
+// "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/nly/kalenderNLY.h"
 #include "airlines/nly/modNIK.h"
 #include "settings/SettingsStore.h"

@@ -2,8 +2,8 @@
 // crew-portal reader with Wizz Air's rules, its duty-hours row and crew
 // lists, and kalenderWIZ, against the export alone of the same rows.
 //
-// Output: BM_WizzAirExportAlone and BM_WizzAirImport with their mean times;
-// the import's counter "x_export" is its time over the export's.
+// Output: BM_WizzAirPageTextAlone, BM_WizzAirExportAlone and BM_WizzAirImport with their mean times; the import's
+// counter "x_conversion" is its time over reading the page's text, "x_export" over the export's.
 #include "airlines/wzz/kalenderWIZ.h"
 #include "airlines/wzz/modWIZ.h"
 #include "settings/SettingsStore.h"

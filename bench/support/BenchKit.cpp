@@ -1,5 +1,6 @@
 #include "support/BenchKit.h"
 
+#include "app/MainWindowLinks.h"
 #include "app/modStart.h"
 #include "platform/basic/DateTime.h"
 #include "platform/pim/CalendarFormat.h"
@@ -103,13 +104,14 @@ BenchWorld::BenchWorld(const QByteArray& zone, UserInterface& answers)
     QFile::remove(path("program/Roster.mdb"));
     if (!QFile::copy(QStringLiteral(QUILLFARE_PRISTINE_DATABASE), path("program/Roster.mdb")) ||
         !QFile::setPermissions(path("program/Roster.mdb"), QFile::ReadOwner | QFile::WriteOwner) ||
-        !modStart::CreateDienstplanTable())
+        !modStart::CreateDienstplanTable() || !mainwindow::conplan().Open(path("program/Roster.mdb")))
         std::abort();
     setUserInterface(&answers);
 }
 
 BenchWorld::~BenchWorld()
 {
+    mainwindow::conplan().Close();
     setUserInterface(nullptr);
     basic::resetShortDateLocale();
     clock::setZoneOverride(QTimeZone());

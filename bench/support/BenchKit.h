@@ -47,7 +47,9 @@ public:
 // A private program folder (an empty Roster.mdb with table Dienstplan),
 // settings, data folder (the calendar) and roster folder for one benchmark,
 // in the time zone `zone` with German short dates and texts; `answers`
-// answers for the user while it lives.
+// answers for the user while it lives. The main window's connection to the
+// roster database is open, as it is while the program runs (so no import's
+// connection is the last to close and none pays the log's checkpoint).
 class BenchWorld {
 public:
     BenchWorld(const QByteArray& zone, UserInterface& answers);

@@ -29,8 +29,10 @@ namespace quillfare::bench {
 
 namespace {
 
-// The mean time of the converter alone, for the import's ratio.
+// The mean times of pdftotext and of the in-process conversion alone, for
+// the import's ratios.
 std::optional<double> converterMeanNs;
+std::optional<double> conversionMeanNs;
 
 void skip(benchmark::State& state, const QString& why)
 {
@@ -126,8 +128,9 @@ void ConversionAlone(benchmark::State& state, ImportWorld& world)
             return;
         }
     }
+    conversionMeanNs = double(totalNs) / double(state.iterations());
     if (converterMeanNs)
-        state.counters["x_pdftotext"] = double(totalNs) / double(state.iterations()) / *converterMeanNs;
+        state.counters["x_pdftotext"] = *conversionMeanNs / *converterMeanNs;
 }
 
 // One import as the user starts it: the roster dispatch, or the named reader
@@ -170,6 +173,8 @@ void WholeImport(benchmark::State& state, ImportWorld& world, int items)
     }
     const double meanNs = double(totalNs) / double(state.iterations());
     state.counters["items"] = items;
+    if (conversionMeanNs)
+        state.counters["x_conversion"] = meanNs / *conversionMeanNs;
     if (converterMeanNs)
         state.counters["x_pdftotext"] = meanNs / *converterMeanNs;
 }
@@ -179,22 +184,26 @@ void WholeImport(benchmark::State& state, ImportWorld& world, int items)
 void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items,
                               const RosterPdf& form)
 {
+    // CPU time is the whole process's: the conversion reads the PDF on a
+    // worker thread.
     benchmark::RegisterBenchmark("BM_PdftotextAlone", [airline, roster, form](benchmark::State& state) {
         ImportWorld world(airline, roster(), form);
         PdftotextAlone(state, world);
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark((QByteArray("BM_") + name + "ConversionAlone").constData(),
                                  [airline, roster, form](benchmark::State& state) {
                                      ImportWorld world(airline, roster(), form);
                                      ConversionAlone(state, world);
                                  })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark((QByteArray("BM_") + name + "Import").constData(),
                                  [airline, roster, items, form](benchmark::State& state) {
                                      ImportWorld world(airline, roster(), form);
                                      WholeImport(state, world, items);
                                  })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
 }
 
 } // namespace quillfare::bench

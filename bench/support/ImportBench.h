@@ -12,8 +12,9 @@
 // The whole import of one month as the user runs it, from the roster PDF in
 // the roster folder to the calendar file: the dispatch (picker answer, work
 // files, copy), the conversion, the airline's reader, table Dienstplan and its
-// calendar export replacing the month of the previous import. The yardstick is
-// pdftotext alone on the same PDF (the program the conversion once ran).
+// calendar export replacing the month of the previous import. Its floor is the
+// in-process conversion alone of the same PDF; a second yardstick is pdftotext
+// alone on it (the program the conversion once ran).
 //
 // The answers come from a stand-in user interface: the picker is "answered"
 // at once, and the converter notice, which only waits for its own 2000 ms
@@ -65,8 +66,9 @@ QByteArray GridDay(const QDate& day);
 // Registers the benchmarks of an airline's import: BM_PdftotextAlone,
 // pdftotext -raw as a process on the roster's PDF (the yardstick), then
 // BM_<name>ConversionAlone, the in-process conversion, and BM_<name>Import,
-// the whole import, with `items` the calendar items one import writes. Their
-// counter "x_pdftotext" is their mean time over pdftotext's.
+// the whole import, with `items` the calendar items one import writes. The
+// import's counter "x_conversion" is its mean time over the conversion's;
+// "x_pdftotext" (conversion and import) is the mean time over pdftotext's.
 void RegisterImportBenchmarks(const char* name, const QString& airline, QList<QByteArray> (*roster)(), int items,
                               const RosterPdf& form = {});
 

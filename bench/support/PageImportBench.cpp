@@ -1,7 +1,7 @@
 #include "support/PageImportBench.h"
 
-#include "app/MainWindowLinks.h"
 #include "settings/SettingsStore.h"
+#include "platform/files/TextStream.h"
 #include "support/BenchKit.h"
 
 #include <QElapsedTimer>
@@ -17,22 +17,18 @@ namespace quillfare::bench {
 namespace {
 
 // The user's world with the month's page as the roster dispatch leaves it
-// for the reader. The main window's connection to the roster database is
-// open, as it is while the program runs (so no import's connection is the
-// last to close).
+// for the reader.
 class World {
 public:
     explicit World(const PageImport& import) : import_(import)
     {
-        if (!mainwindow::conplan().Open(base.path("program/Roster.mdb")))
-            std::abort();
         import_.user();
         settings::Setup().chklcl = 0;
         page = import_.page(items);
     }
-    ~World() { mainwindow::conplan().Close(); }
 
-    void copyPage() const { writeFile(base.path("program/Dienstplan.htm"), page); }
+    QString pagePath() const { return base.path("program/Dienstplan.htm"); }
+    void copyPage() const { writeFile(pagePath(), page); }
     int events() const { return EventsIn(base.calendarFile()); }
 
     const PageImport& import_;
@@ -46,6 +42,33 @@ void skip(benchmark::State& state, const QString& why)
 {
     const std::string text = why.toStdString();
     state.SkipWithError(text.c_str());
+}
+
+// The floor of a page import: the page's text read as the reader reads it,
+// every line of the saved page.
+void pageTextAlone(benchmark::State& state, const PageImport& import, std::optional<double>& meanNs)
+{
+    World world(import);
+    world.copyPage();
+    qint64 totalNs = 0;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        files::TextStream stream(world.pagePath());
+        std::vector<QString> text;
+        while (!stream.AtEndOfStream())
+            text.push_back(stream.ReadLine());
+        totalNs += timer.nsecsElapsed();
+        lines = qsizetype(text.size());
+        benchmark::DoNotOptimize(text);
+    }
+    if (lines == 0) {
+        state.SkipWithError("the page could not be read");
+        return;
+    }
+    meanNs = double(totalNs) / double(state.iterations());
+    state.counters["page_lines"] = double(lines);
 }
 
 void exportAlone(benchmark::State& state, const PageImport& import, std::optional<double>& meanNs)
@@ -73,7 +96,8 @@ void exportAlone(benchmark::State& state, const PageImport& import, std::optiona
     state.counters["items"] = world.items;
 }
 
-void wholeImport(benchmark::State& state, const PageImport& import, const std::optional<double>& exportMeanNs)
+void wholeImport(benchmark::State& state, const PageImport& import, const std::optional<double>& textMeanNs,
+                 const std::optional<double>& exportMeanNs)
 {
     World world(import);
     // A first import, so that every timed one replaces the month it left.
@@ -95,22 +119,35 @@ void wholeImport(benchmark::State& state, const PageImport& import, const std::o
     }
     state.counters["items"] = world.items;
     state.counters["page_lines"] = double(world.page.count('\n'));
+    const double meanNs = double(totalNs) / double(state.iterations());
+    if (textMeanNs)
+        state.counters["x_conversion"] = meanNs / *textMeanNs;
     if (exportMeanNs)
-        state.counters["x_export"] = double(totalNs) / double(state.iterations()) / *exportMeanNs;
+        state.counters["x_export"] = meanNs / *exportMeanNs;
 }
 
 } // namespace
 
 void RegisterPageImportBenchmarks(const PageImport& import)
 {
-    // The registrations live as long as the program; each keeps its own mean.
-    auto* meanNs = new std::optional<double>;
+    // The registrations live as long as the program; each keeps its own means.
+    auto* textMeanNs = new std::optional<double>;
+    auto* exportMeanNs = new std::optional<double>;
+    // CPU time is the whole process's, as for the PDF imports.
+    benchmark::RegisterBenchmark((std::string("BM_") + import.name + "PageTextAlone").c_str(),
+                                 [import, textMeanNs](benchmark::State& s) { pageTextAlone(s, import, *textMeanNs); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark((std::string("BM_") + import.name + "ExportAlone").c_str(),
-                                 [import, meanNs](benchmark::State& s) { exportAlone(s, import, *meanNs); })
-        ->Unit(benchmark::kMillisecond);
+                                 [import, exportMeanNs](benchmark::State& s) { exportAlone(s, import, *exportMeanNs); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark((std::string("BM_") + import.name + "Import").c_str(),
-                                 [import, meanNs](benchmark::State& s) { wholeImport(s, import, *meanNs); })
-        ->Unit(benchmark::kMillisecond);
+                                 [import, textMeanNs, exportMeanNs](benchmark::State& s) {
+                                     wholeImport(s, import, *textMeanNs, *exportMeanNs);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
 }
 
 } // namespace quillfare::bench

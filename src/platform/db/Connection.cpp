@@ -32,7 +32,7 @@ Status Connection::Execute(const QString& sql, const std::vector<basic::Variant>
         *rowsAffected = 0;
     if (!db_)
         return detail::Logged(Status::failure(QStringLiteral("no open connection for: %1").arg(sql)));
-    auto translated = TranslateJetSql(sql);
+    auto translated = db_->Translate(sql);
     if (!translated)
         return detail::Logged(translated.status());
     if (Status s = detail::Run(*db_, translated.value().sql, values, sql); !s)
@@ -85,6 +85,11 @@ Status Connection::CommitTrans()
         return Status::failure(why);
     }
     return Status();
+}
+
+bool Connection::InTransaction() const
+{
+    return db_ && !sqlite3_get_autocommit(db_->handle());
 }
 
 Status Connection::RollbackTrans()

@@ -52,6 +52,8 @@ public:
     Status CommitTrans();
     // Drops what the open transaction saved; without one it succeeds.
     Status RollbackTrans();
+    // Whether a transaction BeginTrans opened is still open.
+    bool InTransaction() const;
 
 private:
     friend class Recordset;

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillfare::db::detail {
@@ -12,6 +13,28 @@ namespace {
 
 // How long a statement waits for a lock another program holds on the file.
 constexpr int kBusyTimeoutMs = 500;
+
+// Statements, translations and recordset shapes whose texts carry literal
+// values accumulate; each cache starts afresh at this size.
+constexpr std::size_t kCacheLimit = 200;
+
+QString text(const char* utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+bool isAscii(const char* s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+int foldedAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c);
+}
 
 QString numberText(double d)
 {
@@ -169,6 +192,20 @@ void jetConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // the difference.
 int compareNoCase(void*, int n1, const void* a, int n2, const void* b)
 {
+    // Plain ASCII on both sides (codes, stations, numbers) orders as its
+    // folded letters do, without decoding either side.
+    const char* l = static_cast<const char*>(a);
+    const char* r = static_cast<const char*>(b);
+    if (isAscii(l, n1) && isAscii(r, n2)) {
+        const int n = std::min(n1, n2);
+        for (int i = 0; i < n; ++i) {
+            const int x = foldedAscii(l[i]);
+            const int y = foldedAscii(r[i]);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+    }
     const QString left = QString::fromUtf8(static_cast<const char*>(a), n1);
     const QString right = QString::fromUtf8(static_cast<const char*>(b), n2);
     return left.compare(right, Qt::CaseInsensitive);
@@ -252,17 +289,143 @@ Result<sqlite3_stmt*> Database::Prepare(const QString& sql)
         return Status::failure(QStringLiteral("empty statement: %1").arg(sql));
     if (tail && QByteArray(tail).trimmed().size() > 0)
         return Status::failure(QStringLiteral("more than one statement: %1").arg(sql));
-    // Statements whose texts carry literal values accumulate; start afresh
-    // now and then. Every cached statement is reset, so none is in use here.
-    if (cache_.size() >= 200)
+    // Every cached statement is reset, so none is in use when the cache starts afresh.
+    if (cache_.size() >= kCacheLimit)
         cache_.clear();
     return cache_.emplace(sql, std::move(statement)).first->second.get();
+}
+
+Result<SqlTranslation> Database::Translate(const QString& jet)
+{
+    if (auto it = translations_.find(jet); it != translations_.end())
+        return it->second;
+    auto translated = TranslateJetSql(jet);
+    if (!translated)
+        return translated;
+    if (translations_.size() >= kCacheLimit)
+        translations_.clear();
+    translations_.emplace(jet, translated.value());
+    return translated;
+}
+
+Result<int> Database::schemaVersion()
+{
+    const QString sql = QStringLiteral("PRAGMA schema_version");
+    auto prepared = Prepare(sql);
+    if (!prepared)
+        return prepared.status();
+    const StatementUse use(prepared.value());
+    if (sqlite3_step(use.get()) != SQLITE_ROW)
+        return Failure(QStringLiteral("cannot read the schema version"), sql);
+    return sqlite3_column_int(use.get(), 0);
+}
+
+Result<std::shared_ptr<RecordsetShape>> Database::Shape(const QString& jet)
+{
+    // Another connection may have changed the tables since the shape was
+    // read; the schema's version tells.
+    auto version = schemaVersion();
+    if (!version)
+        return version.status();
+    if (version.value() != knownSchemaVersion_) {
+        // Another connection changed the tables: SQLite reads them again at
+        // the next statement that runs, and a statement prepared before tells
+        // the columns as they were until then. So read them now and prepare
+        // afresh (no statement is in use here).
+        if (knownSchemaVersion_ >= 0)
+            sqlite3_exec(db_.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        shapes_.clear();
+        cache_.clear();
+        knownSchemaVersion_ = version.value();
+    }
+    if (auto it = shapes_.find(jet); it != shapes_.end())
+        return it->second;
+    auto shape = buildShape(jet);
+    if (!shape)
+        return shape;
+    if (shapes_.size() >= kCacheLimit)
+        shapes_.clear();
+    shapes_[jet] = shape.value();
+    return shape;
+}
+
+Result<std::shared_ptr<RecordsetShape>> Database::buildShape(const QString& jet)
+{
+    auto translated = Translate(jet);
+    if (!translated)
+        return translated.status();
+    const SqlTranslation& t = translated.value();
+    auto shape = std::make_shared<RecordsetShape>();
+
+    // The keyed form finds each row again for saving; a statement it does not
+    // suit (a join, a subquery as source) is run as written, read-only.
+    sqlite3_stmt* statement = nullptr;
+    if (!t.keyedSql.isEmpty()) {
+        if (auto keyed = Prepare(t.keyedSql)) {
+            statement = keyed.value();
+            shape->sql = t.keyedSql;
+            shape->keyed = true;
+        }
+    }
+    if (!statement) {
+        auto plain = Prepare(t.sql);
+        if (!plain)
+            return plain.status();
+        statement = plain.value();
+        shape->sql = t.sql;
+    }
+    if (sqlite3_column_count(statement) == 0) {
+        shape->runsOnly = true;
+        return shape;
+    }
+
+    QString table;
+    bool oneTable = !t.compound;
+    for (int i = shape->keyed ? 1 : 0; i < sqlite3_column_count(statement); ++i) {
+        RecordsetColumn c{text(sqlite3_column_name(statement, i)), text(sqlite3_column_origin_name(statement, i)),
+                          KindOfDeclaredType(sqlite3_column_decltype(statement, i))};
+        const QString from = text(sqlite3_column_table_name(statement, i));
+        if (!from.isEmpty()) {
+            if (table.isEmpty())
+                table = from;
+            else if (table.compare(from, Qt::CaseInsensitive) != 0)
+                oneTable = false;
+        }
+        shape->columns.push_back(c);
+    }
+    if (oneTable && (shape->keyed || t.distinct))
+        shape->table = table;
+    if (shape->table.isEmpty())
+        return shape;
+    for (RecordsetColumn& c : shape->columns)
+        if (c.origin.isEmpty())
+            c.kind = Kind::Unknown;
+
+    // Columns with a default get it on a new row whether or not it is set.
+    auto info = Prepare(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedName(shape->table)));
+    if (!info)
+        return info.status();
+    const StatementUse use(info.value());
+    while (sqlite3_step(use.get()) == SQLITE_ROW) {
+        if (sqlite3_column_type(use.get(), 4) == SQLITE_NULL)
+            continue;
+        const QString name = text(reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 1)));
+        for (RecordsetColumn& c : shape->columns)
+            if (c.origin.compare(name, Qt::CaseInsensitive) == 0)
+                c.hasDefault = true;
+    }
+    return shape;
 }
 
 Status Database::Failure(const QString& what, const QString& sql) const
 {
     return Status::failure(
         QStringLiteral("%1: %2 [%3]").arg(what, QString::fromUtf8(sqlite3_errmsg(db_.get())), sql));
+}
+
+QString QuotedName(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 Status BindAll(sqlite3_stmt* s, const std::vector<basic::Variant>& values)

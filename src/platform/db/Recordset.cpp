@@ -8,19 +8,12 @@
 namespace quillfare::db {
 
 using basic::Variant;
-using detail::Kind;
+using detail::RecordsetColumn;
 
 namespace {
 
-QString quoted(const QString& name)
-{
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString text(const char* utf8)
-{
-    return utf8 ? QString::fromUtf8(utf8) : QString();
-}
+const std::vector<RecordsetColumn> noColumns;
+const QString noTable;
 
 } // namespace
 
@@ -28,6 +21,16 @@ Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+const std::vector<RecordsetColumn>& Recordset::columns() const
+{
+    return shape_ ? shape_->columns : noColumns;
+}
+
+const QString& Recordset::table() const
+{
+    return shape_ ? shape_->table : noTable;
+}
 
 Status Recordset::fail(const QString& why) const
 {
@@ -41,76 +44,23 @@ Status Recordset::Open(Connection& connection, const QString& sql, const std::ve
     jetSql_ = sql;
     if (!connection.db_)
         return fail(QStringLiteral("the connection is not open"));
-    auto translated = TranslateJetSql(sql);
-    if (!translated)
-        return detail::Logged(translated.status());
-    const SqlTranslation& t = translated.value();
     auto db = connection.db_;
+    auto shape = db->Shape(sql);
+    if (!shape)
+        return detail::Logged(shape.status());
 
-    // The keyed form finds each row again for saving; a statement it does not
-    // suit (a join, a subquery as source) is run as written, read-only.
-    sqlite3_stmt* statement = nullptr;
-    if (!t.keyedSql.isEmpty()) {
-        if (auto keyed = db->Prepare(t.keyedSql)) {
-            statement = keyed.value();
-            sql_ = t.keyedSql;
-            keyed_ = true;
-        }
-    }
-    if (!statement) {
-        auto plain = db->Prepare(t.sql);
-        if (!plain)
-            return detail::Logged(plain.status());
-        statement = plain.value();
-        sql_ = t.sql;
-        keyed_ = false;
-    }
-
-    if (sqlite3_column_count(statement) == 0) {
-        detail::StatementUse use(statement);
-        if (Status s = detail::BindAll(statement, values); !s)
+    if (shape.value()->runsOnly) {
+        auto statement = db->Prepare(shape.value()->sql);
+        if (!statement)
+            return detail::Logged(statement.status());
+        detail::StatementUse use(statement.value());
+        if (Status s = detail::BindAll(use.get(), values); !s)
             return detail::Logged(s);
-        return detail::Logged(detail::RunToEnd(*db, statement, sql));
-    }
-
-    QString table;
-    bool oneTable = !t.compound;
-    for (int i = keyed_ ? 1 : 0; i < sqlite3_column_count(statement); ++i) {
-        Column c{text(sqlite3_column_name(statement, i)), text(sqlite3_column_origin_name(statement, i)),
-                 detail::KindOfDeclaredType(sqlite3_column_decltype(statement, i))};
-        const QString from = text(sqlite3_column_table_name(statement, i));
-        if (!from.isEmpty()) {
-            if (table.isEmpty())
-                table = from;
-            else if (table.compare(from, Qt::CaseInsensitive) != 0)
-                oneTable = false;
-        }
-        columns_.push_back(c);
-    }
-    if (oneTable && (keyed_ || t.distinct))
-        table_ = table;
-    if (!table_.isEmpty())
-        for (Column& c : columns_)
-            if (c.origin.isEmpty())
-                c.kind = Kind::Unknown;
-
-    // Columns with a default get it on a new row whether or not it is set.
-    if (!table_.isEmpty()) {
-        auto info = db->Prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table_)));
-        if (!info)
-            return detail::Logged(info.status());
-        detail::StatementUse use(info.value());
-        while (sqlite3_step(use.get()) == SQLITE_ROW) {
-            if (sqlite3_column_type(use.get(), 4) == SQLITE_NULL)
-                continue;
-            const QString name = text(reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 1)));
-            for (Column& c : columns_)
-                if (c.origin.compare(name, Qt::CaseInsensitive) == 0)
-                    c.hasDefault = true;
-        }
+        return detail::Logged(detail::RunToEnd(*db, use.get(), sql));
     }
 
     db_ = db;
+    shape_ = shape.value();
     values_ = values;
     if (Status s = load(); !s) {
         Close();
@@ -124,13 +74,16 @@ Status Recordset::load()
 {
     rows_.clear();
     current_ = 0;
-    auto statement = db_->Prepare(sql_);
+    auto statement = db_->Prepare(shape_->sql);
     if (!statement)
         return detail::Logged(statement.status());
     detail::StatementUse use(statement.value());
     if (Status s = detail::BindAll(use.get(), values_); !s)
         return detail::Logged(s);
-    const int first = keyed_ ? 1 : 0;
+    const std::vector<RecordsetColumn>& columns = shape_->columns;
+    const bool keyed = shape_->keyed;
+    const bool saved = !shape_->table.isEmpty();
+    const int first = keyed ? 1 : 0;
     for (;;) {
         const int rc = sqlite3_step(use.get());
         if (rc == SQLITE_DONE)
@@ -140,12 +93,12 @@ Status Recordset::load()
             return detail::Logged(db_->Failure(QStringLiteral("query failed"), jetSql_));
         }
         Row row;
-        row.values.reserve(columns_.size());
-        for (size_t i = 0; i < columns_.size(); ++i)
-            row.values.push_back(detail::ColumnValue(use.get(), int(i) + first, columns_[i].kind));
-        if (keyed_)
+        row.values.reserve(columns.size());
+        for (size_t i = 0; i < columns.size(); ++i)
+            row.values.push_back(detail::ColumnValue(use.get(), int(i) + first, columns[i].kind));
+        if (keyed)
             row.key = sqlite3_column_int64(use.get(), 0);
-        else if (!table_.isEmpty())
+        else if (saved)
             row.matchBy = row.values;
         rows_.push_back(std::move(row));
     }
@@ -156,11 +109,8 @@ void Recordset::Close()
 {
     db_.reset();
     jetSql_.clear();
-    sql_.clear();
-    keyed_ = false;
+    shape_.reset();
     values_.clear();
-    columns_.clear();
-    table_.clear();
     rows_.clear();
     current_ = 0;
     pending_ = Pending::None;
@@ -237,12 +187,12 @@ Status Recordset::AddNew()
 {
     if (!db_)
         return fail(QStringLiteral("AddNew on a closed recordset"));
-    if (table_.isEmpty())
+    if (table().isEmpty())
         return fail(QStringLiteral("AddNew on a read-only recordset"));
     if (Status s = savePending(); !s)
         return s;
     beforeAdd_ = current_;
-    rows_.push_back(Row{std::vector<Variant>(columns_.size()), std::nullopt, {}});
+    rows_.push_back(Row{std::vector<Variant>(columns().size()), std::nullopt, {}});
     current_ = long(rows_.size()) - 1;
     pending_ = Pending::Add;
     changed_.clear();
@@ -272,10 +222,20 @@ Status Recordset::CancelUpdate()
 
 int Recordset::columnIndex(const QString& name) const
 {
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+    // Callers mostly spell a name as the table does: that match is cheap.
+    const std::vector<RecordsetColumn>& all = columns();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == name)
+            return int(i);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
+}
+
+int Recordset::FieldCount() const
+{
+    return int(columns().size());
 }
 
 bool Recordset::HasField(const QString& name) const
@@ -285,7 +245,7 @@ bool Recordset::HasField(const QString& name) const
 
 QString Recordset::FieldName(int index) const
 {
-    return index >= 0 && index < FieldCount() ? columns_[size_t(index)].name : QString();
+    return index >= 0 && index < FieldCount() ? columns()[size_t(index)].name : QString();
 }
 
 Variant Recordset::Field(const QString& name) const
@@ -309,8 +269,8 @@ Status Recordset::SetField(const QString& name, const Variant& value)
         return fail(QStringLiteral("no field %1").arg(name));
     if (!hasCurrent())
         return fail(QStringLiteral("field %1 written without a current row").arg(name));
-    const Column& column = columns_[size_t(i)];
-    if (table_.isEmpty() || column.origin.isEmpty())
+    const RecordsetColumn& column = columns()[size_t(i)];
+    if (table().isEmpty() || column.origin.isEmpty())
         return fail(QStringLiteral("field %1 cannot be changed").arg(name));
     Variant converted;
     if (Status s = detail::ConvertForColumn(value, column.kind, converted); !s)
@@ -352,18 +312,23 @@ Status Recordset::savePending()
 
 Status Recordset::insertRow(Row& row)
 {
-    QStringList names, marks;
-    std::vector<Variant> values;
-    for (int i : changed_) {
-        names << quoted(columns_[size_t(i)].origin);
-        marks << QStringLiteral("?");
-        values.push_back(row.values[size_t(i)]);
+    const std::vector<RecordsetColumn>& columns = shape_->columns;
+    QString& sql = shape_->insertSql[changed_];
+    if (sql.isEmpty()) {
+        QStringList names, marks;
+        for (int i : changed_) {
+            names << detail::QuotedName(columns[size_t(i)].origin);
+            marks << QStringLiteral("?");
+        }
+        sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(detail::QuotedName(shape_->table))
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(detail::QuotedName(shape_->table), names.join(QStringLiteral(", ")),
+                                         marks.join(QStringLiteral(", ")));
     }
-    const QString sql = names.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table_))
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoted(table_), names.join(QStringLiteral(", ")),
-                                       marks.join(QStringLiteral(", ")));
+    std::vector<Variant> values;
+    values.reserve(changed_.size());
+    for (int i : changed_)
+        values.push_back(row.values[size_t(i)]);
     if (Status s = detail::Run(*db_, sql, values, sql); !s)
         return s;
     row.key = sqlite3_last_insert_rowid(db_->handle());
@@ -372,17 +337,21 @@ Status Recordset::insertRow(Row& row)
 
 Status Recordset::rereadDefaults(Row& row)
 {
-    QStringList names;
+    const std::vector<RecordsetColumn>& columns = shape_->columns;
     std::vector<int> indexes;
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].hasDefault && !changed_.count(int(i))) {
-            names << quoted(columns_[i].origin);
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].hasDefault && !changed_.count(int(i)))
             indexes.push_back(int(i));
-        }
     if (indexes.empty())
         return {};
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(names.join(QStringLiteral(", ")), quoted(table_));
+    QString& sql = shape_->defaultsSql[changed_];
+    if (sql.isEmpty()) {
+        QStringList names;
+        for (int i : indexes)
+            names << detail::QuotedName(columns[size_t(i)].origin);
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
+                  .arg(names.join(QStringLiteral(", ")), detail::QuotedName(shape_->table));
+    }
     auto statement = db_->Prepare(sql);
     if (!statement)
         return detail::Logged(statement.status());
@@ -391,37 +360,45 @@ Status Recordset::rereadDefaults(Row& row)
         return detail::Logged(s);
     if (sqlite3_step(use.get()) == SQLITE_ROW)
         for (size_t k = 0; k < indexes.size(); ++k)
-            row.values[size_t(indexes[k])] =
-                detail::ColumnValue(use.get(), int(k), columns_[size_t(indexes[k])].kind);
+            row.values[size_t(indexes[k])] = detail::ColumnValue(use.get(), int(k), columns[size_t(indexes[k])].kind);
     return {};
 }
 
 Status Recordset::updateRow(Row& row, bool& gone)
 {
-    QStringList sets, where;
-    std::vector<Variant> values;
-    for (int i : changed_) {
-        sets << quoted(columns_[size_t(i)].origin) + QStringLiteral(" = ?");
-        values.push_back(row.values[size_t(i)]);
+    const std::vector<RecordsetColumn>& columns = shape_->columns;
+    QString& sql = (row.key ? shape_->updateByKeySql : shape_->updateByValuesSql)[changed_];
+    if (sql.isEmpty()) {
+        QStringList sets, where;
+        for (int i : changed_)
+            sets << detail::QuotedName(columns[size_t(i)].origin) + QStringLiteral(" = ?");
+        if (row.key) {
+            where << QStringLiteral("_rowid_ = ?");
+        } else {
+            for (const RecordsetColumn& c : columns)
+                if (!c.origin.isEmpty())
+                    where << detail::QuotedName(c.origin) + QStringLiteral(" IS ?");
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(detail::QuotedName(shape_->table), sets.join(QStringLiteral(", ")),
+                       where.join(QStringLiteral(" AND ")));
     }
+    std::vector<Variant> values;
+    values.reserve(changed_.size() + (row.key ? 1 : columns.size()));
+    for (int i : changed_)
+        values.push_back(row.values[size_t(i)]);
     if (row.key) {
-        where << QStringLiteral("_rowid_ = ?");
         values.push_back(Variant(double(*row.key)));
     } else {
-        for (size_t i = 0; i < columns_.size(); ++i)
-            if (!columns_[i].origin.isEmpty()) {
-                where << quoted(columns_[i].origin) + QStringLiteral(" IS ?");
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (!columns[i].origin.isEmpty())
                 values.push_back(row.matchBy[i]);
-            }
     }
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(quoted(table_), sets.join(QStringLiteral(", ")),
-                                 where.join(QStringLiteral(" AND ")));
     if (Status s = detail::Run(*db_, sql, values, sql); !s)
         return s;
     gone = sqlite3_changes(db_->handle()) == 0;
     if (gone)
-        return fail(QStringLiteral("the row is no longer in table %1").arg(table_));
+        return fail(QStringLiteral("the row is no longer in table %1").arg(shape_->table));
     if (!row.key)
         row.matchBy = row.values;
     return {};

@@ -31,7 +31,8 @@ namespace quillfare::db {
 
 namespace detail {
 class Database;
-enum class Kind;
+struct RecordsetColumn;
+struct RecordsetShape;
 } // namespace detail
 
 class Recordset {
@@ -67,16 +68,10 @@ public:
     basic::Variant Field(const QString& name) const;
     Status SetField(const QString& name, const basic::Variant& value);
     bool HasField(const QString& name) const;
-    int FieldCount() const { return int(columns_.size()); }
+    int FieldCount() const;
     QString FieldName(int index) const;
 
 private:
-    struct Column {
-        QString name;
-        QString origin; // the table column it comes from; empty for expressions
-        detail::Kind kind;
-        bool hasDefault = false;
-    };
     struct Row {
         std::vector<basic::Variant> values;
         std::optional<qint64> key;           // rowid of the table row
@@ -84,6 +79,8 @@ private:
     };
     enum class Pending { None, Edit, Add };
 
+    const std::vector<detail::RecordsetColumn>& columns() const;
+    const QString& table() const;
     int columnIndex(const QString& name) const;
     Status fail(const QString& why) const;
     Status savePending();
@@ -95,11 +92,10 @@ private:
 
     std::shared_ptr<detail::Database> db_;
     QString jetSql_;
-    QString sql_;      // as run
-    bool keyed_ = false;
+    // The statement as run, its columns and the table rows are saved to
+    // (empty when read-only); null while closed.
+    std::shared_ptr<detail::RecordsetShape> shape_;
     std::vector<basic::Variant> values_;
-    std::vector<Column> columns_;
-    QString table_;    // the table rows are saved to; empty when read-only
     std::vector<Row> rows_;
     long current_ = 0; // index into rows_; rows_.size() at EOF
 

@@ -44,6 +44,21 @@ std::map<QString, std::weak_ptr<CalendarStore>>& openStores()
     return stores;
 }
 
+// What the last store released on a file read and wrote.
+struct Released {
+    QString path;
+    QByteArray bytes; // the file as the store left it
+    QByteArray zone;  // the system zone its times are wall-clock times of
+    QByteArray header;
+    std::vector<std::shared_ptr<CalendarEntry>> entries;
+};
+
+std::optional<Released>& released()
+{
+    static std::optional<Released> last;
+    return last;
+}
+
 CalendarError writeError(const QString& path, const QString& detail,
                          CalendarReason reason = CalendarReason::Unknown)
 {
@@ -139,6 +154,7 @@ CalendarStore::~CalendarStore()
     if (dirty_)
         if (CalendarStatus status = Flush(); !status)
             qCWarning(lcPlatform, "%s", qPrintable(status.error().message()));
+    keepForNextOpen();
     auto& stores = openStores();
     if (auto it = stores.find(path_); it != stores.end() && it->second.expired())
         stores.erase(it);
@@ -146,6 +162,7 @@ CalendarStore::~CalendarStore()
 
 CalendarStatus CalendarStore::load()
 {
+    zone_ = clock::SystemZone().id();
     const QFileInfo info(path_);
     if (!info.exists()) {
         if (!QDir().mkpath(info.absolutePath()))
@@ -164,9 +181,12 @@ CalendarStatus CalendarStore::load()
     if (file.error() != QFileDevice::NoError)
         return fileError(CalendarErrorCode::CannotRead, path_, file.errorString());
 
+    if (takeOverReleased(bytes))
+        return {};
     auto parsed = ParseCalendar(bytes, path_);
     if (!parsed)
         return parsed.error();
+    fileBytes_ = bytes;
     header_ = parsed->header.isEmpty() ? NewCalendarHeader() : parsed->header;
     entries_.reserve(parsed->components.size() + 64);
     for (FileComponent& c : parsed->components) {
@@ -180,9 +200,58 @@ CalendarStatus CalendarStore::load()
             entry->refreshKeys();
             ++eventCount_;
         }
+        entry->asRead = entry->component.data;
         entries_.push_back(std::move(entry));
     }
     return {};
+}
+
+void CalendarStore::keepForNextOpen()
+{
+    std::optional<Released>& last = released();
+    last.reset();
+    if (dirty_ || fileBytes_.isNull() || zone_ != clock::SystemZone().id())
+        return;
+    for (const auto& e : entries_)
+        if (!e->deleted && !e->asRead)
+            return;
+    Released kept{path_, fileBytes_, zone_, header_, {}};
+    kept.entries.reserve(entries_.size());
+    for (auto& e : entries_) {
+        if (e->deleted)
+            continue;
+        // From here on the item is what reading the file gives.
+        if (e->component.data != *e->asRead) {
+            e->component.data = *e->asRead;
+            e->refreshKeys();
+        }
+        kept.entries.push_back(std::move(e));
+    }
+    entries_.clear();
+    last = std::move(kept);
+}
+
+bool CalendarStore::takeOverReleased(const QByteArray& bytes)
+{
+    std::optional<Released>& last = released();
+    if (!last)
+        return false;
+    Released kept = std::move(*last);
+    last.reset();
+    if (kept.path != path_ || kept.bytes != bytes || kept.zone != zone_)
+        return false;
+    // What reading the file gives: its components in the order of the file.
+    fileBytes_ = std::move(kept.bytes);
+    header_ = std::move(kept.header);
+    entries_ = std::move(kept.entries);
+    for (const auto& entry : entries_) {
+        entry->seq = nextSeq_++;
+        if (!entry->component.tzid.isEmpty())
+            zones_.insert(entry->component.tzid);
+        if (entry->component.isEvent)
+            ++eventCount_;
+    }
+    return true;
 }
 
 QByteArray CalendarStore::compose() const
@@ -229,8 +298,18 @@ CalendarStatus CalendarStore::Flush()
     }
     if (!file.commit())
         return fileError(CalendarErrorCode::CannotWrite, path_, file.errorString());
+    fileBytes_ = bytes;
     dirty_ = false;
     return {};
+}
+
+// What reading the item's text gives, while the times are those of the zone
+// the store read the file in.
+std::optional<AppointmentData> CalendarStore::readBack(const AppointmentData& d) const
+{
+    if (clock::SystemZone().id() != zone_)
+        return std::nullopt;
+    return ReadBack(d);
 }
 
 CalendarResult<std::shared_ptr<CalendarEntry>> CalendarStore::Add(const AppointmentData& data)
@@ -247,6 +326,7 @@ CalendarResult<std::shared_ptr<CalendarEntry>> CalendarStore::Add(const Appointm
         return text.error();
     entry->component.text = std::move(*text);
     entry->component.data = d;
+    entry->asRead = readBack(d);
     entry->seq = nextSeq_++;
     entry->refreshKeys();
 
@@ -272,6 +352,9 @@ CalendarStatus CalendarStore::Update(CalendarEntry& entry, const AppointmentData
         return text.error();
     entry.component.text = std::move(*text);
     entry.component.data = d;
+    // The properties libical kept of the old text are not told apart here:
+    // a file with a rewritten item is read again.
+    entry.asRead.reset();
     entry.refreshKeys();
     ensureZone(d);
     ++version_;
@@ -289,6 +372,7 @@ void CalendarStore::ensureZone(const AppointmentData& d)
     zone->component.name = "VTIMEZONE";
     zone->component.tzid = tzid;
     zone->component.text = RenderTimeZone(tzid);
+    zone->asRead = zone->component.data;
     zone->seq = nextSeq_++;
     if (zone->component.text.isEmpty())
         return;

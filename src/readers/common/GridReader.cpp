@@ -12,7 +12,6 @@
 #include "platform/files/TextStream.h"
 #include "shared/modSprache.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -99,29 +98,35 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
         return ImportOutcome::NoText;
     }
 
-    WarnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
-    WarnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
-                 "opening the roster rows");
-    QCoreApplication::processEvents();
+    {
+        // The saves from the emptied table to the passes over it share one
+        // transaction between two turns of the event loop; the parse loop's
+        // turns join it.
+        EventTurns turns(io.ReaderConnection);
+        WarnIfFailed(io.ReaderConnection.Execute(QStringLiteral("DELETE * FROM Dienstplan")), "DELETE");
+        WarnIfFailed(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")),
+                     "opening the roster rows");
+        turns.turn();
 
-    const QString code = rules.AirlineCode();
-    ui().progressShow(code);
-    const int passes = std::max(1, rules.Passes());
-    ui().progressSetMaximum(std::min(*lineCount * passes, 32767));
-    ui().progressSetText(modSprache::Text(142));
+        const QString code = rules.AirlineCode();
+        ui().progressShow(code);
+        const int passes = std::max(1, rules.Passes());
+        ui().progressSetMaximum(std::min(*lineCount * passes, 32767));
+        ui().progressSetText(modSprache::Text(142));
 
-    int parsed = ParseLines(rules.Steps(io), io, stream);
-    stream.Close();
-    for (int pass = 1; pass < passes; ++pass) {
-        files::TextStream again(textPath);
-        parsed = ParseLines(rules.PassSteps(io, pass), io, again, parsed);
-        again.Close();
+        int parsed = ParseLines(rules.Steps(io), io, stream);
+        stream.Close();
+        for (int pass = 1; pass < passes; ++pass) {
+            files::TextStream again(textPath);
+            parsed = ParseLines(rules.PassSteps(io, pass), io, again, parsed);
+            again.Close();
+        }
+
+        // What the text left open is saved, not lost.
+        Guarded([&] { rules.AtEnd(io); return true; }, false);
+        io.SaveRow();
+        Guarded([&] { rules.PostPasses(io); return true; }, false);
     }
-
-    // What the text left open is saved, not lost.
-    Guarded([&] { rules.AtEnd(io); return true; }, false);
-    io.SaveRow();
-    Guarded([&] { rules.PostPasses(io); return true; }, false);
     io.RosterRowSet.Close();
     io.ReaderConnection.Close();
 

@@ -110,21 +110,28 @@ int ReaderRows::Walk(const QString& sql, const std::vector<Variant>& values, int
     return changed;
 }
 
-EventTurns::EventTurns(db::Connection& connection) : connection_(connection)
+EventTurns::EventTurns(db::Connection& connection)
+    : connection_(connection), joined_(connection.InTransaction())
 {
     sinceTurn_.start();
-    WarnIfFailed(connection_.BeginTrans(), "BeginTrans");
+    if (!joined_)
+        WarnIfFailed(connection_.BeginTrans(), "BeginTrans");
 }
 
 EventTurns::~EventTurns()
 {
-    WarnIfFailed(connection_.CommitTrans(), "CommitTrans");
+    if (!joined_)
+        WarnIfFailed(connection_.CommitTrans(), "CommitTrans");
 }
 
 void EventTurns::tick()
 {
-    if (sinceTurn_.elapsed() < kEventTurnMs)
-        return;
+    if (sinceTurn_.elapsed() >= kEventTurnMs)
+        turn();
+}
+
+void EventTurns::turn()
+{
     WarnIfFailed(connection_.CommitTrans(), "CommitTrans");
     QCoreApplication::processEvents();
     WarnIfFailed(connection_.BeginTrans(), "BeginTrans");

@@ -104,6 +104,9 @@ private:
 // often enough for the progress window to stay live. The saves between two
 // turns share one transaction, so that they reach the log together instead of
 // a row at a time, and no transaction is open while the event loop runs.
+// Turns made while the connection's transaction is open (those of a pass
+// inside the whole import's turns) join it: they commit it and open it again
+// at each turn, and the enclosing turns commit it at their end.
 class EventTurns {
 public:
     explicit EventTurns(db::Connection& connection);
@@ -113,10 +116,13 @@ public:
 
     // Gives the event loop its turn when it is due.
     void tick();
+    // Gives the event loop its turn now.
+    void turn();
 
 private:
     db::Connection& connection_;
     QElapsedTimer sinceTurn_;
+    bool joined_ = false;
 };
 
 enum class ImportOutcome {

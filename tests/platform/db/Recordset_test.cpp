@@ -330,6 +330,32 @@ TEST_F(RosterDbTest, SavedRowsAreSeenByOtherRecordsetsAndConnections)
     EXPECT_EQ(ids(conn, kAll), QString());
 }
 
+// The layer reads what a statement selects once per connection and keeps it;
+// a table another connection made anew is read as it is now.
+TEST_F(RosterDbTest, ARecordsetSeesTheColumnsItsTableHasNow)
+{
+    ASSERT_TRUE(conn.Execute(QStringLiteral("CREATE TABLE Extra (A LONG)")));
+    const QString all = QStringLiteral("SELECT * FROM Extra");
+    {
+        db::Recordset rs;
+        ASSERT_TRUE(rs.Open(conn, all));
+        EXPECT_EQ(rs.FieldCount(), 1);
+        addRow(rs, {{"A", 1}});
+    }
+    db::Connection other;
+    ASSERT_TRUE(other.Open(path));
+    ASSERT_TRUE(other.Execute(QStringLiteral("DROP TABLE Extra")));
+    ASSERT_TRUE(other.Execute(QStringLiteral("CREATE TABLE Extra (B TEXT (10), A LONG)")));
+
+    db::Recordset rs;
+    ASSERT_TRUE(rs.Open(conn, all));
+    ASSERT_EQ(rs.FieldCount(), 2);
+    EXPECT_EQ(rs.FieldName(0), QStringLiteral("B"));
+    addRow(rs, {{"A", 2}, {"B", QStringLiteral("two")}});
+    EXPECT_EQ(columnOf(other, all, QStringLiteral("B")), QStringList{QStringLiteral("two")});
+    EXPECT_EQ(columnOf(other, all, QStringLiteral("A")), QStringList{QStringLiteral("2")});
+}
+
 TEST_F(RosterDbTest, NoTransactionStaysOpenBetweenSteps)
 {
     db::Recordset pending, walking, distinct;

@@ -6,6 +6,9 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimeZone>
+
+#include <algorithm>
 
 using namespace quillfare;
 using test::addAppointment;
@@ -348,4 +351,232 @@ for ev in cal.walk('VEVENT'):
                                         "Crew: MÜLLER/CP: Jörg|OPAQUE|1|20080701"),
                          QStringLiteral("OFF|2008-12-24|2008-12-25||||TRANSPARENT|0|"),
                      }));
+}
+
+namespace {
+
+using pim::detail::AppointmentData;
+
+// Items as the exports write them and as they might be: texts with the
+// characters the file escapes or folds or the blanks its reader drops, all-day
+// and zero-length items, alarms, every busy status; `told` whether ReadBack can
+// tell what reading the written item gives.
+struct ItemCase {
+    const char* what;
+    AppointmentData data;
+    bool told;
+};
+
+std::vector<ItemCase> itemCases()
+{
+    AppointmentData leg;
+    leg.subject = QStringLiteral("F70 VIE INN OS 104");
+    leg.location = QStringLiteral("TYR");
+    leg.body = QStringLiteral("Crew: MUELLER\r\nCP: SCHMIDT");
+    leg.categories = QStringLiteral("TYR");
+    leg.start = {QDate(2008, 3, 1), QTime(6, 0)};
+    leg.end = {QDate(2008, 3, 1), QTime(7, 10)};
+    leg.rosterDay = QDate(2008, 3, 1);
+    const QString folded = QStringLiteral("Umlauf \u00c4rger \u00fcber \u00d6ffnungszeiten, Crew; M\u00fcller \\ "
+                                          "Schr\u00f6der \"\u00c5se\" \u00d8stergaard: \u20ac 12,50 \U0001F6EB Ende");
+    std::vector<ItemCase> cases;
+    auto with = [&](const char* what, bool told, auto change) {
+        AppointmentData d = leg;
+        change(d);
+        cases.push_back({what, d, told});
+    };
+    with("a timed leg", true, [](AppointmentData&) {});
+    with("texts the file escapes and folds", true, [&](AppointmentData& d) {
+        d.subject = folded;
+        d.location = QStringLiteral("Gate \"B\"; Stand 4, links");
+        d.body = folded + QStringLiteral(" \r\n\r\n ") + folded + QStringLiteral("\r\n");
+        d.categories = QStringLiteral("Standby, Home \u00dcbung, Crew: \"A\" \u20ac");
+        d.reminderSet = true;
+        d.busyStatus = 3;
+    });
+    with("blanks the reader drops", true, [](AppointmentData& d) {
+        d.subject = QStringLiteral("  F70 VIE INN  ");
+        d.location = QStringLiteral(" C9 ");
+        d.body = QStringLiteral("  ABC DEF GHI \r\n second line  ");
+    });
+    with("a body of blanks and a line break", true, [](AppointmentData& d) { d.body = QStringLiteral("   \r\n"); });
+    with("categories written without blanks", true, [](AppointmentData& d) { d.categories = QStringLiteral(" A,B ,, C "); });
+    with("an all-day item over days", true, [](AppointmentData& d) {
+        d.allDay = true;
+        d.end = {QDate(2008, 3, 4), QTime(0, 0)};
+        d.busyStatus = 0;
+    });
+    with("a zero-length item", true, [](AppointmentData& d) {
+        d.end = d.start;
+        d.busyStatus = 4;
+    });
+    with("a night the clocks go back, nothing but times", true, [](AppointmentData& d) {
+        d.subject.clear();
+        d.location.clear();
+        d.body.clear();
+        d.categories.clear();
+        d.rosterDay = QDate();
+        d.reminderSet = true;
+        d.busyStatus = 1;
+        d.start = {QDate(2008, 10, 26), QTime(2, 30)};
+        d.end = {QDate(2008, 10, 27), QTime(1, 5, 9)};
+    });
+    with("a tab in the subject", false, [](AppointmentData& d) { d.subject = QStringLiteral("F70\tVIE"); });
+    with("a lone line feed in the body", false, [](AppointmentData& d) { d.body = QStringLiteral("one\ntwo"); });
+    with("half a surrogate pair", false, [](AppointmentData& d) { d.location = QString(QChar(0xD83D)); });
+    with("a subject of blanks alone", false, [](AppointmentData& d) { d.subject = QStringLiteral("   "); });
+    with("a no-break space ending the location", false,
+         [](AppointmentData& d) { d.location = QStringLiteral("C9\u00a0"); });
+    return cases;
+}
+
+// Zones libical names (one with a long name), UTC, and one it does not know
+// (floating times).
+constexpr const char* kZones[] = {"Europe/Vienna", "America/Argentina/ComodRivadavia", "UTC", "UTC+01:00"};
+
+const QDateTime kStamp(QDate(2008, 2, 20), QTime(12, 0, 5), QTimeZone::utc());
+
+// The first event of a calendar text holding `event` alone.
+pim::detail::FileComponent readBack(const QByteArray& event)
+{
+    const auto parsed = parse("BEGIN:VCALENDAR\r\n" + pim::detail::NewCalendarHeader() + event + "END:VCALENDAR\r\n");
+    return parsed.components.empty() ? pim::detail::FileComponent() : parsed.components.front();
+}
+
+} // namespace
+
+// A new event is put together a property at a time; its text must be the one
+// libical writes for the same event built as one component, in every zone.
+TEST_F(CalendarFile, ANewEventIsWrittenAsLibicalWritesItWhole)
+{
+    for (const char* zone : kZones) {
+        env.setTimeZone(zone);
+        for (const ItemCase& c : itemCases()) {
+            const AppointmentData d = pim::detail::Normalized(c.data);
+            const QString uid = QStringLiteral("case@quillfare");
+            const QByteArray whole = pim::detail::RenderEventAsOneComponent(d, uid, kStamp);
+            ASSERT_FALSE(whole.isEmpty()) << c.what;
+            // Twice: the second time the shared lines come from what the first made.
+            for (int round = 0; round < 2; ++round) {
+                auto text = pim::detail::RenderEvent(d, uid, nullptr, kStamp);
+                ASSERT_TRUE(text.ok()) << c.what;
+                EXPECT_EQ(*text, whole) << zone << ": " << c.what;
+            }
+        }
+    }
+}
+
+// What a store keeps in place of reading the file again must be what reading
+// it gives: what ReadBack promises holds, in every zone, and it promises
+// nothing it cannot tell.
+TEST_F(CalendarFile, WhatIsPromisedToReadBackDoesSo)
+{
+    for (const char* zone : kZones) {
+        env.setTimeZone(zone);
+        for (const ItemCase& c : itemCases()) {
+            const AppointmentData d = pim::detail::Normalized(c.data);
+            const std::optional<AppointmentData> promised = pim::detail::ReadBack(d);
+            EXPECT_EQ(promised.has_value(), c.told) << c.what;
+            if (!promised)
+                continue;
+            auto text = pim::detail::RenderEvent(d, QStringLiteral("read-back@quillfare"), nullptr, kStamp);
+            ASSERT_TRUE(text.ok()) << c.what;
+            const pim::detail::FileComponent read = readBack(*text);
+            EXPECT_TRUE(read.isEvent && read.rewritable) << c.what;
+            EXPECT_EQ(read.uid, QStringLiteral("read-back@quillfare")) << c.what;
+            const AppointmentData r = pim::detail::Normalized(read.data);
+            EXPECT_EQ(r.subject, promised->subject) << c.what;
+            EXPECT_EQ(r.location, promised->location) << c.what;
+            EXPECT_EQ(r.body, promised->body) << c.what;
+            EXPECT_EQ(r.categories, promised->categories) << c.what;
+            EXPECT_EQ(r, *promised) << zone << ": " << c.what; // times, flags and the roster day too
+        }
+    }
+}
+
+// The next store on a file takes over what the last one read and wrote only
+// while the file holds what that store left there, in the same zone: it is
+// then what reading the file gives. A file another program changed, or a
+// zone changed since, is read afresh.
+TEST_F(CalendarFile, ANewStoreTakesOverTheLastOneOnlyForTheFileItLeft)
+{
+    const QString path = env.calendarFile();
+    test::writeFile(path, test::readFile(test::pimFixture("foreign.ics")));
+    std::weak_ptr<pim::detail::CalendarEntry> kept;
+    auto importOnce = [&](const char* subject) {
+        pim::Application app;
+        auto items = calendarItems(app);
+        auto old = items.Find(QStringLiteral("[Location] = 'TYR'"));
+        ASSERT_TRUE(old.ok());
+        if (old.value()) {
+            ASSERT_TRUE(old->Delete());
+        }
+        ASSERT_TRUE(addAppointment(app, subject, at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR", QDate(2008, 3, 6)));
+        ASSERT_TRUE(app.Release());
+    };
+    // What a store holds for the file, against what reading the file gives.
+    auto expectAsRead = [&](const char* when) {
+        auto store = pim::detail::CalendarStore::Open(path);
+        ASSERT_TRUE(store.ok()) << when;
+        const auto fresh = parse(test::readFile(path));
+        std::vector<const pim::detail::CalendarEntry*> held;
+        for (const auto& e : (*store)->entries())
+            if (!e->deleted)
+                held.push_back(e.get());
+        ASSERT_EQ(held.size(), fresh.components.size()) << when;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const pim::detail::FileComponent& f = fresh.components[i];
+            const pim::detail::FileComponent& c = held[i]->component;
+            EXPECT_EQ(c.text, f.text) << when << " component " << i;
+            EXPECT_EQ(c.name, f.name) << when;
+            EXPECT_EQ(c.tzid, f.tzid) << when;
+            EXPECT_EQ(c.uid, f.uid) << when;
+            EXPECT_EQ(c.isEvent, f.isEvent) << when;
+            EXPECT_EQ(c.rewritable, f.rewritable) << when;
+            if (f.isEvent) {
+                EXPECT_EQ(c.data, pim::detail::Normalized(f.data)) << when << " " << qPrintable(f.uid);
+            }
+        }
+        EXPECT_EQ((*store)->eventCount(), int(std::count_if(fresh.components.begin(), fresh.components.end(),
+                                                            [](const auto& c) { return c.isEvent; })));
+    };
+    auto lastImported = [&]() -> std::shared_ptr<pim::detail::CalendarEntry> {
+        auto store = pim::detail::CalendarStore::Open(path);
+        for (const auto& e : (*store)->entries())
+            if (e->component.isEvent && e->component.data.location == QLatin1String("TYR"))
+                return e;
+        return nullptr;
+    };
+
+    importOnce("first import");
+    kept = lastImported();
+    ASSERT_FALSE(kept.expired());
+    expectAsRead("unchanged file");
+    EXPECT_FALSE(kept.expired()) << "the store released last was not taken over";
+    // Written with blanks the reader drops: they are gone once the file is read.
+    importOnce("  second import ");
+    kept = lastImported();
+    expectAsRead("after the second import");
+    EXPECT_FALSE(kept.expired()) << "the store released last was not taken over";
+
+    // Another program adds an item: the file is read afresh.
+    kept = lastImported();
+    QByteArray changed = test::readFile(path);
+    changed.replace("END:VCALENDAR\r\n", "BEGIN:VEVENT\r\nUID:user-added\r\nDTSTAMP:20080101T000000Z\r\n"
+                                         "DTSTART:20080310T090000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    test::writeFile(path, changed);
+    expectAsRead("changed by another program");
+    EXPECT_TRUE(kept.expired());
+    {
+        pim::Application app;
+        auto dentist = calendarItems(app).Find(QStringLiteral("[Subject] = 'Dentist'"));
+        EXPECT_TRUE(dentist.ok() && dentist.value());
+    }
+
+    // The zone changes: the times are read again in the new one.
+    importOnce("third import");
+    kept = lastImported();
+    env.setTimeZone("Asia/Dubai");
+    expectAsRead("in another zone");
+    EXPECT_TRUE(kept.expired());
 }
