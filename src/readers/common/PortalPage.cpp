@@ -32,7 +32,22 @@ void fold(const QString& text, char16_t* to)
 
 SearchLine::SearchLine(const QString& line) : text_(line), folded_(line.size(), Qt::Uninitialized)
 {
-    fold(line, reinterpret_cast<char16_t*>(folded_.data()));
+    char16_t* to = reinterpret_cast<char16_t*>(folded_.data());
+    fold(line, to);
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const unsigned bit = pairBit(to[i - 1], to[i]);
+        pairs_[bit / 64] |= quint64(1) << (bit % 64);
+    }
+}
+
+bool SearchLine::mayHold(const char16_t* mark, qsizetype size) const
+{
+    for (qsizetype i = 1; i < size; ++i) {
+        const unsigned bit = pairBit(mark[i - 1], mark[i]);
+        if (!(pairs_[bit / 64] & (quint64(1) << (bit % 64))))
+            return false;
+    }
+    return true;
 }
 
 int SearchLine::find(const QString& mark, int from) const
@@ -41,8 +56,12 @@ int SearchLine::find(const QString& mark, int from) const
         from = 1;
     if (mark.isEmpty() || from > folded_.size())
         return 0;
+    if (mark.size() > folded_.size() - (from - 1))
+        return 0;
     QVarLengthArray<char16_t, 64> want(mark.size());
     fold(mark, want.data());
+    if (!mayHold(want.data(), want.size()))
+        return 0;
     // Candidates by the mark's first character (a vectorised search), then
     // the rest compared in place: most marks begin with a character a line
     // holds only a few times.
@@ -149,7 +168,15 @@ std::optional<QString> Cell::text() const
 
 bool Cell::begins(const QString& code) const
 {
-    return tagEnd_ >= 0 && QStringView(line_).mid(tagEnd_).startsWith(code);
+    if (tagEnd_ < 0)
+        return false;
+    if (code.isEmpty())
+        return QStringView(line_).mid(tagEnd_).startsWith(code);
+    // The code steps try a cell against a hundred codes or more: the first
+    // character turns most of them away before a comparison is called.
+    if (tagEnd_ + code.size() > line_.size() || line_.at(tagEnd_) != code.front())
+        return false;
+    return QStringView(line_).sliced(tagEnd_, code.size()) == QStringView(code);
 }
 
 bool Cell::whole(const QString& code) const

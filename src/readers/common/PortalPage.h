@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The text toolkit of the crew-portal readers. A schedule page saved from the
@@ -30,8 +31,16 @@ public:
     bool containsAny(const QStringList& marks) const;
 
 private:
+    // Which pairs of neighbouring folded characters the line holds, hashed
+    // into a bit each: most marks a line is searched for are not in it, and
+    // one pair the line lacks settles that without a search.
+    static constexpr unsigned kPairBits = 1024;
+    static unsigned pairBit(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) % kPairBits; }
+    bool mayHold(const char16_t* mark, qsizetype size) const;
+
     QString text_;
     QString folded_;
+    std::array<quint64, kPairBits / 64> pairs_{};
 };
 
 // `length` characters from position `start`, fewer where the line ends;

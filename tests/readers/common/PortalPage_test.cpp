@@ -2,7 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 using namespace quillfare::readers::portal;
+
+namespace {
+
+// A case-blind search by its definition: every character by its case
+// folding, a match tried at every position.
+int foldedSearch(const QString& line, const QString& mark, int from)
+{
+    auto fold = [](const QString& text) {
+        QString f = text;
+        for (QChar& c : f)
+            c = c.toCaseFolded();
+        return f;
+    };
+    const QString l = fold(line);
+    const QString m = fold(mark);
+    if (m.isEmpty())
+        return 0;
+    for (qsizetype i = std::max(from, 1) - 1; i + m.size() <= l.size(); ++i)
+        if (QStringView(l).sliced(i, m.size()) == m)
+            return int(i) + 1;
+    return 0;
+}
+
+// Odd lines of saved pages and text around them: letter case, "&nbsp;" and
+// other entities, non-ASCII letters and signs that fold, lone halves of a
+// surrogate pair, empty cells, nothing at all.
+const QStringList kOddLines{
+    QString(),
+    QStringLiteral("<DIV class=S8 style=\"top:120px;left:47px;width:43px;\"></DIV>"),
+    QStringLiteral("<div CLASS=s9 STYLE=\"LEFT: 15px;\">&nbsp;&NBSP;&amp;&gt;X3&nbsp;123</div>"),
+    QStringLiteral("<DIV class=S5 style=\"\">CP>M\u00FCLLER&nbsp;J\u00DCRGEN</DIV>"),
+    QStringLiteral("Stra\u00DFe STRASSE \u212Aelvin kelvin \u0130stanbul \u0131"),
+    QStringLiteral("\u00C4\u00E4\u00D6\u00F6 \u03A3\u03C3\u03C2 \uFB00 \U00010400\U00010428 ") + QChar(0xD800) + u' ' + QChar(0xDC00),
+    QStringLiteral("    indented  </DIV>  "),
+    QStringLiteral(">"),
+    QStringLiteral("aaaaaaaaab"),
+};
+const QStringList kOddMarks{
+    QStringLiteral("S8"), QStringLiteral("class="), QStringLiteral("Class="), QStringLiteral("<DIV"),
+    QStringLiteral("</DIV"), QStringLiteral("left:"), QStringLiteral("LEFT: 15px;"), QStringLiteral("&nbsp;"),
+    QStringLiteral("&NBSP;&amp;"), QStringLiteral("CP>"), QStringLiteral("m\u00FCller"), QStringLiteral("\u00FC"),
+    QStringLiteral("SS"), QStringLiteral("\u00DF"), QStringLiteral("K"), QStringLiteral("kelvin"),
+    QStringLiteral("i"), QStringLiteral("\u03C3\u03C2"), QStringLiteral("\U00010428"), QString(QChar(0xDC00)),
+    QStringLiteral(">"), QStringLiteral("aab"), QStringLiteral("ab"), QStringLiteral(" "), QString(),
+};
+
+} // namespace
 
 TEST(PortalPage, SearchesIgnoreCaseCutsAreExact)
 {
@@ -89,4 +139,42 @@ TEST(PortalPage, TheLeftValue)
     };
     for (const auto& [line, value] : cases)
         EXPECT_EQ(LeftValue(line), value) << line;
+}
+
+TEST(PortalPage, APreparedLineFindsWhatACaseBlindSearchFinds)
+{
+    for (const QString& line : kOddLines) {
+        const SearchLine prepared(line);
+        for (const QString& mark : kOddMarks)
+            for (int from : {-1, 0, 1, 2, 7, int(line.size()), int(line.size()) + 1})
+                EXPECT_EQ(prepared.find(mark, from), foldedSearch(line, mark, from))
+                    << line.toStdString() << " / " << mark.toStdString() << " from " << from;
+    }
+    // Lines and marks drawn from a small alphabet meet every pair of
+    // characters, those the line holds and those it lacks.
+    const QString alphabet = QStringLiteral("aAbB<>&;: \u00FC\u00DC\u212Ak\u00DF");
+    std::mt19937 draw(60);
+    auto text = [&](int maxLength) {
+        QString t;
+        for (int n = int(draw() % unsigned(maxLength + 1)); n > 0; --n)
+            t += alphabet.at(qsizetype(draw() % unsigned(alphabet.size())));
+        return t;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const QString line = text(24);
+        const QString mark = text(4);
+        const int from = int(draw() % 6);
+        ASSERT_EQ(SearchLine(line).find(mark, from), foldedSearch(line, mark, from))
+            << line.toStdString() << " / " << mark.toStdString() << " from " << from;
+    }
+}
+
+TEST(PortalPage, ACellBeginsWithACodeAsItsTextDoes)
+{
+    for (const QString& line : kOddLines)
+        for (int tagEnd = -1; tagEnd <= int(line.size()) + 1; ++tagEnd)
+            for (const QString& code : kOddMarks + QStringList{QStringLiteral("<DIV class=S8"), QStringLiteral("\u00C4")})
+                EXPECT_EQ(Cell(line, tagEnd, 0).begins(code),
+                          tagEnd >= 0 && QStringView(line).mid(tagEnd).startsWith(code))
+                    << line.toStdString() << " / " << code.toStdString() << " at " << tagEnd;
 }
