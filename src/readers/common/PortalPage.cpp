@@ -80,11 +80,28 @@ bool SearchLine::containsAny(const QStringList& marks) const
     return std::any_of(marks.begin(), marks.end(), [this](const QString& mark) { return contains(mark); });
 }
 
-// The readers search lines for dozens of marks: the line's folded copy and a
-// plain search cost a fraction of Qt's Unicode case-blind search.
+// A line searched once is folded as it is compared, not copied first: the
+// header passes search every line of the page for a mark or two.
 int Find(const QString& line, const QString& mark, int from)
 {
-    return SearchLine(line).find(mark, from);
+    if (from < 1)
+        from = 1;
+    if (mark.isEmpty() || from > line.size() || mark.size() > line.size() - (from - 1))
+        return 0;
+    QVarLengthArray<char16_t, 64> want(mark.size());
+    fold(mark, want.data());
+    const char16_t* text = reinterpret_cast<const char16_t*>(line.constData());
+    const qsizetype last = line.size() - want.size();
+    for (qsizetype i = from - 1; i <= last; ++i) {
+        if (folded(text[i]) != want[0])
+            continue;
+        qsizetype k = 1;
+        while (k < want.size() && folded(text[i + k]) == want[k])
+            ++k;
+        if (k == want.size())
+            return int(i) + 1;
+    }
+    return 0;
 }
 
 bool Contains(const QString& line, const QString& mark)

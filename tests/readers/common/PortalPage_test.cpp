@@ -141,14 +141,18 @@ TEST(PortalPage, TheLeftValue)
         EXPECT_EQ(LeftValue(line), value) << line;
 }
 
-TEST(PortalPage, APreparedLineFindsWhatACaseBlindSearchFinds)
+TEST(PortalPage, APreparedLineAndALineSearchedOnceFindWhatACaseBlindSearchFinds)
 {
     for (const QString& line : kOddLines) {
         const SearchLine prepared(line);
         for (const QString& mark : kOddMarks)
-            for (int from : {-1, 0, 1, 2, 7, int(line.size()), int(line.size()) + 1})
-                EXPECT_EQ(prepared.find(mark, from), foldedSearch(line, mark, from))
+            for (int from : {-1, 0, 1, 2, 7, int(line.size()), int(line.size()) + 1}) {
+                const int expected = foldedSearch(line, mark, from);
+                EXPECT_EQ(prepared.find(mark, from), expected)
                     << line.toStdString() << " / " << mark.toStdString() << " from " << from;
+                EXPECT_EQ(Find(line, mark, from), expected)
+                    << line.toStdString() << " / " << mark.toStdString() << " from " << from;
+            }
     }
     // Lines and marks drawn from a small alphabet meet every pair of
     // characters, those the line holds and those it lacks.
@@ -164,8 +168,10 @@ TEST(PortalPage, APreparedLineFindsWhatACaseBlindSearchFinds)
         const QString line = text(24);
         const QString mark = text(4);
         const int from = int(draw() % 6);
-        ASSERT_EQ(SearchLine(line).find(mark, from), foldedSearch(line, mark, from))
+        const int expected = foldedSearch(line, mark, from);
+        ASSERT_EQ(SearchLine(line).find(mark, from), expected)
             << line.toStdString() << " / " << mark.toStdString() << " from " << from;
+        ASSERT_EQ(Find(line, mark, from), expected) << line.toStdString() << " / " << mark.toStdString() << " from " << from;
     }
 }
 
