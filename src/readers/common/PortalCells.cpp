@@ -641,8 +641,11 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
 {
     std::vector<LineStep> steps;
     for (const CodeRule& rule : rules) {
-        steps.push_back({rule.codes.join(QLatin1Char('/')), {}, [&io, &s, rule] {
-                             const QString code = matchedCode(io.cell(), rule);
+        steps.push_back({rule.codes.join(QLatin1Char('/')), {}, [&io, &s, rule, starts = portal::CodeStarts(rule.codes)] {
+                             const portal::Cell c = io.cell();
+                             if (!starts.mayHold(c))
+                                 return next();
+                             const QString code = matchedCode(c, rule);
                              if (code.isEmpty() || (rule.shape == CodeShape::Stay && s.LegOpen))
                                  return next();
                              addCodeRow(io, s, rule, code);

@@ -207,6 +207,31 @@ bool Cell::tagEndIsBracket() const
     return Cut(line_, tagEnd_, 1) == QLatin1String(">");
 }
 
+std::optional<QChar> Cell::lead() const
+{
+    if (tagEnd_ < 0 || tagEnd_ >= line_.size())
+        return std::nullopt;
+    return line_.at(tagEnd_);
+}
+
+CodeStarts::CodeStarts(const QStringList& codes)
+{
+    for (const QString& code : codes) {
+        if (code.isEmpty())
+            emptyCode_ = true;
+        else if (!starts_.contains(code.front()))
+            starts_ += code.front();
+    }
+}
+
+bool CodeStarts::mayHold(const Cell& cell) const
+{
+    if (emptyCode_)
+        return true;
+    const std::optional<QChar> c = cell.lead();
+    return c && starts_.contains(*c);
+}
+
 std::optional<int> LeftValue(const SearchLine& line)
 {
     const int left = line.find(QStringLiteral("left:"));

@@ -103,11 +103,27 @@ public:
     bool whole(const QString& code) const;
     // The character at the tag end itself is the ">".
     bool tagEndIsBracket() const;
+    // The first character of the cell; nothing where the line ends before it.
+    std::optional<QChar> lead() const;
 
 private:
     const QString& line_;
     int tagEnd_;
     int divEnd_;
+};
+
+// The first characters of a set of codes. A cell that begins with none of
+// them holds none of the codes, as its beginning, whole or as its text: the
+// code steps test each cell against a hundred codes and more.
+class CodeStarts {
+public:
+    explicit CodeStarts(const QStringList& codes);
+    // False only when the cell can hold none of the codes.
+    bool mayHold(const Cell& cell) const;
+
+private:
+    QString starts_;
+    bool emptyCode_ = false; // the empty code: every cell begins with it
 };
 
 // The number between the first "left:" and the "px" after it: blanks around

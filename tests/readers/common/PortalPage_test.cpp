@@ -184,3 +184,31 @@ TEST(PortalPage, ACellBeginsWithACodeAsItsTextDoes)
                           tagEnd >= 0 && QStringView(line).mid(tagEnd).startsWith(code))
                     << line.toStdString() << " / " << code.toStdString() << " at " << tagEnd;
 }
+
+TEST(PortalPage, ACellTurnedAwayByItsCodesFirstCharactersHoldsNoneOfThem)
+{
+    const QStringList codeSets[] = {
+        {QStringLiteral("OFF"), QStringLiteral("X3"), QStringLiteral("\u00C4B")},
+        {QStringLiteral("off"), QStringLiteral("&nbsp;"), QStringLiteral(">"), QStringLiteral("<")},
+        {QStringLiteral("\u212A"), QStringLiteral("K"), QString(QChar(0xDC00))},
+        {QStringLiteral("SB"), QString()}, // an empty code: every cell may begin with it
+    };
+    QStringList lines = kOddLines;
+    lines << QStringLiteral("<DIV class=S8 style=\"\">OFF</DIV>") << QStringLiteral("<DIV class=S8>off<</DIV>")
+          << QStringLiteral("<DIV class=S8>\u00C4B</DIV>") << QStringLiteral("<DIV class=S8></DIV>");
+    int turnedAway = 0;
+    for (const QStringList& codes : codeSets) {
+        const CodeStarts starts(codes);
+        for (const QString& line : lines)
+            for (int tagEnd = -1; tagEnd <= int(line.size()) + 1; ++tagEnd) {
+                const Cell cell(line, tagEnd, DivEnd(line));
+                const bool mayHold = starts.mayHold(cell);
+                bool holds = false;
+                for (const QString& code : codes)
+                    holds = holds || cell.begins(code) || cell.whole(code) || cell.text() == code;
+                EXPECT_TRUE(mayHold || !holds) << line.toStdString() << " at " << tagEnd;
+                turnedAway += mayHold ? 0 : 1;
+            }
+    }
+    EXPECT_GT(turnedAway, 0) << "the table holds cells the codes turn away";
+}
