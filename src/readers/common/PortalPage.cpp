@@ -124,26 +124,47 @@ QString Cut(const QString& line, int start, int length)
 bool Numeric(const QString& text)
 {
     // A character no number holds settles it at once (the readers test many
-    // short cell texts that are no numbers); the rest is Basic's test.
-    static const QString numberCharacters = QStringLiteral("0123456789+-.eEdD ");
-    for (const QChar c : text)
-        if (!numberCharacters.contains(c))
+    // short cell texts that are no numbers), and a few plain digits are a
+    // number; the rest is Basic's test.
+    bool plainDigits = !text.isEmpty() && text.size() <= 9;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'0': case u'1': case u'2': case u'3': case u'4':
+        case u'5': case u'6': case u'7': case u'8': case u'9':
+            continue;
+        case u'+': case u'-': case u'.': case u'e': case u'E': case u'd': case u'D': case u' ':
+            plainDigits = false;
+            continue;
+        default:
             return false;
-    return basic::IsNumeric(basic::Variant(text));
+        }
+    }
+    return plainDigits || basic::IsNumeric(basic::Variant(text));
 }
+
+namespace {
+
+// Up to four digits with nothing but blanks around them, read directly (a
+// column value, a day, a year); nothing for any other text.
+std::optional<int> plainWholeNumber(QStringView text)
+{
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 4
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); }))
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
+} // namespace
 
 std::optional<int> WholeNumber(const QString& text)
 {
-    // Plain digits (a column value, a day, a year) are read directly.
-    const QStringView digits = QStringView(text).trimmed();
-    if (!digits.isEmpty() && digits.size() <= 4
-        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); })) {
-        int value = 0;
-        for (const QChar c : digits)
-            value = value * 10 + (c.unicode() - u'0');
-        return value;
-    }
+    if (const std::optional<int> plain = plainWholeNumber(text))
+        return plain;
     if (!Numeric(text))
         return std::nullopt;
     std::optional<int> value;
@@ -229,7 +250,7 @@ bool CodeStarts::mayHold(const Cell& cell) const
     if (emptyCode_)
         return true;
     const std::optional<QChar> c = cell.lead();
-    return c && starts_.contains(*c);
+    return c && std::find(starts_.cbegin(), starts_.cend(), *c) != starts_.cend();
 }
 
 std::optional<int> LeftValue(const SearchLine& line)
@@ -238,6 +259,10 @@ std::optional<int> LeftValue(const SearchLine& line)
     const int px = left ? line.find(QStringLiteral("px"), left) : 0;
     if (left == 0 || px == 0)
         return std::nullopt;
+    // Most values are plain digits: read in place, without cutting them out.
+    if (px - (left + 5) >= 1 && left + 5 <= line.text().size())
+        if (const std::optional<int> plain = plainWholeNumber(QStringView(line.text()).mid(left + 4, px - (left + 5))))
+            return plain;
     return WholeNumber(Cut(line.text(), left + 5, px - (left + 5)));
 }
 

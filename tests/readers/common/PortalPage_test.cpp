@@ -1,5 +1,7 @@
 #include "readers/common/PortalPage.h"
 
+#include "platform/basic/Basic.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -211,4 +213,29 @@ TEST(PortalPage, ACellTurnedAwayByItsCodesFirstCharactersHoldsNoneOfThem)
             }
     }
     EXPECT_GT(turnedAway, 0) << "the table holds cells the codes turn away";
+}
+
+TEST(PortalPage, NumbersReadInPlaceAsBasicReadsThem)
+{
+    const QStringList texts{
+        QString(), " ", "0", "7", "06", "1234", "12345", "123456789", "1234567890", "000000000", " 5", "5 ",
+        " 12 ", "1 2", "+5", "-5", "5.", ".5", "5.5", "1e3", "1E", "1d2", "D", "e", "--1", "12:30", "&nbsp;1",
+        "1&nbsp;", "\u0661\u0662", "\uFF11", "\u00B2", "5<", "(320", "AB", "\t5", "32767", "32768", "-32768",
+        "46.5", "47.5", "99999",
+    };
+    for (const QString& text : texts) {
+        EXPECT_EQ(Numeric(text), quillfare::basic::IsNumeric(quillfare::basic::Variant(text))) << text.toStdString();
+        std::optional<int> basic;
+        if (quillfare::basic::IsNumeric(quillfare::basic::Variant(text)))
+            quillfare::basic::ResumeNext([&] { basic = quillfare::basic::CInt(quillfare::basic::Variant(text)); });
+        EXPECT_EQ(WholeNumber(text), basic) << text.toStdString();
+        // The value between "left:" and "px" is read as the same text cut out.
+        for (const QString& form : {QStringLiteral("left:%1px;"), QStringLiteral("<DIV style=\"LEFT:%1PX\">")}) {
+            const QString line = form.arg(text);
+            const int left = Find(line, "left:");
+            const int px = Find(line, "px", left);
+            EXPECT_EQ(LeftValue(line), px ? WholeNumber(Cut(line, left + 5, px - (left + 5))) : std::nullopt)
+                << line.toStdString();
+        }
+    }
 }
