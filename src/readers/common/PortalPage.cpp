@@ -42,10 +42,13 @@ SearchLine::SearchLine(const QString& line) : text_(line), folded_(line.size(), 
 
 bool SearchLine::mayHold(const char16_t* mark, qsizetype size) const
 {
+    char16_t previous = folded(mark[0]);
     for (qsizetype i = 1; i < size; ++i) {
-        const unsigned bit = pairBit(mark[i - 1], mark[i]);
+        const char16_t c = folded(mark[i]);
+        const unsigned bit = pairBit(previous, c);
         if (!(pairs_[bit / 64] & (quint64(1) << (bit % 64))))
             return false;
+        previous = c;
     }
     return true;
 }
@@ -54,24 +57,28 @@ int SearchLine::find(const QString& mark, int from) const
 {
     if (from < 1)
         from = 1;
-    if (mark.isEmpty() || from > folded_.size())
+    const qsizetype size = mark.size();
+    if (size == 0 || from > folded_.size() || size > folded_.size() - (from - 1))
         return 0;
-    if (mark.size() > folded_.size() - (from - 1))
-        return 0;
-    QVarLengthArray<char16_t, 64> want(mark.size());
-    fold(mark, want.data());
-    if (!mayHold(want.data(), want.size()))
+    // The mark is folded as it is used, not copied: a line meets dozens of
+    // marks, most of them not in it.
+    const char16_t* want = reinterpret_cast<const char16_t*>(mark.constData());
+    const char16_t first = folded(want[0]);
+    if (!mayHold(want, size))
         return 0;
     // Candidates by the mark's first character (a vectorised search), then
     // the rest compared in place: most marks begin with a character a line
     // holds only a few times.
     const QStringView text(folded_);
-    const QStringView needle(want.data(), want.size());
-    const qsizetype last = text.size() - needle.size();
-    for (qsizetype i = text.indexOf(QChar(needle.front()), from - 1); i >= 0 && i <= last;
-         i = text.indexOf(QChar(needle.front()), i + 1))
-        if (text.sliced(i, needle.size()) == needle)
+    const char16_t* line = reinterpret_cast<const char16_t*>(folded_.constData());
+    const qsizetype last = text.size() - size;
+    for (qsizetype i = text.indexOf(QChar(first), from - 1); i >= 0 && i <= last; i = text.indexOf(QChar(first), i + 1)) {
+        qsizetype k = 1;
+        while (k < size && line[i + k] == folded(want[k]))
+            ++k;
+        if (k == size)
             return int(i) + 1;
+    }
     return 0;
 }
 

@@ -36,6 +36,7 @@ private:
     // one pair the line lacks settles that without a search.
     static constexpr unsigned kPairBits = 1024;
     static unsigned pairBit(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) % kPairBits; }
+    // `mark` as written: its characters are folded here.
     bool mayHold(const char16_t* mark, qsizetype size) const;
 
     QString text_;
@@ -97,6 +98,18 @@ public:
     // The first characters equal `code` (compared in place).
     bool begins(const QString& code) const;
     QString at(int n) const { return chars(n, n); }
+    // at(n) is `c`, and at(n) is one digit (Numeric of it), without cutting
+    // the character out: the steps test every cell of a day this way.
+    bool is(int n, QChar c) const
+    {
+        const qsizetype i = qsizetype(tagEnd_) + n - 1;
+        return i >= 0 && i < line_.size() && line_.at(i) == c;
+    }
+    bool digitAt(int n) const
+    {
+        const qsizetype i = qsizetype(tagEnd_) + n - 1;
+        return i >= 0 && i < line_.size() && line_.at(i) >= u'0' && line_.at(i) <= u'9';
+    }
     // The cell text; nothing when no "</DIV" follows the ">".
     std::optional<QString> text() const;
     // The first characters equal `code` and the closing tag follows them.

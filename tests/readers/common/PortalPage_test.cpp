@@ -239,3 +239,18 @@ TEST(PortalPage, NumbersReadInPlaceAsBasicReadsThem)
         }
     }
 }
+
+TEST(PortalPage, ACellsCharacterTestedInPlaceIsTheCharacterCutOut)
+{
+    const QString probes = QStringLiteral("(*+:T0<>9 \u00C4\u0661");
+    for (const QString& line : kOddLines + QStringList{QStringLiteral("<DIV class=S8>(320)*12:30+T9</DIV>")})
+        for (int tagEnd = -1; tagEnd <= int(line.size()) + 1; ++tagEnd) {
+            const Cell cell(line, tagEnd, DivEnd(line));
+            for (int n = -1; n <= 6; ++n) {
+                EXPECT_EQ(cell.digitAt(n), Numeric(cell.at(n))) << line.toStdString() << " at " << tagEnd << "+" << n;
+                for (const QChar c : probes)
+                    EXPECT_EQ(cell.is(n, c), cell.at(n) == QString(c))
+                        << line.toStdString() << " at " << tagEnd << "+" << n;
+            }
+        }
+}
