@@ -122,7 +122,7 @@ void EtdReader::OwnCrewPass(PortalImport& io)
 WalkForm EtdDutyHoursWalk(const portal::DutyHoursRow& row)
 {
     WalkForm form;
-    form.cellTest = [&row](const QString& line) { return row.IsRowCell(portal::SearchLine(line)); };
+    form.cellTest = [&row](const portal::SearchLine& line) { return row.IsRowCell(line); };
     form.endAtPersonal = 0;
     form.advanceAt = {};
     form.rowStarts = {QStringLiteral("LEFT: 15px;"), QStringLiteral("left:15px;"), QStringLiteral("left:2px;")};

@@ -31,9 +31,8 @@ std::optional<basic::Date> GfaReader::HeaderDate(const QString& line, int positi
     return header_.HeaderDate(line, position);
 }
 
-bool GfaCellLine(const QString& line)
+bool GfaCellLine(const portal::SearchLine& l)
 {
-    const portal::SearchLine l(line);
     const bool s8 = l.contains(QStringLiteral("S8"));
     const bool s9 = l.contains(QStringLiteral("S9"));
     const bool classMark = l.contains(QStringLiteral("Class="));

@@ -54,7 +54,7 @@ readers::DutyPeriodForm GfaDutyPeriodForm();
 
 // A grid cell line of the Gulf Air page: the S8 and S9 cell forms, the
 // "<DIV STYLE=" form only with S8.
-bool GfaCellLine(const QString& line);
+bool GfaCellLine(const readers::portal::SearchLine& line);
 
 // The crew text of a crew line (without blanks at either end) whose "CP>"
 // stands at `mark`: "CP", a blank and the rest of the line, "&nbsp;" a

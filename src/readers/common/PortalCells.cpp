@@ -55,7 +55,7 @@ bool isStation(const portal::Cell& c, const QStringList& notStations = {})
 
 bool isTime(const portal::Cell& c)
 {
-    return Numeric(c.chars(1, 2)) && c.at(3) == QLatin1String(":");
+    return Numeric(c.chars(1, 2)) && c.is(3, u':');
 }
 
 // The row-writing steps of a code shape.
@@ -370,15 +370,14 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          [&io, &s, f] {
              const portal::Cell c = io.cell();
              const std::optional<QString> text = c.text();
-             const bool shortT = text && text->size() == 4 && c.at(1) == QLatin1String("T")
+             const bool shortT = text && text->size() == 4 && c.is(1, u'T')
                                  && !f->shortNumberCodes.contains(c.first(4));
-             const QLatin1String colon(":");
              const bool digits = f->digitFirstNumbers
-                                     ? Numeric(c.at(1)) && c.at(2) != colon && c.at(3) != colon
+                                     ? c.digitAt(1) && !c.is(2, u':') && !c.is(3, u':')
                                      : Numeric(c.chars(1, 3)) || (f->numbersAfterPrefix && Numeric(c.chars(3, 5)));
-             return !s.TimedDutyOpen && c.at(1) != QLatin1String("(")
+             return !s.TimedDutyOpen && !c.is(1, u'(')
                     && (digits || c.first(3) == QLatin1String("CAR")
-                        || shortT || (f->plusNumbers && c.at(1) == QLatin1String("+")));
+                        || shortT || (f->plusNumbers && c.is(1, u'+')));
          },
          [&io, &s, f] {
              const portal::Cell c = io.cell();
@@ -412,7 +411,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
         {QStringLiteral("starred departure"),
          [&io, rowOpen] {
              const portal::Cell c = io.cell();
-             return c.at(1) == QLatin1String("*") && !Numeric(c.at(3)) && rowOpen();
+             return c.is(1, u'*') && !c.digitAt(3) && rowOpen();
          },
          [&io, &s] {
              s.StarredDeparture = true;
@@ -583,7 +582,7 @@ std::vector<LineStep> LegSteps(PortalImport& io, LegState& s, const LegForm& for
          }},
         {QStringLiteral("closing"),
          [&io, &s, f] {
-             return s.LegOpen && (f->typeCellCloses ? io.cell().at(1) == QLatin1String("(") : s.LegClosed);
+             return s.LegOpen && (f->typeCellCloses ? io.cell().is(1, u'(') : s.LegClosed);
          },
          [&io, &s, f] {
              if (f->typeCellCloses) {
@@ -641,8 +640,11 @@ std::vector<LineStep> CodeSteps(PortalImport& io, LegState& s, const std::vector
 {
     std::vector<LineStep> steps;
     for (const CodeRule& rule : rules) {
-        steps.push_back({rule.codes.join(QLatin1Char('/')), {}, [&io, &s, rule] {
-                             const QString code = matchedCode(io.cell(), rule);
+        steps.push_back({rule.codes.join(QLatin1Char('/')), {}, [&io, &s, rule, starts = portal::CodeStarts(rule.codes)] {
+                             const portal::Cell c = io.cell();
+                             if (!starts.mayHold(c))
+                                 return next();
+                             const QString code = matchedCode(c, rule);
                              if (code.isEmpty() || (rule.shape == CodeShape::Stay && s.LegOpen))
                                  return next();
                              addCodeRow(io, s, rule, code);

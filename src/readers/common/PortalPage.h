@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The text toolkit of the crew-portal readers. A schedule page saved from the
@@ -30,8 +31,17 @@ public:
     bool containsAny(const QStringList& marks) const;
 
 private:
+    // Which pairs of neighbouring folded characters the line holds, hashed
+    // into a bit each: most marks a line is searched for are not in it, and
+    // one pair the line lacks settles that without a search.
+    static constexpr unsigned kPairBits = 1024;
+    static unsigned pairBit(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) % kPairBits; }
+    // `mark` as written: its characters are folded here.
+    bool mayHold(const char16_t* mark, qsizetype size) const;
+
     QString text_;
     QString folded_;
+    std::array<quint64, kPairBits / 64> pairs_{};
 };
 
 // `length` characters from position `start`, fewer where the line ends;
@@ -88,17 +98,45 @@ public:
     // The first characters equal `code` (compared in place).
     bool begins(const QString& code) const;
     QString at(int n) const { return chars(n, n); }
+    // at(n) is `c`, and at(n) is one digit (Numeric of it), without cutting
+    // the character out: the steps test every cell of a day this way.
+    bool is(int n, QChar c) const
+    {
+        const qsizetype i = qsizetype(tagEnd_) + n - 1;
+        return i >= 0 && i < line_.size() && line_.at(i) == c;
+    }
+    bool digitAt(int n) const
+    {
+        const qsizetype i = qsizetype(tagEnd_) + n - 1;
+        return i >= 0 && i < line_.size() && line_.at(i) >= u'0' && line_.at(i) <= u'9';
+    }
     // The cell text; nothing when no "</DIV" follows the ">".
     std::optional<QString> text() const;
     // The first characters equal `code` and the closing tag follows them.
     bool whole(const QString& code) const;
     // The character at the tag end itself is the ">".
     bool tagEndIsBracket() const;
+    // The first character of the cell; nothing where the line ends before it.
+    std::optional<QChar> lead() const;
 
 private:
     const QString& line_;
     int tagEnd_;
     int divEnd_;
+};
+
+// The first characters of a set of codes. A cell that begins with none of
+// them holds none of the codes, as its beginning, whole or as its text: the
+// code steps test each cell against a hundred codes and more.
+class CodeStarts {
+public:
+    explicit CodeStarts(const QStringList& codes);
+    // False only when the cell can hold none of the codes.
+    bool mayHold(const Cell& cell) const;
+
+private:
+    QString starts_;
+    bool emptyCode_ = false; // the empty code: every cell begins with it
 };
 
 // The number between the first "left:" and the "px" after it: blanks around

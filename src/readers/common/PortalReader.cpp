@@ -147,10 +147,9 @@ std::vector<WalkLine> AnalysePage(const std::vector<QString>& page, const std::v
         WalkLine w;
         w.asRead = page[i];
         w.line = search.text();
-        const QString& l = w.line;
         w.personal = search.contains(QStringLiteral("PERSONAL"));
         w.divEndPos = portal::DivEnd(search);
-        w.cell = form.cellTest ? form.cellTest(l) : portal::IsCellLine(search, form.cellHints);
+        w.cell = form.cellTest ? form.cellTest(search) : portal::IsCellLine(search, form.cellHints);
         if (w.cell) {
             const std::optional<int> tagEnd = portal::CellTagEnd(search);
             cellPos = tagEnd.value_or(cellPos);

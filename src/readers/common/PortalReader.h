@@ -35,7 +35,7 @@ struct WalkForm {
     // Lines that hold one of these count as cell lines too (aircraft hints).
     QStringList cellHints;
     // In place of the six forms of IsCellLine: an airline's own cell test.
-    std::function<bool(const QString& line)> cellTest;
+    std::function<bool(const portal::SearchLine& line)> cellTest;
     // The walk ends at this line holding "PERSONAL"; 0: at the page's end.
     int endAtPersonal = 4;
     // How the day cursor moves on: by a cell line's column value with a width

@@ -210,7 +210,7 @@ TEST_F(PortalFrame, OtherWalkForms)
     {
         SCOPED_TRACE("the airline's own cell test, the page read to its end");
         WalkForm form;
-        form.cellTest = [](const QString& line) { return portal::Contains(line, "Duty"); };
+        form.cellTest = [](const portal::SearchLine& line) { return line.contains("Duty"); };
         form.endAtPersonal = 0;
         EXPECT_EQ(walk({RowLabel("A", 60), GridCell("a", 47, 60), "PERSONAL", "PERSONAL", "PERSONAL", "PERSONAL",
                         RowLabel("B", 80), "<DIV class=S6 style=\"left:47px;width:43px;\">Duty</DIV>"},
