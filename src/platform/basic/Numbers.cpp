@@ -54,6 +54,15 @@ std::optional<double> parseNumericText(const QString& text)
     }
     if (i != s.size())
         return std::nullopt;
+    // A whole number of up to 15 digits, as the rosters print their times
+    // and days, is exact in a double: read it without Qt's parser.
+    if (digits <= 15 && s.size() == digits + (s.front() == u'+' || s.front() == u'-' ? 1 : 0)) {
+        double whole = 0;
+        for (QChar c : s)
+            if (isDigit(c))
+                whole = whole * 10 + (c.unicode() - u'0');
+        return s.front() == u'-' ? -whole : whole;
+    }
     bool ok = false;
     const double v = s.toString().toDouble(&ok); // C locale: '.' is the decimal point
     if (!ok || !std::isfinite(v))

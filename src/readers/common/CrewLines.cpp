@@ -132,8 +132,8 @@ std::vector<LineStep> EventBlockSteps(CrewLines& crew, const GridImport& io, con
 
 void WriteDayCrewRows(ReaderRows& io, basic::Date day, const QString& crew, int limit)
 {
-    io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?"), {basic::Variant(day)}, limit,
-            [&](db::Recordset& row) { row.SetField(roster::col::Crew, basic::Variant(crew)); });
+    // The walk "SELECT * FROM Dienstplan WHERE Datum = ?".
+    io.WriteDayCrew(day, false, crew, limit);
 }
 
 std::vector<LineStep> CockpitCabinSteps(CrewLines& crew, const GridImport& io, const QString& cockpitLabel,

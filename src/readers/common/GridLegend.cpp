@@ -99,14 +99,10 @@ void HotelLegend::Close(GridImport& io)
 void DayCrewLines::Line(GridImport& io, const std::optional<Date>& day)
 {
     const QString& L = io.RosterLine;
-    const Variant dayValue(day.value_or(Date()));
     auto walk = [&](const QString& crew, bool isCockpit) {
-        io.Walk(QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'"), {dayValue},
-                LegendWalkLimit, [&](db::Recordset& row) {
-                    row.SetField(col::Crew, Variant(crew));
-                    if (isCockpit)
-                        cockpitText_ = crew;
-                });
+        // The walk "SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'".
+        if (io.WriteDayCrew(day.value_or(Date()), true, crew, LegendWalkLimit) > 0 && isCockpit)
+            cockpitText_ = crew;
     };
     const QString comma = QStringLiteral(", ");
     if (Col(L, 1, 8) == QLatin1String("cockpit:") && BlankAt(L, 9))

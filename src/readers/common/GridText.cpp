@@ -6,6 +6,18 @@ namespace quillfare::readers::grid {
 
 using basic::Variant;
 
+namespace {
+
+// Col without a copy, for the tests that only compare.
+QStringView colView(const QString& line, int start, int length)
+{
+    if (start < 1 || length <= 0 || start > line.size())
+        return {};
+    return QStringView(line).mid(start - 1, length);
+}
+
+} // namespace
+
 QString Col(const QString& line, int start, int length)
 {
     if (start < 1 || length <= 0 || start > line.size())
@@ -71,7 +83,7 @@ bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes
 
 bool At(const QString& line, int col, const QString& code)
 {
-    return !code.isEmpty() && Col(line, col, int(code.size())) == code;
+    return !code.isEmpty() && colView(line, col, int(code.size())) == code;
 }
 
 QString CodeAt(const QString& line, int col, const QStringList& codes)
@@ -92,14 +104,14 @@ const QStringList& Weekdays()
 
 bool BeginsWithWeekday(const QString& line)
 {
-    return Weekdays().contains(Col(line, 1, 3));
+    return Weekdays().contains(colView(line, 1, 3));
 }
 
 namespace {
 
 bool DatedColumns(const QString& line)
 {
-    return Col(line, 3, 1) != QLatin1String(" ") && Col(line, 4, 1) != QLatin1String(" ");
+    return !BlankAt(line, 3) && !BlankAt(line, 4);
 }
 
 } // namespace
@@ -111,7 +123,7 @@ bool ListDayColumns(const QString& line)
 
 bool IsDayListHeader(const QString& line)
 {
-    return BeginsWithWeekday(line) && Col(line, 6, 20) != QLatin1String(" ") && ListDayColumns(line);
+    return BeginsWithWeekday(line) && colView(line, 6, 20) != QLatin1String(" ") && ListDayColumns(line);
 }
 
 bool IsLegendDayHeader(const QString& line)

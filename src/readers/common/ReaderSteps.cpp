@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quillfare::readers {
 
 using basic::Variant;
@@ -107,6 +110,61 @@ int ReaderRows::Walk(const QString& sql, const std::vector<Variant>& values, int
             break;
     }
     lookup.Close();
+    return changed;
+}
+
+bool ReaderRows::readDayRows()
+{
+    if (!dayRows_.empty() && ReaderConnection.Changes() == dayRowsStamp_)
+        return true;
+    dayRows_.clear();
+    db::Recordset rows;
+    if (const db::Status s = rows.Open(ReaderConnection, QStringLiteral("SELECT _rowid_ AS RowKey, Datum, Typeac <> 'Stay' AS NotStay FROM Dienstplan"));
+        !s) {
+        WarnIfFailed(s, "day rows");
+        return false;
+    }
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const Variant key = rows.Field(QStringLiteral("RowKey"));
+        const Variant day = rows.Field(roster::col::Datum);
+        const Variant notStay = rows.Field(QStringLiteral("NotStay"));
+        if (!key.isNumber()) {
+            dayRows_.clear();
+            return false;
+        }
+        dayRows_.push_back({qint64(key.number()), day.isDate() ? day.date().serial : std::nan(""),
+                            notStay.isNumber() && notStay.number() != 0});
+    }
+    rows.Close();
+    std::stable_sort(dayRows_.begin(), dayRows_.end(),
+                     [](const DayRow& a, const DayRow& b) { return a.key < b.key; });
+    dayRowsStamp_ = ReaderConnection.Changes();
+    return !dayRows_.empty();
+}
+
+int ReaderRows::WriteDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit)
+{
+    if (!readDayRows()) {
+        // An empty table, or one that could not be read so: the walk itself.
+        const QString sql = skipStays ? QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'")
+                                      : QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?");
+        return Walk(sql, {Variant(day)}, limit,
+                    [&](db::Recordset& row) { row.SetField(roster::col::Crew, Variant(crew)); });
+    }
+    int changed = 0;
+    const Variant text(crew);
+    for (const DayRow& row : dayRows_) {
+        if (changed >= limit)
+            break;
+        if (row.day != day.serial || (skipStays && !row.notStay))
+            continue;
+        WarnIfFailed(ReaderConnection.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ = ?"),
+                                              {text, Variant(double(row.key))}),
+                     "crew Update");
+        ++changed;
+    }
+    // Crew decides no row's day: what was read still holds.
+    dayRowsStamp_ = ReaderConnection.Changes();
     return changed;
 }
 

@@ -24,10 +24,39 @@ TEST(Numbers, IsNumericOfTexts)
         {"1.5", true},  {".5", true},   {"1.", true},   {"1e3", true},    {"2E-2", true},
         {"", false},    {"  ", false},  {"Mon", false}, {".", false},     {"-", false},  {"+", false},
         {"1e", false},  {"1,5", false}, {"12a", false}, {"1 2", false},   {"\t1", false}, {"- 5", false},
-        {"0x1", false}, {"1.2.3", false},
+        {"0x1", false}, {"1.2.3", false}, {"0x", false},  {"&", false},   {"&H10", false},  {"-0", true},
+        {"1e999", false}, {"\u0661\u0662", false}, {"\uFF11", false}, {"1\u00A0", false}, {"+-1", false},
+        {"123456789012345", true}, {"1234567890123456789", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsNumeric(QString::fromUtf8(c.text)), c.numeric) << '"' << c.text << '"';
+    // Too many digits for a double is no number.
+    EXPECT_FALSE(IsNumeric(QString(400, u'9')));
+    EXPECT_TRUE(IsNumeric(QString(300, u'9')));
+}
+
+// Whole numbers are read apart from Qt's parser: their values must be the
+// parser's, sign and size included.
+TEST(Numbers, NumberOfTexts)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"007", 7},      {" 0830 ", 830},   {"+12", 12},  {"-5", -5},  {"1.5", 1.5}, {"1e3", 1000},
+        {"123456789012345", 123456789012345.0}, {"1234567890123456789", 1234567890123456789.0},
+        {"9007199254740993", 9007199254740992.0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> n = NumberOf(Variant(QString::fromUtf8(c.text)));
+        ASSERT_TRUE(n.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(*n, c.value) << '"' << c.text << '"';
+    }
+    const std::optional<double> minusZero = NumberOf(Variant(QStringLiteral("-0")));
+    ASSERT_TRUE(minusZero.has_value());
+    EXPECT_EQ(*minusZero, 0.0);
+    EXPECT_TRUE(std::signbit(*minusZero));
+    EXPECT_FALSE(NumberOf(Variant(QStringLiteral("1,5"))).has_value());
 }
 
 TEST(Numbers, IsNumericOfOtherValues)

@@ -1,0 +1,111 @@
+#include "platform/db/DbTestSupport.h"
+#include "readers/common/ReaderSteps.h"
+#include "readers/common/RosterRow.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillfare;
+using namespace quillfare::test;
+namespace col = quillfare::roster::col;
+
+namespace {
+
+const QString kStays = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'");
+const QString kAll = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?");
+
+class DayCrewTest : public RosterDbTest {
+protected:
+    void SetUp() override
+    {
+        RosterDbTest::SetUp();
+        ASSERT_TRUE(io.ReaderConnection.Open(path));
+        ASSERT_TRUE(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")));
+    }
+
+    // Rows of two days in mixed order: stays in several spellings, a Null
+    // Typeac, a Datum that is no date, and more rows on one day than a walk
+    // takes.
+    void fill()
+    {
+        const Date d1 = day(2008, 3, 1), d2 = day(2008, 3, 2);
+        const Variant none;
+        const std::vector<std::pair<Date, Variant>> rows = {
+            {d1, Variant(QStringLiteral("F70"))},   {d2, Variant(QStringLiteral("FlD"))},
+            {d1, Variant(QStringLiteral("Stay"))},  {d1, Variant(QStringLiteral("STAY"))},
+            {d1, Variant(QStringLiteral("Stay "))}, {d1, none},
+            {d2, Variant(QStringLiteral("stay"))},  {d1, Variant(QString())},
+        };
+        for (const auto& [d, typeac] : rows)
+            addRow(conn, {{col::Datum, Variant(d)}, {col::Typeac, typeac}});
+        for (int i = 0; i < 25; ++i)
+            addRow(conn, {{col::Datum, Variant(d2)}, {col::Typeac, Variant(QStringLiteral("OS"))}});
+        // A Datum that is text reads as no day at all.
+        ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac) VALUES (?, 'F70')"),
+                                 {Variant(QStringLiteral("01.03.2008"))}));
+    }
+    void addRow(db::Connection& c, const Fields& fields)
+    {
+        db::Recordset rs;
+        ASSERT_TRUE(rs.Open(c, QStringLiteral("SELECT * FROM Dienstplan")));
+        test::addRow(rs, fields);
+    }
+    QStringList crews() { return columnOf(conn, QStringLiteral("SELECT * FROM Dienstplan"), col::Crew); }
+    void clearCrews() { ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = Null"))); }
+
+    readers::ReaderRows io;
+};
+
+// The walk itself and the day crew writer, each from a table without crews,
+// twice in a row (the second time from what the first left): the same rows
+// get the same crew.
+TEST_F(DayCrewTest, WritesTheRowsTheWalkWould)
+{
+    fill();
+    const struct {
+        bool skipStays;
+        Date day;
+        int limit;
+    } cases[] = {
+        {true, day(2008, 3, 1), 20}, {false, day(2008, 3, 1), 20}, {true, day(2008, 3, 2), 20},
+        {false, day(2008, 3, 2), 10}, {true, day(2008, 3, 3), 20}, {false, day(2008, 3, 1), 2},
+    };
+    for (const auto& c : cases) {
+        const QString sql = c.skipStays ? kStays : kAll;
+        auto walk = [&](const QString& crew) {
+            return io.Walk(sql, {Variant(c.day)}, c.limit,
+                           [&](db::Recordset& row) { row.SetField(col::Crew, Variant(crew)); });
+        };
+        clearCrews();
+        const int walkedFirst = walk(QStringLiteral("first"));
+        const int walkedSecond = walk(QStringLiteral("second"));
+        const QStringList expected = crews();
+        clearCrews();
+        EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("first"), c.limit), walkedFirst);
+        EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("second"), c.limit), walkedSecond);
+        EXPECT_EQ(crews(), expected) << sql.toStdString() << " limit " << c.limit;
+    }
+}
+
+// Rows saved or changed between two writes, by the reader's own rows or by
+// another connection, are found as they are now.
+TEST_F(DayCrewTest, RowsChangedBetweenTwoWritesAreSeen)
+{
+    const Date d = day(2008, 3, 1);
+    addRow(conn, {{col::Datum, Variant(d)}, {col::Typeac, Variant(QStringLiteral("F70"))}});
+    EXPECT_EQ(io.WriteDayCrew(d, true, QStringLiteral("A"), 20), 1);
+
+    io.NewRow(d);
+    io.Set(col::Typeac, Variant(QStringLiteral("DH")));
+    io.SaveRow();
+    EXPECT_EQ(io.WriteDayCrew(d, true, QStringLiteral("B"), 20), 2);
+
+    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Typeac = 'Stay' WHERE Typeac = 'F70'")));
+    EXPECT_EQ(io.WriteDayCrew(d, true, QStringLiteral("C"), 20), 1);
+    ASSERT_TRUE(conn.Execute(QStringLiteral("DELETE * FROM Dienstplan")));
+    EXPECT_EQ(io.WriteDayCrew(d, false, QStringLiteral("D"), 20), 0);
+    addRow(conn, {{col::Datum, Variant(d)}});
+    EXPECT_EQ(io.WriteDayCrew(d, false, QStringLiteral("E"), 20), 1);
+    EXPECT_EQ(crews(), QStringList{QStringLiteral("E")});
+}
+
+} // namespace
