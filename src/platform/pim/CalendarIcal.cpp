@@ -821,22 +821,25 @@ QByteArray textLine(const char* name, const QString& value, icalproperty* (*make
     line.reserve(qsizetype(std::strlen(name)) + 1 + 2 * utf8.size() + 2);
     line += name;
     line += ':';
-    for (const char c : utf8) {
+    // The characters between two escapes go in as one run.
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto u = static_cast<unsigned char>(c);
-        if (c == ',' || c == ';' || c == '\\') {
-            line += '\\';
-            line += c;
-        } else if (c == '\n') {
-            line += "\\n";
-        } else if (u < 0x20 || u == 0x7f) {
+        if (u >= 0x20 && u != 0x7f && c != ',' && c != ';' && c != '\\')
+            continue;
+        if (c != '\n' && c != ',' && c != ';' && c != '\\')
             return propertyText(make(utf8.constData()));
-        } else {
-            line += c;
-        }
+        line.append(utf8.constData() + run, i - run);
+        line += '\\';
+        line += c == '\n' ? 'n' : c;
+        run = i + 1;
     }
+    line.append(utf8.constData() + run, utf8.size() - run);
     if (line.size() > kPlainLineMax)
         return propertyText(make(utf8.constData()));
-    return line + "\r\n";
+    line += "\r\n";
+    return line;
 }
 
 // As "%0<width>d" writes it.
