@@ -80,19 +80,37 @@ QString aircraftType(int number)
     return number >= 1 && number <= 6 ? *types[number - 1] : QString();
 }
 
+// What Trim leaves of a text, without a copy.
+QStringView trimmed(QStringView s)
+{
+    while (!s.isEmpty() && s.front() == u' ')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
+// Every row meets every test of the table: the parts of the subject are
+// compared where they stand. A length or start Left and Mid refuse goes to
+// them, to fail as they do.
 bool holds(const CategoryTest& test, const QString& subject, const QString& typeac)
 {
+    const QStringView s(subject);
     switch (test.kind) {
     case CategoryTest::Kind::Prefix:
-        return basic::Left(subject, test.length) == test.literal;
+        if (test.length < 0)
+            return basic::Left(subject, test.length) == test.literal;
+        return s.left(test.length) == test.literal;
     case CategoryTest::Kind::Middle:
-        return basic::Mid(subject, test.start, int(test.literal.size())) == test.literal;
+        if (test.start < 1)
+            return basic::Mid(subject, test.start, int(test.literal.size())) == test.literal;
+        return (test.start > s.size() ? QStringView() : s.mid(test.start - 1, test.literal.size())) == test.literal;
     case CategoryTest::Kind::Whole:
-        return Trim(subject) == test.literal;
+        return trimmed(s) == test.literal;
     case CategoryTest::Kind::Code:
         return typeac == test.literal;
     case CategoryTest::Kind::AircraftType:
-        return Trim(basic::Left(subject, 4)) == aircraftType(test.length);
+        return trimmed(s.left(4)) == aircraftType(test.length);
     }
     return false;
 }
@@ -120,17 +138,20 @@ CalendarRow ReadRow(const db::Recordset& rows)
 {
     CalendarRow row;
     row.Datum = dateOf(rows.Field(col::Datum));
-    row.Typeac = textOf(rows.Field(col::Typeac));
-    row.TypeacNull = rows.Field(col::Typeac).isNull();
+    const Variant typeac = rows.Field(col::Typeac);
+    row.Typeac = textOf(typeac);
+    row.TypeacNull = typeac.isNull();
     row.DepValue = rows.Field(col::Dep);
     row.Dep = textOf(row.DepValue);
     row.Dest = textOf(rows.Field(col::Dest));
     row.Al = textOf(rows.Field(col::Al));
     row.No = textOf(rows.Field(col::No));
-    row.Off = timeOf(rows.Field(col::Off));
-    row.OffDay = daysCarried(rows.Field(col::Off));
-    row.On = timeOf(rows.Field(col::On));
-    row.OnDay = daysCarried(rows.Field(col::On));
+    const Variant off = rows.Field(col::Off);
+    row.Off = timeOf(off);
+    row.OffDay = daysCarried(off);
+    const Variant on = rows.Field(col::On);
+    row.On = timeOf(on);
+    row.OnDay = daysCarried(on);
     row.Crew = textOf(rows.Field(col::Crew));
     return row;
 }

@@ -339,6 +339,9 @@ void ExportRun::rewriteCrews(const QString& sql)
                   qPrintable(opened.error()));
         return;
     }
+    // The rows are saved in one transaction, not a commit each; one that a
+    // caller holds open is left to it.
+    const bool grouped = !connection_.InTransaction() && connection_.BeginTrans();
     size_t at = 0;
     auto next = crewRewrites_.begin();
     for (rows.MoveFirst(); !rows.Eof() && next != crewRewrites_.end(); rows.MoveNext(), ++at) {
@@ -353,6 +356,10 @@ void ExportRun::rewriteCrews(const QString& sql)
                       qPrintable(saved.error()));
         ++next;
     }
+    if (grouped)
+        if (db::Status committed = connection_.CommitTrans(); !committed)
+            qCWarning(lcCalendar, "%s: the rewritten crews are not stored: %s", qPrintable(profile_.procedure),
+                      qPrintable(committed.error()));
     crewRewrites_.clear();
 }
 

@@ -1,10 +1,14 @@
 #include "calendar/AppointmentRules.h"
 
+#include "platform/basic/BasicError.h"
+#include "platform/basic/Strings.h"
 #include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace quillfare;
 using namespace quillfare::calendar;
@@ -235,6 +239,69 @@ TEST(AppointmentSubjects, ADurationWithoutBothTimesMayHaveNoLength)
     r = row(QDate(2008, 3, 1), "08:00", "08:00");
     r.Typeac = QStringLiteral("SIM");
     EXPECT_EQ(SubjectFor(p, r, ExportPath::Whole), QStringLiteral("SIM 00:00 Std."));
+}
+
+namespace {
+
+// A category test as Basic's string functions state it; nothing when they
+// refuse the length or start.
+std::optional<bool> basicHolds(const CategoryTest& t, const QString& subject, const QString& typeac)
+{
+    try {
+        switch (t.kind) {
+        case CategoryTest::Kind::Prefix: return basic::Left(subject, t.length) == t.literal;
+        case CategoryTest::Kind::Middle: return basic::Mid(subject, t.start, int(t.literal.size())) == t.literal;
+        case CategoryTest::Kind::Whole: return basic::Trim(subject) == t.literal;
+        case CategoryTest::Kind::Code: return typeac == t.literal;
+        case CategoryTest::Kind::AircraftType:
+            return basic::Trim(basic::Left(subject, 4)) == (t.length == 1 ? settings::Setup().Text18 : QString());
+        }
+    } catch (const basic::BasicError&) {
+        return std::nullopt;
+    }
+    return false;
+}
+
+} // namespace
+
+// The tests compare parts of the subject where they stand; on odd subjects
+// and odd tests they must still answer as Basic's Left, Mid and Trim do.
+TEST(CategoryEngine, TestsAnswerAsBasicsStringFunctionsOnOddSubjects)
+{
+    const settings::Store saved = settings::Setup();
+    settings::Setup().Text18 = QStringLiteral("A320");
+    for (QString* other : {&settings::Setup().Text19, &settings::Setup().Text20, &settings::Setup().Text25,
+                           &settings::Setup().Text28, &settings::Setup().Text2})
+        other->clear();
+    const QStringList subjects = {QString(), QStringLiteral(""), QStringLiteral(" "), QStringLiteral("    "),
+                                  QStringLiteral("D"), QStringLiteral("DH"), QStringLiteral("DH4"),
+                                  QStringLiteral("  DH4  "), QStringLiteral("SIM"), QStringLiteral("B737 SIM"),
+                                  QStringLiteral("B737 SIMX"), QStringLiteral("B737 SI"), QStringLiteral("A320"),
+                                  QStringLiteral(" A320"), QStringLiteral("A32"), QStringLiteral("A320XX FRA"),
+                                  QStringLiteral("A3 0 "), QStringLiteral("V"), QStringLiteral("  V  "),
+                                  QStringLiteral("\tV"), QStringLiteral("V\u00a0"), QStringLiteral("\u00c4\u00d6 SIM"),
+                                  QStringLiteral("\U0001F6EB SIM")};
+    using Kind = CategoryTest::Kind;
+    const std::vector<CategoryTest> tests = {
+        Prefix("DH"), Prefix("DH", 0), Prefix("", 0), Prefix("DH4H", 10), Prefix(" ", 1), Middle("SIM"),
+        Middle("SIM", 1), Middle("SIM", 9), Middle("", 6), Middle("", 40), Middle("SIM", 5), Whole("V"), Whole(""),
+        Whole(" V"), Code("X1"), AircraftType(1), AircraftType(2), AircraftType(0), AircraftType(9),
+        {Kind::Prefix, QStringLiteral("DH"), -1}, {Kind::Middle, QStringLiteral("SIM"), 0, 0},
+        {Kind::Middle, QStringLiteral("SIM"), 0, -3}};
+    for (const CategoryTest& t : tests)
+        for (const QString& subject : subjects)
+            for (const QString& typeac : {QString(), QStringLiteral("X1")}) {
+                const CategoryTable table{{{t}, "Hit"}};
+                std::optional<bool> matched;
+                try {
+                    matched = MatchCategory(table, subject, typeac) != nullptr;
+                } catch (const basic::BasicError&) {
+                }
+                EXPECT_EQ(matched, basicHolds(t, subject, typeac))
+                    << int(t.kind) << " '" << t.literal.toStdString() << "' " << t.length << "/" << t.start << " on '"
+                    << subject.toStdString() << "'";
+            }
+    settings::Setup() = saved;
 }
 
 TEST(CategoryEngine, TestsOrderExclusionsAndEffects)

@@ -2,6 +2,7 @@
 #include "platform/pim/CalendarFormat.h"
 
 #include "platform/log/Log.h"
+#include "platform/pim/LastAnswer.h"
 #include "platform/sysinfo/Clock.h"
 
 #include <QHash>
@@ -756,10 +757,11 @@ CalendarResult<QByteArray> renderAsComponent(const AppointmentData& data, const 
 // together the same way from its properties' texts, without the tree; the
 // texts that many items share (the stamp, location, categories, roster day,
 // busy status) are made once.
+template <class Key>
 class LineCache {
 public:
     template <class Make>
-    const QByteArray& line(const QByteArray& key, Make make)
+    const QByteArray& line(const Key& key, Make make)
     {
         if (auto it = lines_.constFind(key); it != lines_.cend())
             return *it;
@@ -769,7 +771,7 @@ public:
     }
 
 private:
-    QHash<QByteArray, QByteArray> lines_;
+    QHash<Key, QByteArray> lines_;
 };
 
 QByteArray propertyText(icalproperty* p)
@@ -809,61 +811,124 @@ QByteArray uidLine(const QString& uid)
     return propertyText(icalproperty_new_uid(utf8.constData()));
 }
 
+// A text property as libical writes it: ',', ';' and '\' after a backslash,
+// a line feed as backslash and 'n'. A text with any other control character,
+// or a line long enough to be folded, goes through libical.
+QByteArray textLine(const char* name, const QString& value, icalproperty* (*make)(const char*))
+{
+    const QByteArray utf8 = value.toUtf8();
+    QByteArray line;
+    line.reserve(qsizetype(std::strlen(name)) + 1 + 2 * utf8.size() + 2);
+    line += name;
+    line += ':';
+    // The characters between two escapes go in as one run.
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f && c != ',' && c != ';' && c != '\\')
+            continue;
+        if (c != '\n' && c != ',' && c != ';' && c != '\\')
+            return propertyText(make(utf8.constData()));
+        line.append(utf8.constData() + run, i - run);
+        line += '\\';
+        line += c == '\n' ? 'n' : c;
+        run = i + 1;
+    }
+    line.append(utf8.constData() + run, utf8.size() - run);
+    if (line.size() > kPlainLineMax)
+        return propertyText(make(utf8.constData()));
+    line += "\r\n";
+    return line;
+}
+
+// As "%0<width>d" writes it.
+void appendNumber(QByteArray& out, int value, int width)
+{
+    if (value < 0 || value >= (width == 4 ? 10000 : 100)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%0*d", width, value);
+        out += text;
+        return;
+    }
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        digits[i] = char('0' + value % 10);
+    out.append(digits, width);
+}
+
 QByteArray timeLine(icalproperty_kind kind, const char* name, const WallClock& w, bool isDate)
 {
     QByteArray tzid;
     const ZoneMode mode = isDate ? ZoneMode::Floating : systemZoneMode(tzid);
-    const QDate& d = w.date;
-    if (d.year() >= 1000 && d.year() <= 9999 && mode != ZoneMode::Utc
-        && (mode != ZoneMode::Tzid || plainName(tzid))) {
-        char value[20];
-        if (isDate)
-            std::snprintf(value, sizeof value, "%04d%02d%02d", d.year(), d.month(), d.day());
-        else
-            std::snprintf(value, sizeof value, "%04d%02d%02dT%02d%02d%02d", d.year(), d.month(), d.day(),
-                          w.time.hour(), w.time.minute(), w.time.second());
-        QByteArray line = name;
-        if (isDate)
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    w.date.getDate(&year, &month, &day);
+    if (year >= 1000 && year <= 9999 && mode != ZoneMode::Utc && (mode != ZoneMode::Tzid || plainName(tzid))) {
+        QByteArray line;
+        line.reserve(kPlainLineMax + 2);
+        line += name;
+        if (isDate) {
             line += ";VALUE=DATE";
-        else if (mode == ZoneMode::Tzid)
-            line += ";TZID=" + tzid;
+        } else if (mode == ZoneMode::Tzid) {
+            line += ";TZID=";
+            line += tzid;
+        }
         line += ':';
-        line += value;
-        if (line.size() <= kPlainLineMax)
-            return line + "\r\n";
+        appendNumber(line, year, 4);
+        appendNumber(line, month, 2);
+        appendNumber(line, day, 2);
+        if (!isDate) {
+            line += 'T';
+            appendNumber(line, w.time.hour(), 2);
+            appendNumber(line, w.time.minute(), 2);
+            appendNumber(line, w.time.second(), 2);
+        }
+        if (line.size() <= kPlainLineMax) {
+            line += "\r\n";
+            return line;
+        }
     }
     return propertyText(timeProperty(kind, w, isDate));
 }
 
 QByteArray renderNew(const AppointmentData& data, const QString& uid, const QDateTime& stamp)
 {
-    static LineCache shared;
-    auto textLine = [](const char* name, const QString& value, icalproperty* (*make)(const char*)) {
-        const QByteArray utf8 = value.toUtf8();
-        return shared.line(QByteArray(name) + ':' + utf8, [&] { return propertyText(make(utf8.constData())); });
-    };
+    // The lines many items share, by what they are made of.
+    static LineCache<qint64> stamps;
+    static LineCache<QString> locations;
+    static LineCache<QString> categoryLines; // by the categories as given; empty when none are written
+    static LineCache<int> busyLines;
+    static LineCache<qint64> rosterDays;
 
-    QByteArray out = "BEGIN:VEVENT\r\n";
+    QByteArray out;
+    out.reserve(512);
+    out += "BEGIN:VEVENT\r\n";
     out += uidLine(uid);
-    out += shared.line("DTSTAMP:" + QByteArray::number(stamp.toSecsSinceEpoch()),
-                       [&] { return propertyText(stampProperty(stamp)); });
+    out += stamps.line(stamp.toSecsSinceEpoch(), [&] { return propertyText(stampProperty(stamp)); });
     out += timeLine(ICAL_DTSTART_PROPERTY, "DTSTART", data.start, data.allDay);
     if (writesEnd(data))
         out += timeLine(ICAL_DTEND_PROPERTY, "DTEND", data.end, data.allDay);
     if (!data.subject.isEmpty())
-        out += propertyText(icalproperty_new_summary(data.subject.toUtf8().constData()));
+        out += textLine("SUMMARY", data.subject, icalproperty_new_summary);
     if (!data.location.isEmpty())
-        out += textLine("LOCATION", data.location, icalproperty_new_location);
+        out += locations.line(data.location, [&] {
+            return propertyText(icalproperty_new_location(data.location.toUtf8().constData()));
+        });
     if (const QString body = descriptionText(data.body); !body.isEmpty())
-        out += propertyText(icalproperty_new_description(body.toUtf8().constData()));
-    if (const QString categories = categoriesText(data.categories); !categories.isEmpty())
-        out += textLine("CATEGORIES", categories, icalproperty_new_categories);
-    out += shared.line("BUSY:" + QByteArray::number(data.busyStatus), [&] {
+        out += textLine("DESCRIPTION", body, icalproperty_new_description);
+    out += categoryLines.line(data.categories, [&] {
+        const QString categories = categoriesText(data.categories);
+        return categories.isEmpty() ? QByteArray()
+                                    : propertyText(icalproperty_new_categories(categories.toUtf8().constData()));
+    });
+    out += busyLines.line(data.busyStatus, [&] {
         return propertyText(transpProperty(data.busyStatus)) + propertyText(busyProperty(data.busyStatus));
     });
     if (data.rosterDay.isValid())
-        out += shared.line("ROSTERDAY:" + QByteArray::number(data.rosterDay.toJulianDay()),
-                           [&] { return propertyText(rosterDayProperty(data.rosterDay)); });
+        out += rosterDays.line(data.rosterDay.toJulianDay(),
+                               [&] { return propertyText(rosterDayProperty(data.rosterDay)); });
     if (data.reminderSet)
         out += componentText(alarmComponent(data));
     out += "END:VEVENT\r\n";
@@ -914,6 +979,8 @@ std::optional<QString> textAsRead(const QString& text)
 // the start of its first line and the end of its last go.
 std::optional<QString> bodyAsRead(const QString& body)
 {
+    if (!body.contains(u'\r'))
+        return textAsRead(body); // one line
     const QLatin1String crlf("\r\n");
     QStringList lines = body.split(crlf);
     for (const QString& line : lines)
@@ -936,6 +1003,15 @@ std::optional<QString> bodyAsRead(const QString& body)
     return lines.join(crlf);
 }
 
+// Written trimmed, joined by ","; read back joined by ", ".
+std::optional<QString> categoriesAsRead(const QString& given)
+{
+    const QString categories = categoriesText(given);
+    if (categories.contains(u';') || categories.contains(u'\\') || textAsRead(categories) != categories)
+        return std::nullopt;
+    return categories.split(u',', Qt::SkipEmptyParts).join(QLatin1String(", "));
+}
+
 bool writableYear(const QDate& day)
 {
     return day.isValid() && day.year() >= 1 && day.year() <= 9999;
@@ -954,11 +1030,11 @@ std::optional<AppointmentData> ReadBack(const AppointmentData& data)
     read.subject = *subject;
     read.location = *location;
     read.body = *body;
-    // Written trimmed, joined by ","; read back joined by ", ".
-    const QString categories = categoriesText(data.categories);
-    if (categories.contains(u';') || categories.contains(u'\\') || textAsRead(categories) != categories)
+    static LastAnswer<std::optional<QString>> categoriesRead;
+    const std::optional<QString>& categories = categoriesRead.get(data.categories, categoriesAsRead);
+    if (!categories)
         return std::nullopt;
-    read.categories = categories.split(u',', Qt::SkipEmptyParts).join(QLatin1String(", "));
+    read.categories = *categories;
     if (!data.start.isValid() || !data.end.isValid() || !writableYear(data.start.date) || !writableYear(data.end.date))
         return std::nullopt;
     if (data.rosterDay.isValid() && !writableYear(data.rosterDay))

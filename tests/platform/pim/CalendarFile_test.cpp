@@ -466,6 +466,53 @@ TEST_F(CalendarFile, ANewEventIsWrittenAsLibicalWritesItWhole)
     }
 }
 
+// Subjects and bodies are written without libical where their line is known;
+// every text, odd ones above all, must come out as libical writes it: escapes,
+// control characters, characters of several bytes and lines about as long as
+// libical writes without folding them.
+TEST_F(CalendarFile, ATextIsWrittenAsLibicalWritesIt)
+{
+    const QString fill = QString(70, u'x');
+    const QStringList texts = {
+        QStringLiteral("F70 VIE INN OS 104"),
+        QStringLiteral("a,b;c\\d"),
+        QStringLiteral("\\n is not a line break, \\, neither"),
+        QStringLiteral("key: value \"quoted\" 'single' <a> & %20 ^ ` ~ | {} [] ="),
+        QStringLiteral("  blanks at either end  "),
+        QStringLiteral(" "),
+        QStringLiteral("one\ntwo"),
+        QStringLiteral("one\r\ntwo\r\n"),
+        QStringLiteral("one\rtwo"),
+        QStringLiteral("\r\n"),
+        QStringLiteral("a\tb"),
+        QStringLiteral("a\u0001b\u001fc"),
+        QStringLiteral("del\u007f"),
+        QString(QChar(0)) + QStringLiteral("after a nul"),
+        QStringLiteral("before a nul") + QChar(0) + QStringLiteral("x"),
+        QStringLiteral("\u00c4rger \u00fcber \u00d6l, \u20ac 12,50 \U0001F6EB"),
+        QStringLiteral("\u0080\u00a0\u00ff\u0100\uffff"),
+        QString(QChar(0xD83D)) + QStringLiteral("half a pair"),
+        QStringLiteral("tail half") + QChar(0xDE00),
+        fill.left(50), fill.left(57), fill.left(58), fill.left(59), fill.left(62), fill.left(63), fill.left(67),
+        fill.left(68),
+        fill.left(55) + QStringLiteral(",,,"), fill.left(56) + QStringLiteral("\u00e4\u00e4"),
+        fill.left(55) + QStringLiteral("\U0001F6EB\U0001F6EB"), fill + fill + QStringLiteral(" ;,\u00e4"),
+    };
+    for (const QString& t : texts) {
+        AppointmentData d;
+        d.subject = t;
+        d.body = t;
+        d.location = QStringLiteral("TYR");
+        d.start = {QDate(2008, 3, 1), QTime(6, 0)};
+        d.end = {QDate(2008, 3, 1), QTime(7, 10)};
+        d = pim::detail::Normalized(d);
+        const QString uid = QStringLiteral("text@quillfare");
+        auto text = pim::detail::RenderEvent(d, uid, nullptr, kStamp);
+        ASSERT_TRUE(text.ok());
+        EXPECT_EQ(*text, pim::detail::RenderEventAsOneComponent(d, uid, kStamp)) << t.toUtf8().toHex(' ').constData();
+    }
+}
+
 // What a store keeps in place of reading the file again must be what reading
 // it gives: what ReadBack promises holds, in every zone, and it promises
 // nothing it cannot tell.
