@@ -56,6 +56,7 @@ LineStep SkipRuleStep(const GridImport& io)
 int ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextStream& stream, int lineCount)
 {
     EventTurns turns(io.ReaderConnection);
+    const PreparedSteps prepared(steps);
     int parsedLineCount = lineCount;
     while (!stream.AtEndOfStream()) {
         ui().progressSetValue(parsedLineCount);
@@ -64,7 +65,7 @@ int ParseLines(const std::vector<LineStep>& steps, GridImport& io, files::TextSt
         io.LineAsRead = io.RosterLine;
         io.LineNumberAfterRead = stream.Line();
         io.LineTakenAsItem = false;
-        const bool textEnded = RunSteps(steps);
+        const bool textEnded = prepared.Run();
         parsedLineCount = NextLineCount(parsedLineCount);
         if (textEnded)
             break;

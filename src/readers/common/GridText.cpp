@@ -68,16 +68,15 @@ bool Numeric(const QString& text)
     return basic::IsNumeric(Variant(text));
 }
 
-bool StartsWith(const QString& line, const QString& code)
-{
-    return At(line, 1, code);
-}
-
 bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
 {
-    for (const char* code : codes)
-        if (StartsWith(line, QLatin1String(code)))
+    // Compared as Latin-1 in place: a QString of each code per line is the
+    // hot loop's main cost.
+    for (const char* code : codes) {
+        const QLatin1String c(code);
+        if (!c.isEmpty() && colView(line, 1, int(c.size())) == c)
             return true;
+    }
     return false;
 }
 

@@ -44,8 +44,14 @@ int SkipBlanks(const QString& line, int col);
 bool Numeric(const QString& text);
 
 // Exact, case-sensitive tests at the start of a line or at a column.
-bool StartsWith(const QString& line, const QString& code);
 bool At(const QString& line, int col, const QString& code);
+// As At column 1. A reader tests every line against dozens of codes: the
+// first character settles most of them without a call.
+inline bool StartsWith(const QString& line, const QString& code)
+{
+    const qsizetype n = code.size();
+    return n > 0 && line.size() >= n && line.front() == code.front() && QStringView(line).first(n) == QStringView(code);
+}
 // Whether the line begins with any of `codes`, each compared over its length.
 bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes);
 // The first of `codes` that stands at column `col` (compared over each code's

@@ -17,9 +17,10 @@ namespace {
 // for the progress window to stay live.
 constexpr qint64 kEventTurnMs = 40;
 
-} // namespace
-
-bool RunSteps(const std::vector<LineStep>& steps)
+// The dispatch itself; `target(i, label)` is the step a jump from step i
+// lands on, steps.size() when there is none.
+template <class Target>
+bool runSteps(const std::vector<LineStep>& steps, const Target& target)
 {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const LineStep& step = steps[i];
@@ -32,15 +33,45 @@ bool RunSteps(const std::vector<LineStep>& steps)
         if (flow.kind == Flow::Kind::EndText)
             return true;
         if (flow.kind == Flow::Kind::Jump) {
-            std::size_t target = i + 1;
-            while (target < steps.size() && steps[target].label != flow.label)
-                ++target;
-            if (target == steps.size())
+            const std::size_t to = target(i, flow.label);
+            if (to == steps.size())
                 qCWarning(lcReaders, "Reader: no step %s to jump to", qPrintable(flow.label));
-            i = target - 1; // the loop's ++i lands on the target
+            i = to - 1; // the loop's ++i lands on the target
         }
     }
     return false;
+}
+
+} // namespace
+
+bool RunSteps(const std::vector<LineStep>& steps)
+{
+    return runSteps(steps, [&steps](std::size_t from, const QString& label) {
+        std::size_t to = from + 1;
+        while (to < steps.size() && steps[to].label != label)
+            ++to;
+        return to;
+    });
+}
+
+PreparedSteps::PreparedSteps(const std::vector<LineStep>& steps) : steps_(steps)
+{
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        places_[steps[i].label].push_back(i);
+}
+
+std::size_t PreparedSteps::target(std::size_t from, const QString& label) const
+{
+    const auto it = places_.constFind(label);
+    if (it == places_.cend())
+        return steps_.size();
+    const auto next = std::upper_bound(it->begin(), it->end(), from);
+    return next == it->end() ? steps_.size() : *next;
+}
+
+bool PreparedSteps::Run() const
+{
+    return runSteps(steps_, [this](std::size_t from, const QString& label) { return target(from, label); });
 }
 
 void WarnIfFailed(const db::Status& s, const char* what)

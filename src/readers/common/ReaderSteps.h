@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,24 @@ struct LineStep {
 // Runs the steps in order, following their flows. True when a step ended the
 // text.
 bool RunSteps(const std::vector<LineStep>& steps);
+
+// The same steps run line after line: where each label stands is looked up
+// once instead of compared along the steps at every jump. The steps must
+// outlive it and stay as they are.
+class PreparedSteps {
+public:
+    explicit PreparedSteps(const std::vector<LineStep>& steps);
+    // As RunSteps on the steps.
+    bool Run() const;
+
+private:
+    // The step a jump from step `from` to `label` lands on: the first step
+    // after it with that label; steps.size() when there is none.
+    std::size_t target(std::size_t from, const QString& label) const;
+
+    const std::vector<LineStep>& steps_;
+    QHash<QString, std::vector<std::size_t>> places_; // each label's steps, in order
+};
 
 // A database call that failed is logged and skipped: the readers run "with
 // errors ignored".

@@ -61,6 +61,23 @@ TEST(GridText, CodesAtColumnsAreExact)
     EXPECT_FALSE(StartsWith(QStringLiteral("P"), QStringLiteral("PV")));
     EXPECT_TRUE(StartsWithAny(QStringLiteral("TAXIFRA"), {"TRAIN", "TAXI"}));
     EXPECT_FALSE(StartsWithAny(QStringLiteral("Taxi"), {"TRAIN", "TAXI"}));
+    // Read in place, each code answers as StartsWith on it does.
+    const QString lines[] = {QString(), QStringLiteral(" "), QStringLiteral("T"), QStringLiteral("TAX"),
+                             QStringLiteral("TAXI"), QStringLiteral("TAXI "), QStringLiteral(" TAXI"),
+                             QStringLiteral("taxi"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"),
+                             QString::fromUtf8("\xf0\x9f\x9b\xab LH"), QStringLiteral("LH\t1")};
+    const char* starts[] = {"", "T", "TAXI", "TAXI ", "\xe9t", "LH\t", " "};
+    for (const QString& line : lines)
+        for (const char* code : starts) {
+            EXPECT_EQ(StartsWithAny(line, {code}), At(line, 1, QString::fromLatin1(code)))
+                << line.toStdString() << " / " << code;
+            EXPECT_EQ(StartsWith(line, QString::fromLatin1(code)), At(line, 1, QString::fromLatin1(code)))
+                << line.toStdString() << " / " << code;
+        }
+    for (const QString& line : lines)
+        for (const QString& code : lines)
+            EXPECT_EQ(StartsWith(line, code), At(line, 1, code)) << line.toStdString() << " / " << code.toStdString();
+    EXPECT_TRUE(StartsWithAny(QString::fromUtf8("\xc3\xa9t\xc3\xa9"), {"", "\xe9t"}));
     EXPECT_TRUE(BeginsWithWeekday(QStringLiteral("Sun31")));
     EXPECT_FALSE(BeginsWithWeekday(QStringLiteral("SUN31")));
 }

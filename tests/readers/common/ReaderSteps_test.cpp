@@ -108,4 +108,58 @@ TEST_F(DayCrewTest, RowsChangedBetweenTwoWritesAreSeen)
     EXPECT_EQ(crews(), QStringList{QStringLiteral("E")});
 }
 
+// A prepared chain lands every jump where the plain dispatch does: repeated
+// labels, a label behind or at the jumping step, an empty label, one that
+// does not exist, a jump from the last step, and the end of the text.
+TEST(PreparedSteps, RunTheStepsThePlainDispatchRuns)
+{
+    using readers::Flow;
+    using readers::LineStep;
+    struct Case {
+        std::vector<QString> labels;
+        std::vector<Flow> flows; // what each step's handler gives
+        std::vector<int> ran;    // the steps the dispatch runs, in order
+        bool textEnded;
+    };
+    const Flow next = Flow::next();
+    const Flow jumpA = Flow::jump(QStringLiteral("A"));
+    const Flow jumpB = Flow::jump(QStringLiteral("B"));
+    const Flow jumpNone = Flow::jump(QStringLiteral("none"));
+    const Flow jumpEmpty = Flow::jump(QString());
+    const Flow jumpCaseB = Flow::jump(QStringLiteral("b"));
+    const std::vector<Case> cases{
+        {{"A", "B", "A", "B", "C"}, {jumpB, jumpA, jumpB, next, next}, {0, 1, 2, 3, 4}, false},
+        {{"A", "x", "x", "B", "B"}, {jumpB, next, next, jumpB, next}, {0, 3, 4}, false},
+        {{"A", "A", "A"}, {jumpA, next, jumpA}, {0, 1, 2}, false},
+        {{"A", "B", "C"}, {jumpNone, next, next}, {0}, false},
+        {{"", "", "x", ""}, {jumpEmpty, next, jumpEmpty, next}, {0, 1, 2, 3}, false},
+        {{"A", "B", "b"}, {jumpCaseB, next, next}, {0, 2}, false},
+        {{"A", "B"}, {next, jumpA}, {0, 1}, false},
+        {{"A", "B", "C"}, {jumpB, Flow::endText(), next}, {0, 1}, true},
+        {{"A", "B", "C"}, {next, Flow::endLine(), next}, {0, 1}, false},
+        {{}, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ran;
+        std::vector<LineStep> steps;
+        for (std::size_t i = 0; i < c.labels.size(); ++i)
+            steps.push_back({c.labels[i], {}, [&ran, &c, i] {
+                                 ran.push_back(int(i));
+                                 return c.flows[i];
+                             }});
+        const bool plainEnded = readers::RunSteps(steps);
+        const std::vector<int> plain = ran;
+        ran.clear();
+        const readers::PreparedSteps prepared(steps);
+        EXPECT_EQ(prepared.Run(), plainEnded);
+        EXPECT_EQ(ran, plain);
+        EXPECT_EQ(plain, c.ran);
+        EXPECT_EQ(plainEnded, c.textEnded);
+        // Prepared once, it runs the same way every time.
+        ran.clear();
+        prepared.Run();
+        EXPECT_EQ(ran, plain);
+    }
+}
+
 } // namespace
