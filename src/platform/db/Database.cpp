@@ -137,7 +137,17 @@ std::vector<PatternItem> parsePattern(const QString& p)
     return items;
 }
 
-bool likeMatch(const std::vector<PatternItem>& p, const QString& s)
+// Plain ASCII text as Like compares it, folded a byte at a time: what
+// toCaseFolded gives for it, without a copy.
+struct AsciiFolded {
+    const char* bytes;
+    qsizetype n;
+    qsizetype size() const { return n; }
+    QChar operator[](qsizetype i) const { return QChar(char16_t(foldedAscii(bytes[i]))); }
+};
+
+template <typename Text>
+bool likeMatch(const std::vector<PatternItem>& p, const Text& s)
 {
     size_t pi = 0;
     qsizetype si = 0;
@@ -162,15 +172,39 @@ bool likeMatch(const std::vector<PatternItem>& p, const QString& s)
     return pi == p.size();
 }
 
-// like(pattern, value): what `value LIKE pattern` calls.
+void deletePattern(void* p)
+{
+    delete static_cast<std::vector<PatternItem>*>(p);
+}
+
+// like(pattern, value): what `value LIKE pattern` calls. A statement's
+// pattern is mostly the same for every row: SQLite keeps it parsed between
+// rows while the argument stays the same.
 void jetLike(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
-    const auto pattern = parsePattern(valueText(argv[0]).toCaseFolded());
-    sqlite3_result_int(ctx, likeMatch(pattern, valueText(argv[1]).toCaseFolded()) ? 1 : 0);
+    auto* pattern = static_cast<std::vector<PatternItem>*>(sqlite3_get_auxdata(ctx, 0));
+    std::unique_ptr<std::vector<PatternItem>> parsed;
+    if (!pattern) {
+        parsed = std::make_unique<std::vector<PatternItem>>(parsePattern(valueText(argv[0]).toCaseFolded()));
+        pattern = parsed.get();
+    }
+    bool match = false;
+    if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+        const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+        const int n = sqlite3_value_bytes(argv[1]);
+        match = isAscii(bytes, n) ? likeMatch(*pattern, AsciiFolded{bytes, n})
+                                  : likeMatch(*pattern, valueText(argv[1]).toCaseFolded());
+    } else {
+        match = likeMatch(*pattern, valueText(argv[1]).toCaseFolded());
+    }
+    sqlite3_result_int(ctx, match ? 1 : 0);
+    // Last: SQLite may drop what it is given at once.
+    if (parsed)
+        sqlite3_set_auxdata(ctx, 0, parsed.release(), deletePattern);
 }
 
 // jet_concat(a, b, ...): Jet's `&`, where Null joins as the empty text and
