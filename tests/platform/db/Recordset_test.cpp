@@ -533,14 +533,22 @@ TEST_F(RosterDbTest, EofBofAndMovesAtTheEdges)
 
     addRow(rs, {{"ID", 1}});
     addRow(rs, {{"ID", 2}});
+    const int id = rs.FieldIndex("id");
+    ASSERT_EQ(rs.FieldName(id), QStringLiteral("ID"));
+    EXPECT_EQ(rs.FieldIndex("NoSuchField"), -1);
     ASSERT_TRUE(rs.MoveFirst());
     EXPECT_EQ(rs.Field("ID"), Variant(1));
+    EXPECT_EQ(rs.FieldAt(id), Variant(1));
+    EXPECT_TRUE(rs.FieldAt(-1).isNull());
+    EXPECT_TRUE(rs.FieldAt(rs.FieldCount()).isNull());
     ASSERT_TRUE(rs.MoveLast());
     EXPECT_EQ(rs.Field("ID"), Variant(2));
+    EXPECT_EQ(rs.FieldAt(id), Variant(2));
     ASSERT_TRUE(rs.MoveNext());
     EXPECT_TRUE(rs.Eof());
     EXPECT_FALSE(rs.Bof());
     EXPECT_TRUE(rs.Field("ID").isNull());
+    EXPECT_TRUE(rs.FieldAt(id).isNull());
     EXPECT_FALSE(rs.MoveNext());
     rs.Close();
     EXPECT_TRUE(rs.Eof() && rs.Bof());
