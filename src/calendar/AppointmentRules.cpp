@@ -134,25 +134,41 @@ bool hasStep(const CategoryEntry& entry, CategoryStep step)
 
 } // namespace
 
+CalendarColumns::CalendarColumns(const db::Recordset& rows)
+    : Datum(rows.FieldIndex(col::Datum)), Typeac(rows.FieldIndex(col::Typeac)), Dep(rows.FieldIndex(col::Dep)),
+      Dest(rows.FieldIndex(col::Dest)), Al(rows.FieldIndex(col::Al)), No(rows.FieldIndex(col::No)),
+      Off(rows.FieldIndex(col::Off)), On(rows.FieldIndex(col::On)), Crew(rows.FieldIndex(col::Crew))
+{
+}
+
 CalendarRow ReadRow(const db::Recordset& rows)
 {
+    return ReadRow(rows, CalendarColumns(rows));
+}
+
+CalendarRow ReadRow(const db::Recordset& rows, const CalendarColumns& columns)
+{
+    // A column the recordset lacks is read by name, to be reported as before.
+    const auto field = [&](int index, const QString& name) {
+        return index >= 0 ? rows.FieldAt(index) : rows.Field(name);
+    };
     CalendarRow row;
-    row.Datum = dateOf(rows.Field(col::Datum));
-    const Variant typeac = rows.Field(col::Typeac);
+    row.Datum = dateOf(field(columns.Datum, col::Datum));
+    const Variant typeac = field(columns.Typeac, col::Typeac);
     row.Typeac = textOf(typeac);
     row.TypeacNull = typeac.isNull();
-    row.DepValue = rows.Field(col::Dep);
+    row.DepValue = field(columns.Dep, col::Dep);
     row.Dep = textOf(row.DepValue);
-    row.Dest = textOf(rows.Field(col::Dest));
-    row.Al = textOf(rows.Field(col::Al));
-    row.No = textOf(rows.Field(col::No));
-    const Variant off = rows.Field(col::Off);
+    row.Dest = textOf(field(columns.Dest, col::Dest));
+    row.Al = textOf(field(columns.Al, col::Al));
+    row.No = textOf(field(columns.No, col::No));
+    const Variant off = field(columns.Off, col::Off);
     row.Off = timeOf(off);
     row.OffDay = daysCarried(off);
-    const Variant on = rows.Field(col::On);
+    const Variant on = field(columns.On, col::On);
     row.On = timeOf(on);
     row.OnDay = daysCarried(on);
-    row.Crew = textOf(rows.Field(col::Crew));
+    row.Crew = textOf(field(columns.Crew, col::Crew));
     return row;
 }
 

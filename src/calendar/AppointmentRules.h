@@ -40,6 +40,14 @@ struct CalendarRow {
 // The current row of a recordset on table Dienstplan.
 CalendarRow ReadRow(const db::Recordset& rows);
 
+// Where ReadRow finds its columns in a recordset, looked up once for all
+// of its rows.
+struct CalendarColumns {
+    explicit CalendarColumns(const db::Recordset& rows);
+    int Datum, Typeac, Dep, Dest, Al, No, Off, On, Crew;
+};
+CalendarRow ReadRow(const db::Recordset& rows, const CalendarColumns& columns);
+
 // Typeac, a blank and the duty length (On + 1 day - Off, "HH:mm"), and the
 // unit, without outer blanks. A row lacking a time has the length 00:00, or
 // none with `lengthNeedsBothTimes`.

@@ -477,8 +477,9 @@ std::optional<std::vector<CalendarRow>> LoadRows(db::Connection& connection, con
     }
     std::vector<CalendarRow> out;
     out.reserve(size_t(std::max(0L, rows.RecordCount())));
+    const CalendarColumns columns(rows);
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
-        out.push_back(ReadRow(rows));
+        out.push_back(ReadRow(rows, columns));
     return out;
 }
 
