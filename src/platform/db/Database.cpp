@@ -352,11 +352,11 @@ void Database::Release(Database* raw)
     if (!now || !now->sameFile(*db->file_))
         return;
     db->file_ = now;
+    if (idleHandlesGone)
+        return;
     IdleHandles& idle = idleHandles();
     std::unique_ptr<Database> oldest;
     const std::lock_guard<std::mutex> guard(idle.lock);
-    if (idleHandlesGone)
-        return;
     idle.handles.push_back(std::move(db));
     if (idle.handles.size() > kIdleLimit) {
         oldest = std::move(idle.handles.front());
@@ -370,7 +370,7 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path)
     if (!QFileInfo(path).isFile())
         return Status::failure(QStringLiteral("database file not found: %1").arg(path));
     const std::optional<FileIdentity> before = identityOf(path);
-    if (before) {
+    if (before && !idleHandlesGone) {
         // An idle handle on this file, when nothing has written to the file
         // since it was let go (another program, a copy over it): else the
         // handle is closed and the file opened afresh.
