@@ -145,6 +145,84 @@ TEST_F(RulesTest, WholeDaysCarriedByTheStoredTimesMoveTheItem)
     }
 }
 
+// The export takes a row's times as the clocks show them where the zone's
+// offset holds all around its days. In zones with summer time, a half-hour
+// one, a southern one, a skipped day and a changed standard offset, every
+// wall-clock time of a day called steady exists once, and wherever the fast
+// form answers it gives what TimesFor's zone conversion gives.
+TEST_F(RulesTest, WallClockTimesAgreeWithTheZoneConversionWhereverTheyAnswer)
+{
+    struct Odd {
+        const char* off;
+        int offDay;
+        const char* on;
+        int onDay;
+    };
+    const Odd odd[] = {
+        {nullptr, 0, nullptr, 0}, {"00:00", 0, "00:00", 0}, {"02:30", 0, nullptr, 0}, {nullptr, 0, "02:30", 1},
+        {"01:30", 0, "02:30", 0}, {"02:00", 0, "03:00", 0}, {"02:59", 0, "02:01", 0}, {"23:00", -1, "05:00", 0},
+        {"22:00", 0, "00:00", 1}, {"03:00", 0, "02:00", 0}, {"10:00", 0, "10:00", 0}, {"02:30", 0, "02:30", 1},
+        {"23:30", -1, "23:30", -1}, {"16:40", 2, "09:15", 0}, {"10:00", 0, "09:00", -1}, {"00:20", 1, "00:20", 1},
+        {"00:00", 0, "00:00", 1}, {"23:59", 0, "00:01", 0},
+    };
+    const char* zones[] = {"Europe/Vienna",   "America/Sao_Paulo", "Australia/Lord_Howe", "Pacific/Apia",
+                           "America/St_Johns", "Europe/Moscow",     "Asia/Kolkata",        "UTC"};
+    for (const char* zoneName : zones) {
+        SCOPED_TRACE(zoneName);
+        env.setTimeZone(zoneName);
+        const QTimeZone zone = clock::SystemZone();
+        // Spans over a change to or from summer time in both hemispheres, the
+        // day Apia skipped (30 Dec 2011), Moscow's offsets of 2011 and 2014,
+        // and a year beyond the zone's listed changes.
+        const std::pair<QDate, QDate> spans[] = {{QDate(2008, 3, 20), QDate(2008, 4, 10)},
+                                                 {QDate(2008, 10, 1), QDate(2008, 11, 5)},
+                                                 {QDate(2011, 3, 20), QDate(2011, 4, 8)},
+                                                 {QDate(2011, 12, 24), QDate(2012, 1, 6)},
+                                                 {QDate(2014, 10, 20), QDate(2014, 10, 31)},
+                                                 {QDate(2040, 3, 20), QDate(2040, 4, 10)}};
+        int answered = 0, declined = 0;
+        for (const auto& [first, last] : spans) {
+            const SteadyZoneDays steady(zone, first, last);
+            for (QDate day = first; day <= last; day = day.addDays(1)) {
+                if (steady.steady(day)) {
+                    const QDateTime midnight(day, QTime(0, 0), zone);
+                    for (int minute = 0; minute < 24 * 60; minute += 15) {
+                        const QDateTime there(day, QTime(minute / 60, minute % 60), zone);
+                        ASSERT_TRUE(there.isValid()) << show(there).toStdString();
+                        ASSERT_EQ(there.offsetFromUtc(), midnight.offsetFromUtc()) << show(there).toStdString();
+                    }
+                }
+                for (const Odd& o : odd)
+                    for (int form = 0; form < 4; ++form) {
+                        CalendarRow r = row(day, o.off, o.on);
+                        r.OffDay = o.offDay;
+                        r.OnDay = o.onDay;
+                        const bool shift = form & 1, equalEndNextDay = form & 2;
+                        const std::optional<WallTimes> wall = WallTimesFor(r, shift, equalEndNextDay, steady);
+                        if (!wall) {
+                            ++declined;
+                            continue;
+                        }
+                        ++answered;
+                        const AppointmentTimes slow = TimesFor(r, shift, equalEndNextDay);
+                        ASSERT_EQ(show(QDateTime(wall->StartDay, wall->StartTime)), show(slow.Start))
+                            << show(QDateTime(day, QTime())).toStdString() << " " << (o.off ? o.off : "-") << " form " << form;
+                        ASSERT_EQ(show(QDateTime(wall->EndDay, wall->EndTime)), show(slow.End))
+                            << show(QDateTime(day, QTime())).toStdString() << " " << (o.on ? o.on : "-") << " form " << form;
+                        ASSERT_EQ(wall->AllDayEvent, slow.AllDayEvent);
+                    }
+            }
+        }
+        EXPECT_GT(answered, 0);
+        if (zone.hasDaylightTime() || QByteArray(zoneName) == "Europe/Moscow") {
+            EXPECT_GT(declined, 0) << "the changes of the zone's offset were not seen";
+        }
+    }
+    EXPECT_FALSE(SteadyZoneDays().steady(QDate(2008, 7, 10)));
+    EXPECT_FALSE(SteadyZoneDays(QTimeZone("Europe/Vienna"), QDate(2008, 7, 1), QDate(2008, 7, 31)).steady(QDate(2008, 8, 1)))
+        << "outside the span";
+}
+
 namespace {
 
 ExportProfile profile(SubjectForm form = SubjectForm::Joined)

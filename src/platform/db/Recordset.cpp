@@ -262,6 +262,13 @@ Variant Recordset::Field(const QString& name) const
     return rows_[size_t(current_)].values[size_t(i)];
 }
 
+Variant Recordset::FieldAt(int index) const
+{
+    if (index < 0 || index >= FieldCount() || !hasCurrent())
+        return {};
+    return rows_[size_t(current_)].values[size_t(index)];
+}
+
 Status Recordset::SetField(const QString& name, const Variant& value)
 {
     const int i = columnIndex(name);

@@ -70,6 +70,10 @@ public:
     bool HasField(const QString& name) const;
     int FieldCount() const;
     QString FieldName(int index) const;
+    // A field's place among the columns, -1 for none: found once, read by
+    // place for every row (FieldAt: Null without a current row or outside).
+    int FieldIndex(const QString& name) const { return columnIndex(name); }
+    basic::Variant FieldAt(int index) const;
 
 private:
     struct Row {

@@ -3,6 +3,7 @@
 #include "platform/db/JetSql.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace quillfare;
 using namespace quillfare::test;
@@ -137,6 +138,46 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"JoinedNullCountsAsEmpty", "SELECT * FROM Dienstplan WHERE Dep & Dest = 'MUC'", "7"},
         QueryCase{"QualifiedNames", "SELECT Dienstplan.* FROM Dienstplan WHERE Dienstplan.[No] = '123'", "1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Like keeps a statement's pattern between rows and compares ASCII text
+// without folding a copy: over rows of every kind of text, and with a
+// pattern that changes from row to row, it selects what Jet's Like does.
+TEST_F(RosterDbTest, LikeSelectsTheSameWhetherThePatternIsKeptOrNot)
+{
+    ASSERT_TRUE(conn.Execute(QStringLiteral("CREATE TABLE LikeCases (ID LONG, V TEXT (50), P TEXT (50))")));
+    const std::vector<std::tuple<int, Variant, Variant>> rows = {
+        {1, "H1", "h_"},     {2, "h2", Variant()},  {3, "xH", "[!x]H"},     {4, "", Variant()},
+        {5, QStringLiteral("Ärger"), QStringLiteral("ä%")},      {6, QStringLiteral("ärger"), Variant()},
+        {7, QStringLiteral("Straße"), "STRASSE"},          {8, "STRASSE", Variant()}, {9, "B-737", Variant()},
+        {10, "b_7x7", Variant()}, {11, Variant(), "*"}, {12, "123", Variant()}};
+    for (const auto& [id, v, p] : rows)
+        ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO LikeCases (ID, V, P) VALUES (?, ?, ?)"), {id, v, p}));
+    const auto selected = [&](const QString& where) {
+        return columnOf(conn, QStringLiteral("SELECT ID FROM LikeCases WHERE ") + where, QStringLiteral("ID")).join(u' ');
+    };
+    const std::pair<QString, const char*> cases[] = {
+        {QStringLiteral("V LIKE 'H%'"), "1 2"},
+        {QStringLiteral("V LIKE '%h'"), "3"},
+        {QStringLiteral("V LIKE 'ä*'"), "5 6"},
+        {QStringLiteral("V LIKE '[a-h]*'"), "1 2 9 10"},
+        {QStringLiteral("V LIKE '[!a-z]*'"), "5 6 12"},
+        {QStringLiteral("V LIKE 'b?7[x3]7'"), "9 10"},
+        {QStringLiteral("V LIKE '*'"), "1 2 3 4 5 6 7 8 9 10 12"},
+        {QStringLiteral("V LIKE 'stra?e'"), "7"},
+        {QStringLiteral("V LIKE ''"), "4"},
+        {QStringLiteral("V NOT LIKE 'H%'"), "3 4 5 6 7 8 9 10 12"},
+        {QStringLiteral("V LIKE P"), "1 5"},
+    };
+    for (const auto& [where, expected] : cases) {
+        SCOPED_TRACE(where.toStdString());
+        EXPECT_EQ(selected(where), QString::fromUtf8(expected));
+    }
+    // A bound pattern is kept between rows as a literal one is.
+    EXPECT_EQ(columnOf(conn, QStringLiteral("SELECT ID FROM LikeCases WHERE V LIKE ?"), QStringLiteral("ID"),
+                       {Variant(QStringLiteral("%E"))})
+                  .join(u' '),
+              QStringLiteral("7 8"));
+}
 
 TEST_F(RosterDbTest, DistinctRowsComeOncePerValue)
 {

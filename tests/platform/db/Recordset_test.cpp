@@ -1,5 +1,7 @@
 #include "DbTestSupport.h"
 
+#include "platform/db/Database_p.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -58,6 +60,72 @@ TEST(Connection, FileThatIsNoDatabaseFailsAndStaysAsItWas)
     db::Connection conn;
     EXPECT_FALSE(conn.Open(path));
     EXPECT_EQ(QFileInfo(path).size(), 2048);
+}
+
+// A connection let go waits idle for the next Open of its file; what a
+// connection sees must not tell the two apart.
+TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWould)
+{
+    TestEnvironment env;
+    ASSERT_TRUE(env.installDatabase());
+    const QString path = env.programFile(QStringLiteral("Roster.mdb"));
+    const auto rows = [&] {
+        db::Connection c;
+        EXPECT_TRUE(c.Open(path));
+        return ids(c, kAll);
+    };
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path));
+        ASSERT_TRUE(c.Execute(roster::CreateTableSql()));
+        ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO Dienstplan (ID) VALUES (1)")));
+    }
+    const int idle = db::detail::Database::IdleCount();
+    ASSERT_GE(idle, 1);
+
+    {
+        SCOPED_TRACE("another program's commit while the handle waits");
+        RawHandle raw(path);
+        ASSERT_EQ(raw.exec("INSERT INTO Dienstplan (ID) VALUES (2)"), SQLITE_OK);
+        EXPECT_EQ(rows(), QStringLiteral("1 2"));
+        EXPECT_EQ(db::detail::Database::IdleCount(), idle) << "the idle handle was taken and let go again";
+    }
+    {
+        SCOPED_TRACE("a transaction left open is dropped as closing drops it");
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path));
+        ASSERT_TRUE(c.BeginTrans());
+        ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO Dienstplan (ID) VALUES (3)")));
+        c.Close();
+        EXPECT_EQ(rows(), QStringLiteral("1 2"));
+    }
+    {
+        SCOPED_TRACE("a table of the handle's own does not outlive its connection");
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path));
+        ASSERT_TRUE(c.Execute(QStringLiteral("CREATE TEMP TABLE Scratch (A LONG)")));
+        c.Close();
+        db::Connection next;
+        ASSERT_TRUE(next.Open(path));
+        EXPECT_FALSE(next.Execute(QStringLiteral("SELECT * FROM Scratch")));
+    }
+    {
+        SCOPED_TRACE("a file copied over the old one");
+        ASSERT_TRUE(env.installDatabase());
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path));
+        EXPECT_EQ(c.TableExists(QStringLiteral("Dienstplan")).value(), false);
+    }
+    {
+        SCOPED_TRACE("a file written over in place");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(0));
+        f.write(QByteArray(2048, 'x'));
+        f.close();
+        db::Connection c;
+        EXPECT_FALSE(c.Open(path));
+    }
 }
 
 // ---- values --------------------------------------------------------------------
@@ -465,14 +533,22 @@ TEST_F(RosterDbTest, EofBofAndMovesAtTheEdges)
 
     addRow(rs, {{"ID", 1}});
     addRow(rs, {{"ID", 2}});
+    const int id = rs.FieldIndex("id");
+    ASSERT_EQ(rs.FieldName(id), QStringLiteral("ID"));
+    EXPECT_EQ(rs.FieldIndex("NoSuchField"), -1);
     ASSERT_TRUE(rs.MoveFirst());
     EXPECT_EQ(rs.Field("ID"), Variant(1));
+    EXPECT_EQ(rs.FieldAt(id), Variant(1));
+    EXPECT_TRUE(rs.FieldAt(-1).isNull());
+    EXPECT_TRUE(rs.FieldAt(rs.FieldCount()).isNull());
     ASSERT_TRUE(rs.MoveLast());
     EXPECT_EQ(rs.Field("ID"), Variant(2));
+    EXPECT_EQ(rs.FieldAt(id), Variant(2));
     ASSERT_TRUE(rs.MoveNext());
     EXPECT_TRUE(rs.Eof());
     EXPECT_FALSE(rs.Bof());
     EXPECT_TRUE(rs.Field("ID").isNull());
+    EXPECT_TRUE(rs.FieldAt(id).isNull());
     EXPECT_FALSE(rs.MoveNext());
     rs.Close();
     EXPECT_TRUE(rs.Eof() && rs.Bof());
