@@ -158,10 +158,7 @@ void StayRow(GridImport& io, const std::optional<basic::Date>& day, const Varian
 
 void WriteDayCrew(GridImport& io, const std::optional<basic::Date>& day, const QString& crew)
 {
-    const db::Status s = io.ReaderConnection.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
-                                                     {Variant(crew), Variant(day.value_or(basic::Date()))});
-    if (!s)
-        qCWarning(lcReaders, "Reader: the crew of the day was not written: %s", qPrintable(s.error()));
+    io.SetDayCrew(day.value_or(basic::Date()), crew);
 }
 
 void WriteEventCrew(GridImport& io, const std::optional<basic::Date>& day, const QString& eventCode,
