@@ -110,10 +110,10 @@ void DayCodeRows(GridImport& io, const QString& L, int column, std::span<const D
                  const std::optional<basic::Date>& day, const Variant& crew)
 {
     for (const DayCode& d : codes) {
-        const QString printed = QLatin1String(d.printed);
-        if (!At(L, column, printed) || (d.unless && At(L, column, QLatin1String(d.unless))))
+        const QLatin1StringView printed(d.printed);
+        if (!At(L, column, printed) || (d.unless && At(L, column, QLatin1StringView(d.unless))))
             continue;
-        if (printed == QLatin1String("U") && !Trimmed(Col(L, column + 1, 1)).isEmpty())
+        if (printed == QLatin1StringView("U") && !Trimmed(Col(L, column + 1, 1)).isEmpty())
             continue;
         NewOwnRow(io, day, crew);
         io.Set(col::Typeac, Variant(d.stored));

@@ -85,6 +85,11 @@ bool At(const QString& line, int col, const QString& code)
     return !code.isEmpty() && colView(line, col, int(code.size())) == code;
 }
 
+bool At(const QString& line, int col, QLatin1StringView code)
+{
+    return !code.isEmpty() && colView(line, col, int(code.size())) == code;
+}
+
 QString CodeAt(const QString& line, int col, const QStringList& codes)
 {
     for (const QString& code : codes)
@@ -144,6 +149,18 @@ std::optional<basic::Date> TimeOf(const QString& hours, const QString& minutes)
 
 std::optional<basic::Date> TimeAt(const QString& text, int col)
 {
+    // Four ASCII digits, as nearly every printed time is, are read in place:
+    // the fields' own reading gives the same hours and minutes from them.
+    const QStringView hhmm = colView(text, col, 4);
+    auto digit = [&hhmm](int i) {
+        const char16_t c = hhmm[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (hhmm.size() == 4 && digit(0) >= 0 && digit(1) >= 0 && digit(2) >= 0 && digit(3) >= 0) {
+        std::optional<basic::Date> time;
+        basic::ResumeNext([&] { time = basic::TimeSerial(digit(0) * 10 + digit(1), digit(2) * 10 + digit(3), 0); });
+        return time;
+    }
     return TimeOf(Col(text, col, 2), Col(text, col + 2, 2));
 }
 

@@ -45,6 +45,8 @@ bool Numeric(const QString& text);
 
 // Exact, case-sensitive tests at the start of a line or at a column.
 bool At(const QString& line, int col, const QString& code);
+// The same for a Latin-1 code, compared without making a text of it.
+bool At(const QString& line, int col, QLatin1StringView code);
 // As At column 1. A reader tests every line against dozens of codes: the
 // first character settles most of them without a call.
 inline bool StartsWith(const QString& line, const QString& code)
