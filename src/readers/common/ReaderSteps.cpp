@@ -186,29 +186,34 @@ std::optional<int> ReaderRows::writeKnownDayCrew(basic::Date day, bool skipStays
 {
     if (!readDayRows())
         return std::nullopt;
-    // The day's rows in table order up to the limit: one statement over
-    // their keys writes them all. It keeps the day's own test, so a row
-    // between them of another day stays as it is.
+    // The day's rows in table order up to the limit, in runs of keys with
+    // no other row between them: one statement over each run's keys writes
+    // it without reading rows of other days. Each keeps the day's own test.
+    std::vector<std::pair<qint64, qint64>> runs;
     int found = 0;
-    qint64 first = 0, last = 0;
+    bool inRun = false;
     for (const DayRow& row : dayRows_) {
         if (found >= limit)
             break;
-        if (row.day != day.serial || (skipStays && !row.notStay))
+        if (row.day != day.serial || (skipStays && !row.notStay)) {
+            inRun = false;
             continue;
-        if (found++ == 0)
-            first = row.key;
-        last = row.key;
+        }
+        if (inRun)
+            runs.back().second = row.key;
+        else
+            runs.emplace_back(row.key, row.key);
+        inRun = true;
+        ++found;
     }
-    if (found > 0) {
-        const QString sql =
-            skipStays ? QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ BETWEEN ? AND ? AND Datum = ? "
-                                       "AND Typeac <> 'Stay'")
-                      : QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ BETWEEN ? AND ? AND Datum = ?");
-        WarnIfFailed(ReaderConnection.Execute(sql, {Variant(crew), Variant(double(first)), Variant(double(last)),
-                                                    Variant(day)}),
+    const QString sql =
+        skipStays ? QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ BETWEEN ? AND ? AND Datum = ? "
+                                   "AND Typeac <> 'Stay'")
+                  : QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ BETWEEN ? AND ? AND Datum = ?");
+    const Variant text(crew);
+    for (const auto& [first, last] : runs)
+        WarnIfFailed(ReaderConnection.Execute(sql, {text, Variant(double(first)), Variant(double(last)), Variant(day)}),
                      "crew Update");
-    }
     // Crew decides no row's day: what was read still holds.
     dayRowsStamp_ = ReaderConnection.Changes();
     return found;
