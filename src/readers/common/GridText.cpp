@@ -68,6 +68,20 @@ bool Numeric(const QString& text)
     return basic::IsNumeric(Variant(text));
 }
 
+bool DayNumberColumns(const QString& line)
+{
+    auto asciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    auto asciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    // Two plain digits are a number; a text that begins with a letter is none.
+    const QStringView day = colView(line, 4, 2);
+    const bool dayNumber = (day.size() == 2 && asciiDigit(day[0]) && asciiDigit(day[1])) ||
+                           (!day.isEmpty() && Numeric(Col(line, 4, 2)));
+    if (!dayNumber)
+        return false;
+    const QStringView word = colView(line, 1, 3);
+    return (!word.isEmpty() && asciiLetter(word[0])) || !Numeric(Col(line, 1, 3));
+}
+
 bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
 {
     // Compared as Latin-1 in place: a QString of each code per line is the
@@ -132,7 +146,7 @@ bool IsDayListHeader(const QString& line)
 
 bool IsLegendDayHeader(const QString& line)
 {
-    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3)) && !Col(line, 6, 20).isEmpty() &&
+    return DayNumberColumns(line) && !Col(line, 6, 20).isEmpty() &&
            DatedColumns(line);
 }
 

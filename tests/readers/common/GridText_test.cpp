@@ -123,6 +123,21 @@ TEST(GridText, TimeAtReadsWhatItsFieldsGive)
                 }
 }
 
+// The day number columns answer as the numeric tests on columns 4-5 and 1-3
+// do, for lines of every length up to six made of digits, letters, blanks,
+// signs, points, an exponent's letter and other scripts' digits and letters.
+TEST(GridText, DayNumberColumnsAnswerAsTheNumericTests)
+{
+    const QString odd = QStringLiteral("07aZeE +-.") + QChar(0x0663) + QChar(0x00E9);
+    std::vector<QString> lines{QString()};
+    for (std::size_t from = 0; from < lines.size() && lines.size() < 400000; ++from)
+        if (lines[from].size() < 6)
+            for (const QChar c : odd)
+                lines.push_back(lines[from] + c);
+    for (const QString& line : lines)
+        ASSERT_EQ(DayNumberColumns(line), Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3))) << line.toStdString();
+}
+
 TEST(GridText, FlightNumberForms)
 {
     struct Case {
