@@ -27,7 +27,7 @@ CibReader::CibReader(QString ownCode) : ownCode_(std::move(ownCode)) {}
 
 bool IsDayLine(const QString& line)
 {
-    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3));
+    return DayNumberColumns(line);
 }
 
 bool IsCarrier(const QString& code)

@@ -25,7 +25,7 @@ int DayNumber(const QString& line)
 // A weekday and day number, as the grid prints them at columns 1-5.
 bool HasDayColumns(const QString& line)
 {
-    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3));
+    return DayNumberColumns(line);
 }
 
 } // namespace

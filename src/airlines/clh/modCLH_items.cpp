@@ -183,22 +183,22 @@ void ClhReader::DayCodeLine(GridImport& io)
         io.Set(col::Crew, crew);
         io.SaveRow();
     };
-    const QString two = Col(L, 1, 2), three = Col(L, 1, 3), four = Col(L, 1, 4);
+    const QString one = Col(L, 1, 1), two = Col(L, 1, 2), three = Col(L, 1, 3), four = Col(L, 1, 4);
+    static const QStringList wholeDays{"GDO", "MED", "VAC", "SIC", "KUR"};
     // Each test looks at the same line; every one that holds adds its row.
     if ((two == QLatin1String("PT") || two == QLatin1String("CW")) && three != QLatin1String("CWO"))
         dayRow(two, s_.OwnCrewCode);
-    if ((three == QLatin1String("OFF") && Col(L, 4, 1) != QLatin1String("_")) ||
-        QStringList{"GDO", "MED", "VAC", "SIC", "KUR"}.contains(three))
+    if ((three == QLatin1String("OFF") && Col(L, 4, 1) != QLatin1String("_")) || wholeDays.contains(three))
         dayRow(three, s_.OwnCrewCode);
     // A day off at the home base, and the home-base codes "L" and "T", carry
     // the user's code even before the CREW line.
-    if ((Col(L, 1, 1) == QLatin1String("O") && Col(L, 2, 3) == base) || two == QLatin1String("EO") ||
+    if ((one == QLatin1String("O") && Col(L, 2, 3) == base) || two == QLatin1String("EO") ||
         two == QLatin1String("RO"))
         dayRow(QStringLiteral("OFF"), setting);
-    if ((Col(L, 1, 1) == QLatin1String("L") || Col(L, 1, 1) == QLatin1String("T")) && L.right(3) == base &&
+    if ((one == QLatin1String("L") || one == QLatin1String("T")) && L.right(3) == base &&
         !StartsWith(L, QStringLiteral("TAXI")) && !StartsWith(L, QStringLiteral("TRAIN")))
-        dayRow(Col(L, 1, 1), setting);
-    if (Col(L, 1, 1) == QLatin1String("U") && four != QLatin1String("UVAC"))
+        dayRow(one, setting);
+    if (one == QLatin1String("U") && four != QLatin1String("UVAC"))
         dayRow(QStringLiteral("U"), s_.OwnCrewCode);
     if (four == QLatin1String("UVAC"))
         dayRow(four, s_.OwnCrewCode);

@@ -20,7 +20,7 @@ EwgReader::EwgReader(QString ownCode, QString aircraftType1)
 
 bool IsDayLine(const QString& line)
 {
-    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3));
+    return DayNumberColumns(line);
 }
 
 std::vector<LineStep> EwgReader::Steps(GridImport& io)

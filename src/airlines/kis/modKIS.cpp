@@ -18,7 +18,7 @@ KisReader::KisReader(QString ownCode) : ownCode_(std::move(ownCode)) {}
 
 bool IsDayItemLine(const QString& line)
 {
-    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3));
+    return DayNumberColumns(line);
 }
 
 std::vector<LineStep> KisReader::Steps(GridImport& io)

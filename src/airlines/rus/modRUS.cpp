@@ -66,7 +66,7 @@ std::vector<LineStep> RusReader::Steps(GridImport& io)
         {QStringLiteral("11"), [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { DateHLine(); })},
         {QStringLiteral("12"), [this, &L] { return IsListHeader(L); },
          run([this, &L] { SetDateFromDayNumber(L, true); })},
-        {QStringLiteral("13"), [this, &L] { return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)) && !s_.DayUnread; },
+        {QStringLiteral("13"), [this, &L] { return DayNumberColumns(L) && !s_.DayUnread; },
          run([this, &io] { DayLineItems(io); })},
         {QStringLiteral("14"), [this, &io] { return IsCodeLine(io); }, run([this, &io] { CodeLine(io); })},
         {QStringLiteral("15"), [this, &io] { return IsPositioningLine(io); },

@@ -83,7 +83,7 @@ bool RusReader::IsListHeader(const QString& L) const
 
 bool RusReader::IsLegendDayHeader(const QString& L) const
 {
-    return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)) && !Col(L, 6, 20).isEmpty() &&
+    return DayNumberColumns(L) && !Col(L, 6, 20).isEmpty() &&
            s_.LegendDays == LegendDayMode::Legend && Col(L, 3, 1) != QLatin1String(" ") &&
            Col(L, 4, 1) != QLatin1String(" ");
 }

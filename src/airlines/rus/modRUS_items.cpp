@@ -235,7 +235,7 @@ void RusReader::DayCodes(GridImport& io)
 void RusReader::StandbyRefinement(GridImport& io)
 {
     for (const QString& code : {QStringLiteral("SB1"), QStringLiteral("SB2"), QStringLiteral("SBL")}) {
-        if (Col(io.RosterLine, s_.ItemColumn, 3) != code)
+        if (!At(io.RosterLine, s_.ItemColumn, code))
             continue;
         s_.ItemColumn = SkipBlanks(io.RosterLine, s_.ItemColumn + 3);
         io.RosterLine = RouteToken(io.RosterLine, s_.ItemColumn, 80);

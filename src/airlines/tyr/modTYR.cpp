@@ -66,7 +66,7 @@ std::vector<LineStep> TyrReader::Steps(GridImport& io)
          run([this, &io] { dutyList_.TimeLines(io, s_.CurrentRosterDate, s_.OwnCrewCode); })},
         {QStringLiteral("9"), [&] { return StartsWith(L, QStringLiteral("date H")); }, run([this] { DateHLine(); })},
         {QStringLiteral("10"), [this, &L] { return IsWeekdayLine(L); }, run([this, &io] { WeekdayLine(io); })},
-        {QStringLiteral("11"), [&] { return Numeric(Col(L, 4, 2)) && !Numeric(Col(L, 1, 3)); },
+        {QStringLiteral("11"), [&] { return DayNumberColumns(L); },
          run([this, &io] { DayLineItems(io); })},
         {QStringLiteral("12a"), [this, &io] { return IsCodeLine(io); }, run([this, &io] { CodeLine(io); })},
         {QStringLiteral("12b"), [this, &io] { return IsPositioningLine(io); }, run([this, &io] { PositioningLine(io); })},

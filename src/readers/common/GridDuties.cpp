@@ -110,10 +110,10 @@ void DayCodeRows(GridImport& io, const QString& L, int column, std::span<const D
                  const std::optional<basic::Date>& day, const Variant& crew)
 {
     for (const DayCode& d : codes) {
-        const QString printed = QLatin1String(d.printed);
-        if (!At(L, column, printed) || (d.unless && At(L, column, QLatin1String(d.unless))))
+        const QLatin1StringView printed(d.printed);
+        if (!At(L, column, printed) || (d.unless && At(L, column, QLatin1StringView(d.unless))))
             continue;
-        if (printed == QLatin1String("U") && !Trimmed(Col(L, column + 1, 1)).isEmpty())
+        if (printed == QLatin1StringView("U") && !Trimmed(Col(L, column + 1, 1)).isEmpty())
             continue;
         NewOwnRow(io, day, crew);
         io.Set(col::Typeac, Variant(d.stored));
@@ -158,10 +158,7 @@ void StayRow(GridImport& io, const std::optional<basic::Date>& day, const Varian
 
 void WriteDayCrew(GridImport& io, const std::optional<basic::Date>& day, const QString& crew)
 {
-    const db::Status s = io.ReaderConnection.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
-                                                     {Variant(crew), Variant(day.value_or(basic::Date()))});
-    if (!s)
-        qCWarning(lcReaders, "Reader: the crew of the day was not written: %s", qPrintable(s.error()));
+    io.SetDayCrew(day.value_or(basic::Date()), crew);
 }
 
 void WriteEventCrew(GridImport& io, const std::optional<basic::Date>& day, const QString& eventCode,

@@ -68,6 +68,20 @@ bool Numeric(const QString& text)
     return basic::IsNumeric(Variant(text));
 }
 
+bool DayNumberColumns(const QString& line)
+{
+    auto asciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    auto asciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    // Two plain digits are a number; a text that begins with a letter is none.
+    const QStringView day = colView(line, 4, 2);
+    const bool dayNumber = (day.size() == 2 && asciiDigit(day[0]) && asciiDigit(day[1])) ||
+                           (!day.isEmpty() && Numeric(Col(line, 4, 2)));
+    if (!dayNumber)
+        return false;
+    const QStringView word = colView(line, 1, 3);
+    return (!word.isEmpty() && asciiLetter(word[0])) || !Numeric(Col(line, 1, 3));
+}
+
 bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes)
 {
     // Compared as Latin-1 in place: a QString of each code per line is the
@@ -81,6 +95,11 @@ bool StartsWithAny(const QString& line, std::initializer_list<const char*> codes
 }
 
 bool At(const QString& line, int col, const QString& code)
+{
+    return !code.isEmpty() && colView(line, col, int(code.size())) == code;
+}
+
+bool At(const QString& line, int col, QLatin1StringView code)
 {
     return !code.isEmpty() && colView(line, col, int(code.size())) == code;
 }
@@ -127,7 +146,7 @@ bool IsDayListHeader(const QString& line)
 
 bool IsLegendDayHeader(const QString& line)
 {
-    return Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3)) && !Col(line, 6, 20).isEmpty() &&
+    return DayNumberColumns(line) && !Col(line, 6, 20).isEmpty() &&
            DatedColumns(line);
 }
 
@@ -144,6 +163,18 @@ std::optional<basic::Date> TimeOf(const QString& hours, const QString& minutes)
 
 std::optional<basic::Date> TimeAt(const QString& text, int col)
 {
+    // Four ASCII digits, as nearly every printed time is, are read in place:
+    // the fields' own reading gives the same hours and minutes from them.
+    const QStringView hhmm = colView(text, col, 4);
+    auto digit = [&hhmm](int i) {
+        const char16_t c = hhmm[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (hhmm.size() == 4 && digit(0) >= 0 && digit(1) >= 0 && digit(2) >= 0 && digit(3) >= 0) {
+        std::optional<basic::Date> time;
+        basic::ResumeNext([&] { time = basic::TimeSerial(digit(0) * 10 + digit(1), digit(2) * 10 + digit(3), 0); });
+        return time;
+    }
     return TimeOf(Col(text, col, 2), Col(text, col + 2, 2));
 }
 

@@ -43,8 +43,15 @@ int SkipBlanks(const QString& line, int col);
 // empty text is not numeric ("01", " 1" are; "", "  ", "Mon" are not).
 bool Numeric(const QString& text);
 
+// Whether columns 4-5 hold a number and columns 1-3 none, as a line that
+// dates its day prints it ("Mon01", "Tue 2"): the numeric test on each,
+// read in place where its first characters settle it.
+bool DayNumberColumns(const QString& line);
+
 // Exact, case-sensitive tests at the start of a line or at a column.
 bool At(const QString& line, int col, const QString& code);
+// The same for a Latin-1 code, compared without making a text of it.
+bool At(const QString& line, int col, QLatin1StringView code);
 // As At column 1. A reader tests every line against dozens of codes: the
 // first character settles most of them without a call.
 inline bool StartsWith(const QString& line, const QString& code)

@@ -122,6 +122,10 @@ public:
     // twice, so the days of the rows are read once and kept while nothing
     // but these walks changes the table. Returns the rows written.
     int WriteDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit);
+    // Writes `crew` into field Crew of every row of `day`, exactly as
+    // "UPDATE Dienstplan SET Crew = ? WHERE Datum = ?" would, from the same
+    // days of the rows.
+    void SetDayCrew(basic::Date day, const QString& crew);
 
 private:
     // A row's place in the crew walks: its key, its day (NaN when Datum is no
@@ -132,6 +136,8 @@ private:
         bool notStay = false;
     };
     bool readDayRows();
+    // The crew walk from the days read; nothing when they cannot be read.
+    std::optional<int> writeKnownDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit);
 
     bool released_ = false;
     std::vector<DayRow> dayRows_;

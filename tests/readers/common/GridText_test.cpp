@@ -73,6 +73,10 @@ TEST(GridText, CodesAtColumnsAreExact)
                 << line.toStdString() << " / " << code;
             EXPECT_EQ(StartsWith(line, QString::fromLatin1(code)), At(line, 1, QString::fromLatin1(code)))
                 << line.toStdString() << " / " << code;
+            // A Latin-1 code answers as its text does, at every column.
+            for (int col = -1; col <= 7; ++col)
+                EXPECT_EQ(At(line, col, QLatin1StringView(code)), At(line, col, QString::fromLatin1(code)))
+                    << line.toStdString() << " / " << code << " at " << col;
         }
     for (const QString& line : lines)
         for (const QString& code : lines)
@@ -95,6 +99,43 @@ TEST(GridText, TimesFromTwoDigitFields)
     const auto midnight = TimeOf(QStringLiteral("24"), QStringLiteral("00"));
     ASSERT_TRUE(midnight);
     EXPECT_EQ(midnight->serial, 1.0); // the day carry is kept
+}
+
+// A time read in place is the time its two fields give, for every mix of
+// digits and what only looks like one: blanks, signs, points, commas, other
+// scripts' digits, letters, and columns at and past either end.
+TEST(GridText, TimeAtReadsWhatItsFieldsGive)
+{
+    const QString odd = QStringLiteral(" 059-+.,&x") + QChar(0x0663) + QChar(0xFF11);
+    for (const QChar a : odd)
+        for (const QChar b : odd)
+            for (const QChar c : odd)
+                for (const QChar d : odd) {
+                    const QString line = QStringLiteral("X") + a + b + c + d;
+                    for (int col = -1; col <= 6; ++col) {
+                        const auto fast = TimeAt(line, col);
+                        const auto fields = TimeOf(Col(line, col, 2), Col(line, col + 2, 2));
+                        ASSERT_EQ(fast.has_value(), fields.has_value()) << line.toStdString() << " at " << col;
+                        if (fast) {
+                            ASSERT_EQ(fast->serial, fields->serial) << line.toStdString() << " at " << col;
+                        }
+                    }
+                }
+}
+
+// The day number columns answer as the numeric tests on columns 4-5 and 1-3
+// do, for lines of every length up to six made of digits, letters, blanks,
+// signs, points, an exponent's letter and other scripts' digits and letters.
+TEST(GridText, DayNumberColumnsAnswerAsTheNumericTests)
+{
+    const QString odd = QStringLiteral("07aZeE +-.") + QChar(0x0663) + QChar(0x00E9);
+    std::vector<QString> lines{QString()};
+    for (std::size_t from = 0; from < lines.size() && lines.size() < 400000; ++from)
+        if (lines[from].size() < 6)
+            for (const QChar c : odd)
+                lines.push_back(lines[from] + c);
+    for (const QString& line : lines)
+        ASSERT_EQ(DayNumberColumns(line), Numeric(Col(line, 4, 2)) && !Numeric(Col(line, 1, 3))) << line.toStdString();
 }
 
 TEST(GridText, FlightNumberForms)

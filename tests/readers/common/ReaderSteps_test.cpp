@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace quillfare;
 using namespace quillfare::test;
 namespace col = quillfare::roster::col;
@@ -25,7 +28,7 @@ protected:
     // Rows of two days in mixed order: stays in several spellings, a Null
     // Typeac, a Datum that is no date, and more rows on one day than a walk
     // takes.
-    void fill()
+    void fill(bool withTextDay = true)
     {
         const Date d1 = day(2008, 3, 1), d2 = day(2008, 3, 2);
         const Variant none;
@@ -39,6 +42,8 @@ protected:
             addRow(conn, {{col::Datum, Variant(d)}, {col::Typeac, typeac}});
         for (int i = 0; i < 25; ++i)
             addRow(conn, {{col::Datum, Variant(d2)}, {col::Typeac, Variant(QStringLiteral("OS"))}});
+        if (!withTextDay)
+            return;
         // A Datum that is text reads as no day at all.
         ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac) VALUES (?, 'F70')"),
                                  {Variant(QStringLiteral("01.03.2008"))}));
@@ -60,29 +65,76 @@ protected:
 // get the same crew.
 TEST_F(DayCrewTest, WritesTheRowsTheWalkWould)
 {
-    fill();
-    const struct {
-        bool skipStays;
-        Date day;
-        int limit;
-    } cases[] = {
-        {true, day(2008, 3, 1), 20}, {false, day(2008, 3, 1), 20}, {true, day(2008, 3, 2), 20},
-        {false, day(2008, 3, 2), 10}, {true, day(2008, 3, 3), 20}, {false, day(2008, 3, 1), 2},
-    };
-    for (const auto& c : cases) {
-        const QString sql = c.skipStays ? kStays : kAll;
-        auto walk = [&](const QString& crew) {
-            return io.Walk(sql, {Variant(c.day)}, c.limit,
-                           [&](db::Recordset& row) { row.SetField(col::Crew, Variant(crew)); });
+    // With a Datum that is text, and with days only.
+    for (const bool withTextDay : {true, false}) {
+        ASSERT_TRUE(conn.Execute(QStringLiteral("DELETE * FROM Dienstplan")));
+        fill(withTextDay);
+        const struct {
+            bool skipStays;
+            Date day;
+            int limit;
+        } cases[] = {
+            {true, day(2008, 3, 1), 20}, {false, day(2008, 3, 1), 20}, {true, day(2008, 3, 2), 20},
+            {false, day(2008, 3, 2), 10}, {true, day(2008, 3, 3), 20}, {false, day(2008, 3, 1), 2},
         };
+        for (const auto& c : cases) {
+            const QString sql = c.skipStays ? kStays : kAll;
+            auto walk = [&](const QString& crew) {
+                return io.Walk(sql, {Variant(c.day)}, c.limit,
+                               [&](db::Recordset& row) { row.SetField(col::Crew, Variant(crew)); });
+            };
+            clearCrews();
+            const int walkedFirst = walk(QStringLiteral("first"));
+            const int walkedSecond = walk(QStringLiteral("second"));
+            const QStringList expected = crews();
+            clearCrews();
+            EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("first"), c.limit), walkedFirst);
+            EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("second"), c.limit), walkedSecond);
+            EXPECT_EQ(crews(), expected) << sql.toStdString() << " limit " << c.limit << " text day " << withTextDay;
+        }
+    }
+}
+
+// The crew of a day goes into the rows "UPDATE Dienstplan SET Crew = ? WHERE
+// Datum = ?" writes, whatever form the days are stored in: whole and
+// fractional serials, other days between the day's rows, Null, zero and
+// negative serials, and with them a day written as text, text that is no
+// day, or a number past 2^53. Each table is written day after day, so that
+// what one day's write leaves is where the next begins.
+TEST_F(DayCrewTest, SetsTheRowsTheStatementWould)
+{
+    const Date d1 = day(2008, 3, 1), d2 = day(2008, 3, 2);
+    const Variant none;
+    const std::vector<Variant> days = {Variant(d1),     Variant(d2),       Variant(d1),  none,
+                                       Variant(Date(d1.serial + 0.5)),     Variant(d1.serial),
+                                       Variant(d2),     Variant(Date(-d1.serial)),       Variant(Date(0.0)),
+                                       Variant(d1)};
+    const std::vector<std::pair<const char*, std::vector<Variant>>> tables = {
+        {"days only", {}},
+        {"a day as text", {Variant(QString::number(d1.serial))}},
+        {"text that is no day", {Variant(QStringLiteral("01.03.2008"))}},
+        {"a number past 2^53", {Variant(9007199254740993.0 + d1.serial)}},
+        {"Null only", {none, none}},
+    };
+    const std::vector<Date> written = {d1, d2, Date(d1.serial + 0.5), Date(0.0), Date(-0.0), Date(-d1.serial),
+                                       day(2008, 3, 3), Date(std::nan("")), d1};
+    for (const auto& [name, more] : tables) {
+        ASSERT_TRUE(conn.Execute(QStringLiteral("DELETE * FROM Dienstplan")));
+        std::vector<Variant> stored = name == std::string("Null only") ? more : days;
+        if (name != std::string("Null only"))
+            stored.insert(stored.begin() + 3, more.begin(), more.end());
+        for (const Variant& v : stored)
+            ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac) VALUES (?, 'F70')"), {v}));
+
         clearCrews();
-        const int walkedFirst = walk(QStringLiteral("first"));
-        const int walkedSecond = walk(QStringLiteral("second"));
+        for (std::size_t i = 0; i < written.size(); ++i)
+            ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
+                                     {Variant(QString::number(i)), Variant(written[i])}));
         const QStringList expected = crews();
         clearCrews();
-        EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("first"), c.limit), walkedFirst);
-        EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("second"), c.limit), walkedSecond);
-        EXPECT_EQ(crews(), expected) << sql.toStdString() << " limit " << c.limit;
+        for (std::size_t i = 0; i < written.size(); ++i)
+            io.SetDayCrew(written[i], QString::number(i));
+        EXPECT_EQ(crews(), expected) << name;
     }
 }
 
