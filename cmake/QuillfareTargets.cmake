@@ -21,6 +21,18 @@ function(quillfare_target_defaults target)
   endif()
 endfunction()
 
+# Headers nearly every source of ours parses, compiled once per library
+# instead of once per source. Only headers of the libraries themselves: our own
+# change too often to be worth it, and a core source never sees a window header.
+set(QUILLFARE_PCH_CORE
+  <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale>
+  <QRegularExpression> <QString> <QStringList> <QTime> <QTimeZone>
+  <algorithm> <functional> <map> <memory> <optional> <utility> <vector>)
+set(QUILLFARE_PCH_WIDGETS
+  <QAction> <QApplication> <QDialog> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMenuBar> <QPainter>
+  <QPointer> <QPushButton> <QTimer> <QWidget>)
+set(QUILLFARE_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
+
 # Sources of a tree, split by folder: everything under ui/ needs Widgets and
 # goes to the UI library; the rest is core. main.cpp belongs to the executable.
 function(quillfare_collect_sources root core_var ui_var)
