@@ -1,15 +1,16 @@
 # Per-target settings for our own code: warnings as errors, optional sanitizers.
-# The fuzz build instruments everything of ours for libFuzzer's coverage and
-# runs it under the address and undefined-behaviour sanitizers; the fuzz
-# targets link libFuzzer itself (fuzz/CMakeLists.txt).
+# One instrumented build tree serves the sanitized tests and the fuzz targets:
+# with QUILLFARE_BUILD_FUZZ everything of ours is also instrumented for
+# libFuzzer's coverage (the fuzz targets link libFuzzer itself,
+# fuzz/CMakeLists.txt; the tests link without it).
 function(quillfare_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  if(QUILLFARE_BUILD_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
-                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  elseif(QUILLFARE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+  if(QUILLFARE_SANITIZE OR QUILLFARE_BUILD_FUZZ)
+    set(sanitizers address,undefined)
+    if(QUILLFARE_BUILD_FUZZ)
+      set(sanitizers fuzzer-no-link,${sanitizers})
+    endif()
+    target_compile_options(${target} PRIVATE -fsanitize=${sanitizers} -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     # GCC's flow analysis under the sanitizers calls the QString inside a
     # std::variant "maybe uninitialized" where the plain build sees it is not;
