@@ -5,6 +5,9 @@
 # fuzz/CMakeLists.txt; the tests link without it).
 function(quillfare_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(NOT QUILLFARE_DEBUG_INFO)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
   if(QUILLFARE_SANITIZE OR QUILLFARE_BUILD_FUZZ)
     set(sanitizers address,undefined)
     if(QUILLFARE_BUILD_FUZZ)
