@@ -1,15 +1,19 @@
 # Per-target settings for our own code: warnings as errors, optional sanitizers.
-# The fuzz build instruments everything of ours for libFuzzer's coverage and
-# runs it under the address and undefined-behaviour sanitizers; the fuzz
-# targets link libFuzzer itself (fuzz/CMakeLists.txt).
+# One instrumented build tree serves the sanitized tests and the fuzz targets:
+# with QUILLFARE_BUILD_FUZZ everything of ours is also instrumented for
+# libFuzzer's coverage (the fuzz targets link libFuzzer itself,
+# fuzz/CMakeLists.txt; the tests link without it).
 function(quillfare_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  if(QUILLFARE_BUILD_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
-                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  elseif(QUILLFARE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+  if(NOT QUILLFARE_DEBUG_INFO)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
+  if(QUILLFARE_SANITIZE OR QUILLFARE_BUILD_FUZZ)
+    set(sanitizers address,undefined)
+    if(QUILLFARE_BUILD_FUZZ)
+      set(sanitizers fuzzer-no-link,${sanitizers})
+    endif()
+    target_compile_options(${target} PRIVATE -fsanitize=${sanitizers} -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     # GCC's flow analysis under the sanitizers calls the QString inside a
     # std::variant "maybe uninitialized" where the plain build sees it is not;
@@ -20,6 +24,18 @@ function(quillfare_target_defaults target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# Headers nearly every source of ours parses, compiled once per library
+# instead of once per source. Only headers of the libraries themselves: our own
+# change too often to be worth it, and a core source never sees a window header.
+set(QUILLFARE_PCH_CORE
+  <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale>
+  <QRegularExpression> <QString> <QStringList> <QTime> <QTimeZone>
+  <algorithm> <functional> <map> <memory> <optional> <utility> <vector>)
+set(QUILLFARE_PCH_WIDGETS
+  <QAction> <QApplication> <QDialog> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMenuBar> <QPainter>
+  <QPointer> <QPushButton> <QTimer> <QWidget>)
+set(QUILLFARE_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
 
 # Sources of a tree, split by folder: everything under ui/ needs Widgets and
 # goes to the UI library; the rest is core. main.cpp belongs to the executable.

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizer build: poppler's font set-up, which the PDF conversion
-// starts, keeps a fontconfig object to the end of the process. That finding
-// lies inside the library, so it passes; every other check stays on.
+// Read by the leak sanitizer alone (a plain build never calls it): poppler's
+// font set-up, which the PDF conversion starts, keeps a fontconfig object to
+// the end of the process. That finding lies inside the library, so it passes;
+// every other check stays on.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
 }
-#endif
 
 // The core's tests run on a QCoreApplication: readers, exports and platform
 // layers need an event loop but never a window.

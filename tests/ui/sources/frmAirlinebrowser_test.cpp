@@ -19,12 +19,11 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizer build: Qt WebEngine's own Chromium code frees with a
-// size that differs from its allocation and keeps some objects to the end of
-// the process. Those findings lie inside the library, so this test program
-// (and no other) lets those two kinds of finding pass; every other check
-// stays on.
+// Read by the sanitizers alone (a plain build never calls them): Qt
+// WebEngine's own Chromium code frees with a size that differs from its
+// allocation and keeps some objects to the end of the process. Those findings
+// lie inside the library, so this test program (and no other) lets those two
+// kinds of finding pass; every other check stays on.
 extern "C" const char* __asan_default_options()
 {
     return "new_delete_type_mismatch=0";
@@ -33,7 +32,6 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
 }
-#endif
 
 using namespace quillfare;
 using namespace quillfare::test;
