@@ -202,18 +202,6 @@ void AppointmentItem::setStart(const QDateTime& start)
         d_->data.start = toWallClock(start);
 }
 
-void AppointmentItem::setStartWallClock(const QDate& day, const QTime& time)
-{
-    if (d_)
-        d_->data.start = WallClock{day, time};
-}
-
-void AppointmentItem::setEndWallClock(const QDate& day, const QTime& time)
-{
-    if (d_)
-        d_->data.end = WallClock{day, time};
-}
-
 QDateTime AppointmentItem::End() const
 {
     return d_ ? toDateTime(detail::Normalized(d_->data).end) : QDateTime();

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <QTime>
 
 #include <memory>
 
@@ -61,10 +60,6 @@ public:
     // day includes it (End = Start gives one day).
     QDateTime End() const;
     void setEnd(const QDateTime& end);
-    // Start and End as the system zone's clocks show them: what setStart and
-    // setEnd keep of a time in that zone, without a zone conversion.
-    void setStartWallClock(const QDate& day, const QTime& time);
-    void setEndWallClock(const QDate& day, const QTime& time);
     QString Location() const;
     void setLocation(const QString& location);
     QString Body() const; // line breaks CR LF
