@@ -42,11 +42,6 @@ CalendarResult<QByteArray> RenderEvent(const AppointmentData& data, const QStrin
 // keep what it wrote instead of reading it again.
 std::optional<AppointmentData> ReadBack(const AppointmentData& data);
 
-// A new event's text built as one libical component and written whole, as
-// libical writes any component: RenderEvent puts the same text together a
-// property at a time (tests hold the two against each other).
-QByteArray RenderEventAsOneComponent(const AppointmentData& data, const QString& uid, const QDateTime& stamp);
-
 // The TZID that RenderEvent gives timed items of the system zone, or empty
 // when they are written in UTC or as floating times.
 QByteArray SystemZoneTzid();

@@ -2,7 +2,6 @@
 
 #include "platform/log/Log.h"
 #include "platform/pim/CalendarFormat.h"
-#include "platform/pim/LastAnswer.h"
 #include "platform/sysinfo/Clock.h"
 
 #include <QDir>
@@ -128,16 +127,11 @@ void CalendarEntry::refreshKeys()
     hasStart = d.start.isValid();
     startKey = hasStart ? d.start.key() : 0;
     endKey = d.end.isValid() ? d.end.key() : startKey;
-    static LastAnswer<QString> location;
-    static LastAnswer<QStringList> categories;
-    locationFolded = location.get(d.location, [](const QString& text) { return text.toCaseFolded(); });
+    locationFolded = d.location.toCaseFolded();
     subjectFolded = d.subject.toCaseFolded();
-    categoriesFolded = categories.get(d.categories, [](const QString& text) {
-        QStringList folded;
-        for (const QString& c : text.split(u',', Qt::SkipEmptyParts))
-            folded << c.trimmed().toCaseFolded();
-        return folded;
-    });
+    categoriesFolded.clear();
+    for (const QString& c : d.categories.split(u',', Qt::SkipEmptyParts))
+        categoriesFolded << c.trimmed().toCaseFolded();
     rosterDay = d.rosterDay.isValid() ? d.rosterDay : d.start.date;
 }
 
