@@ -2,7 +2,6 @@
 #include "platform/pim/CalendarFormat.h"
 
 #include "platform/log/Log.h"
-#include "platform/pim/LastAnswer.h"
 #include "platform/sysinfo/Clock.h"
 
 #include <QHash>
@@ -693,112 +692,6 @@ CalendarResult<QByteArray> RenderEvent(const AppointmentData& data, const QStrin
         }
     }
     return serialize(ev.get());
-}
-
-namespace {
-
-// "A, B" as one CATEGORIES value "A,B".
-QString categoriesText(const QString& categories)
-{
-    QStringList list;
-    for (const QString& c : categories.split(u',', Qt::SkipEmptyParts))
-        if (!c.trimmed().isEmpty())
-            list << c.trimmed();
-    return list.join(u',');
-}
-
-// A text as libical reads back what it wrote of it: without the blanks at
-// either end. Nothing for a text whose reading is not known so simply: broken
-// characters, control characters (line breaks included: they are the body's
-// alone, handled line by line), other white space at either end, or one that
-// is blank alone (its property would have no value).
-std::optional<QString> textAsRead(const QString& text)
-{
-    if (!text.isValidUtf16())
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return std::nullopt;
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    if (from == to)
-        return text.isEmpty() ? std::optional<QString>(QString()) : std::nullopt;
-    if (text[from].isSpace() || text[to - 1].isSpace())
-        return std::nullopt;
-    return text.mid(from, to - from);
-}
-
-// The body is one value whose line breaks are written as such: the blanks at
-// the start of its first line and the end of its last go.
-std::optional<QString> bodyAsRead(const QString& body)
-{
-    if (!body.contains(u'\r'))
-        return textAsRead(body); // one line
-    const QLatin1String crlf("\r\n");
-    QStringList lines = body.split(crlf);
-    for (const QString& line : lines)
-        for (const QChar c : line)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                return std::nullopt;
-    if (lines.size() == 1)
-        return textAsRead(body);
-    const QString first = lines.front() + QLatin1Char('x');
-    const QString last = QLatin1Char('x') + lines.back();
-    const std::optional<QString> firstRead = textAsRead(first);
-    const std::optional<QString> lastRead = textAsRead(last);
-    if (!firstRead || !lastRead)
-        return std::nullopt;
-    lines.front() = firstRead->chopped(1);
-    lines.back() = lastRead->mid(1);
-    for (const QString& line : lines)
-        if (!line.isValidUtf16())
-            return std::nullopt;
-    return lines.join(crlf);
-}
-
-// Written trimmed, joined by ","; read back joined by ", ".
-std::optional<QString> categoriesAsRead(const QString& given)
-{
-    const QString categories = categoriesText(given);
-    if (categories.contains(u';') || categories.contains(u'\\') || textAsRead(categories) != categories)
-        return std::nullopt;
-    return categories.split(u',', Qt::SkipEmptyParts).join(QLatin1String(", "));
-}
-
-bool writableYear(const QDate& day)
-{
-    return day.isValid() && day.year() >= 1 && day.year() <= 9999;
-}
-
-} // namespace
-
-std::optional<AppointmentData> ReadBack(const AppointmentData& data)
-{
-    AppointmentData read = data;
-    const std::optional<QString> subject = textAsRead(data.subject);
-    const std::optional<QString> location = textAsRead(data.location);
-    const std::optional<QString> body = bodyAsRead(data.body);
-    if (!subject || !location || !body)
-        return std::nullopt;
-    read.subject = *subject;
-    read.location = *location;
-    read.body = *body;
-    static LastAnswer<std::optional<QString>> categoriesRead;
-    const std::optional<QString>& categories = categoriesRead.get(data.categories, categoriesAsRead);
-    if (!categories)
-        return std::nullopt;
-    read.categories = *categories;
-    if (!data.start.isValid() || !data.end.isValid() || !writableYear(data.start.date) || !writableYear(data.end.date))
-        return std::nullopt;
-    if (data.rosterDay.isValid() && !writableYear(data.rosterDay))
-        return std::nullopt;
-    if (data.busyStatus < 0 || data.busyStatus > 4)
-        return std::nullopt;
-    return read;
 }
 
 } // namespace quillfare::pim::detail

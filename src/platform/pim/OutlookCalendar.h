@@ -81,7 +81,9 @@ public:
 
     // Stores the item as it stands now; order of the assignments before does
     // not matter. Fails for an item without Start, a timed item that ends
-    // before it starts, a deleted item, or a calendar that cannot be opened.
+    // before it starts, one at a time the calendar file cannot hold, a deleted
+    // item, or a calendar that cannot be opened. A saved item shows what the
+    // file holds of it (texts without the blanks at either end, for one).
     CalendarStatus Save();
     // Removes a stored item; the next Find no longer returns it.
     CalendarStatus Delete();
