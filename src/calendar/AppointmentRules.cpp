@@ -214,31 +214,10 @@ QString SubjectFor(const ExportProfile& profile, const CalendarRow& row, ExportP
     return {};
 }
 
-namespace {
-
-// A wall-clock time that orders as its day, then its time of day.
-struct WallPoint {
-    QDate day;
-    QTime time;
-    friend bool operator>=(const WallPoint& a, const WallPoint& b)
-    {
-        return a.day != b.day ? a.day > b.day : a.time >= b.time;
-    }
-};
-
-template <typename Point>
-struct TimesOf {
-    Point Start;
-    Point End;
-    bool AllDayEvent = false;
-};
-
-// The rules of TimesFor over any form of a point in time that `at` makes.
-template <typename Point, typename At>
-TimesOf<Point> timesWith(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay, const At& at)
+AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay)
 {
     const QTime midnight(0, 0);
-    TimesOf<Point> times;
+    AppointmentTimes times;
     if ((!row.Off && !row.On) || (row.Off == midnight && row.On == midnight)) {
         times.Start = at(row.Datum, midnight);
         times.End = times.Start;
@@ -261,69 +240,13 @@ TimesOf<Point> timesWith(const CalendarRow& row, bool localTimeShift, bool equal
     times.End = at(startTime > endTime || wholeDayLong ? startDay.addDays(1) : startDay, endTime);
     if (row.Off && row.On && row.OnDay != 0) {
         const QDate onDay = row.Datum.addDays(row.OnDay);
-        const Point end = at(endTime < on ? onDay.addDays(1) : onDay, endTime);
+        const QDateTime end = at(endTime < on ? onDay.addDays(1) : onDay, endTime);
         if (end >= times.Start)
             times.End = end;
     }
     // A row with one time only is a moment, never a whole day.
     times.AllDayEvent = row.Off && row.On && startTime == midnight && endTime == midnight;
     return times;
-}
-
-} // namespace
-
-AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay)
-{
-    const TimesOf<QDateTime> t = timesWith<QDateTime>(row, localTimeShift, equalTimesEndNextDay, at);
-    return {t.Start, t.End, t.AllDayEvent};
-}
-
-SteadyZoneDays::SteadyZoneDays(const QTimeZone& zone, const QDate& first, const QDate& last)
-{
-    if (!zone.isValid() || !first.isValid() || !last.isValid() || last < first || first.daysTo(last) > 4000)
-        return;
-    // Only Qt's fixed offsets ("UTC", "UTC+01:00") tell no transitions: they
-    // have none. Any other zone whose transitions are not known has no steady day.
-    const bool fixedOffset = !zone.hasTransitions() && zone.id().startsWith("UTC");
-    if (!zone.hasTransitions() && !fixedOffset)
-        return;
-    first_ = first;
-    steady_.assign(size_t(first.daysTo(last) + 1), true);
-    if (fixedOffset)
-        return;
-    // A local day lies within a day of the UTC day of the same date, at any
-    // offset there is: a transition within a day of a day's UTC bounds
-    // unsettles it.
-    const QDateTime from(first.addDays(-2), QTime(0, 0), QTimeZone::utc());
-    const QDateTime to(last.addDays(3), QTime(0, 0), QTimeZone::utc());
-    for (const QTimeZone::OffsetData& t : zone.transitions(from, to)) {
-        const QDate utcDay = t.atUtc.toUTC().date();
-        for (qint64 d = first.daysTo(utcDay) - 2; d <= first.daysTo(utcDay) + 2; ++d)
-            if (d >= 0 && d < qint64(steady_.size()))
-                steady_[size_t(d)] = false;
-    }
-}
-
-bool SteadyZoneDays::steady(const QDate& day) const
-{
-    if (!first_.isValid() || !day.isValid())
-        return false;
-    const qint64 d = first_.daysTo(day);
-    return d >= 0 && d < qint64(steady_.size()) && steady_[size_t(d)];
-}
-
-std::optional<WallTimes> WallTimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay,
-                                      const SteadyZoneDays& steady)
-{
-    bool allSteady = true;
-    const auto wallAt = [&](const QDate& day, const QTime& time) {
-        allSteady = allSteady && steady.steady(day);
-        return WallPoint{day, time};
-    };
-    const TimesOf<WallPoint> t = timesWith<WallPoint>(row, localTimeShift, equalTimesEndNextDay, wallAt);
-    if (!allSteady)
-        return std::nullopt;
-    return WallTimes{t.Start.day, t.End.day, t.Start.time, t.End.time, t.AllDayEvent};
 }
 
 const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac)
@@ -338,18 +261,12 @@ const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& su
 }
 
 AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow& row, ExportPath path,
-                                bool localTimeShift, const SteadyZoneDays* steady)
+                                bool localTimeShift)
 {
     AppointmentPlan plan;
     plan.Subject = SubjectFor(profile, row, path);
-    const bool shift = localTimeShift && profile.shiftForm != ShiftForm::None;
-    const bool equalTimesEndNextDay = path == ExportPath::Whole && profile.wholeEqualTimesEndNextDay;
-    if (steady)
-        plan.Wall = WallTimesFor(row, shift, equalTimesEndNextDay, *steady);
-    if (plan.Wall)
-        plan.Times.AllDayEvent = plan.Wall->AllDayEvent;
-    else
-        plan.Times = TimesFor(row, shift, equalTimesEndNextDay);
+    plan.Times = TimesFor(row, localTimeShift && profile.shiftForm != ShiftForm::None,
+                          path == ExportPath::Whole && profile.wholeEqualTimesEndNextDay);
     plan.AllDayEvent = plan.Times.AllDayEvent;
     const CategoryTable& table = path == ExportPath::Whole ? profile.wholeCategories : profile.periodCategories;
     const CategoryEntry* entry = MatchCategory(table, plan.Subject, row.Typeac);
@@ -375,23 +292,12 @@ AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow&
     return plan;
 }
 
-QDateTime PlannedStart(const AppointmentPlan& plan)
-{
-    return plan.Wall ? at(plan.Wall->StartDay, plan.Wall->StartTime) : plan.Times.Start;
-}
-
 void FillAppointment(pim::AppointmentItem& item, const AppointmentPlan& plan)
 {
     item.setSubject(plan.Subject);
-    if (plan.Wall)
-        item.setStartWallClock(plan.Wall->StartDay, plan.Wall->StartTime);
-    else
-        item.setStart(plan.Times.Start);
+    item.setStart(plan.Times.Start);
     item.setAllDayEvent(plan.Times.AllDayEvent);
-    if (plan.Wall)
-        item.setEndWallClock(plan.Wall->EndDay, plan.Wall->EndTime);
-    else
-        item.setEnd(plan.Times.End);
+    item.setEnd(plan.Times.End);
     item.setReminderSet(false);
     item.setCategories(plan.Categories);
     item.setAllDayEvent(plan.AllDayEvent);

@@ -7,10 +7,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-#include <QTimeZone>
 
 #include <optional>
-#include <vector>
 
 namespace quillfare::pim {
 class AppointmentItem;
@@ -75,35 +73,6 @@ struct AppointmentTimes {
 // after it starts.
 AppointmentTimes TimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay = false);
 
-// The days of a span on which a zone's offset from UTC stays the same all
-// day long and a day either side: there every wall-clock time exists once,
-// and wall-clock times on such days are in the order of their instants. The
-// zone's transitions are read once for the whole span.
-class SteadyZoneDays {
-public:
-    SteadyZoneDays() = default; // no day is steady
-    SteadyZoneDays(const QTimeZone& zone, const QDate& first, const QDate& last);
-    // False for a day outside the span.
-    bool steady(const QDate& day) const;
-
-private:
-    QDate first_;
-    std::vector<bool> steady_;
-};
-
-// An appointment's start and end as the system zone's clocks show them.
-struct WallTimes {
-    QDate StartDay, EndDay;
-    QTime StartTime, EndTime;
-    bool AllDayEvent = false;
-};
-
-// TimesFor's answer as wall-clock times, worked out without a zone where
-// every day it takes lies in `steady` (built for the system zone); nothing
-// where one does not.
-std::optional<WallTimes> WallTimesFor(const CalendarRow& row, bool localTimeShift, bool equalTimesEndNextDay,
-                                      const SteadyZoneDays& steady);
-
 // The first entry of `table` that holds for the subject (and the row's
 // Typeac); nullptr when none does.
 const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& subject, const QString& typeac);
@@ -112,8 +81,7 @@ const CategoryEntry* MatchCategory(const CategoryTable& table, const QString& su
 // None ignores `localTimeShift`.
 struct AppointmentPlan {
     QString Subject;
-    AppointmentTimes Times; // left empty where Wall holds the times
-    std::optional<WallTimes> Wall;
+    AppointmentTimes Times;
     QString Categories;
     bool AllDayEvent = false; // after the category
     std::optional<int> BusyStatus;
@@ -124,12 +92,8 @@ struct AppointmentPlan {
     std::optional<QString> RewrittenCrew;
 };
 
-// With `steady`, the times of a row on steady days go into Wall instead.
 AppointmentPlan PlanAppointment(const ExportProfile& profile, const CalendarRow& row, ExportPath path,
-                                bool localTimeShift, const SteadyZoneDays* steady = nullptr);
-
-// The plan's start in the system zone, wherever its times are held.
-QDateTime PlannedStart(const AppointmentPlan& plan);
+                                bool localTimeShift);
 
 // Sets the properties on a new appointment in the order the rules give them.
 void FillAppointment(pim::AppointmentItem& item, const AppointmentPlan& plan);

@@ -35,6 +35,8 @@ QString reasonText(const pim::CalendarError& error)
         return Text(522);
     case R::EndsBeforeStart:
         return Text(523);
+    case R::TimeNotKept:
+        return Text(525);
     }
     return {};
 }

@@ -12,7 +12,6 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/log/Log.h"
 #include "platform/pim/OutlookCalendar.h"
-#include "platform/sysinfo/Clock.h"
 #include "settings/SettingsStore.h"
 #include "shared/modSprache.h"
 #include "shared/PeriodChoice.h"
@@ -179,15 +178,6 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
     ExportCounter = 0;
     ui().progressSetText(Text(133));
     outcome_.rows = int(rows.size());
-    // The zone's transitions over the rows' days, read once: a row on days
-    // without one takes its times as the clocks show them.
-    QDate firstDay, lastDay;
-    for (const CalendarRow& row : rows)
-        if (row.Datum.isValid()) {
-            firstDay = firstDay.isValid() ? std::min(firstDay, row.Datum) : row.Datum;
-            lastDay = lastDay.isValid() ? std::max(lastDay, row.Datum) : row.Datum;
-        }
-    const SteadyZoneDays steady(clock::SystemZone(), firstDay.addDays(-3), lastDay.addDays(3));
     for (size_t i = 0; i < rows.size(); ++i) {
         const CalendarRow& row = rows[i];
         count();
@@ -207,13 +197,10 @@ void ExportRun::writeItems(const std::vector<CalendarRow>& rows, ExportPath path
         auto item = app_.CreateItem(pim::olAppointmentItem);
         pim::CalendarStatus saved = item ? pim::CalendarStatus() : item.status();
         if (item) {
-            AppointmentPlan plan = PlanAppointment(profile_, row, path, shift, &steady);
+            AppointmentPlan plan = PlanAppointment(profile_, row, path, shift);
             if (path == ExportPath::Whole)
                 if (auto body = AirportdataBody(profile_.wholeAirportdata, connection_, plan.Subject, row,
-                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr,
-                                                profile_.wholeAirportdata.pickupFromAppointmentStart
-                                                    ? PlannedStart(plan)
-                                                    : QDateTime()))
+                                                i + 1 < rows.size() ? &rows[i + 1] : nullptr, plan.Times.Start))
                     plan.Body = *body;
             FillAppointment(*item, plan);
             saved = item->Save();

@@ -503,6 +503,32 @@ TEST_F(CalendarExport, ARowThatCannotBeWrittenIsReportedWithTheCountWritten)
     EXPECT_EQ(calendarLines(), kWholeShiftOff) << "what could be written is kept";
 }
 
+// A row in a year the calendar file cannot hold (libical writes a year after
+// 3000 as zeros that it cannot read again, in a zone and in UTC) is counted as
+// not written, and the calendar stays one that the next export opens.
+TEST_F(CalendarExport, ARowTheCalendarCannotHoldFailsAloneAndTheNextExportStillOpensTheCalendar)
+{
+    std::vector<DutyRow> rows = marchRows();
+    rows.push_back({QDate(9999, 6, 1), "FLT", "CCC", "DDD", "ZZ", "999", "10:00", "11:00"});
+    fill(rows);
+    for (const char* zone : {"UTC", "Europe/Vienna"}) {
+        env.setTimeZone(zone);
+        QFile::remove(env.calendarFile());
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(std::string(zone) + ", export " + std::to_string(attempt));
+            test::ScriptedUserInterface ui;
+            ui.answerMsgBox(mb::vbYes, QStringLiteral("vom 01.03.2008 bis 01.06.9999 nach Outlook"))
+                .expectMessage(QStringLiteral("Nur 4 von 5 Einträgen wurden nach Outlook übertragen: Der Eintrag "
+                                              "kann nicht gespeichert werden: ein Eintrag liegt zu einer Zeit, die "
+                                              "die Kalenderdatei nicht aufnehmen kann"));
+            const ExportOutcome outcome = run();
+            EXPECT_EQ(outcome.end, ExportEnd::Failed);
+            EXPECT_EQ(outcome.written, 4);
+            EXPECT_EQ(calendarLines(), kWholeShiftOff);
+        }
+    }
+}
+
 TEST_F(CalendarExport, ADeleteStepThatFailsStopsThereAndWritesNothing)
 {
     struct Case {

@@ -33,6 +33,7 @@ enum class CalendarReason {
     ComponentUnreadable, // component `argument` cannot be read
     NoDate,              // an appointment without a start (a roster row without a date)
     EndsBeforeStart,     // an appointment that ends before it starts
+    TimeNotKept,         // an appointment at a time the calendar file cannot hold
 };
 
 struct CalendarError {

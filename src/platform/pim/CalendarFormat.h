@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // The iCalendar format (RFC 5545), read and written through libical. The only
@@ -33,19 +32,6 @@ QByteArray NewCalendarHeader();
 // component of the old text stays. `stamp` is the DTSTAMP (UTC).
 CalendarResult<QByteArray> RenderEvent(const AppointmentData& data, const QString& uid,
                                        const FileComponent* previous, const QDateTime& stamp);
-
-// What ParseCalendar gives for the event RenderEvent writes for `data` (as
-// Normalized gives it), when that can be told without reading it: the texts
-// without the blanks the reader drops at either end and the categories in the
-// form they read back in, for texts without control characters, busy
-// statuses and years the file can hold; nothing otherwise. A store may then
-// keep what it wrote instead of reading it again.
-std::optional<AppointmentData> ReadBack(const AppointmentData& data);
-
-// A new event's text built as one libical component and written whole, as
-// libical writes any component: RenderEvent puts the same text together a
-// property at a time (tests hold the two against each other).
-QByteArray RenderEventAsOneComponent(const AppointmentData& data, const QString& uid, const QDateTime& stamp);
 
 // The TZID that RenderEvent gives timed items of the system zone, or empty
 // when they are written in UTC or as floating times.

@@ -2,7 +2,6 @@
 #include "platform/pim/CalendarFormat.h"
 
 #include "platform/log/Log.h"
-#include "platform/pim/LastAnswer.h"
 #include "platform/sysinfo/Clock.h"
 
 #include <QHash>
@@ -10,9 +9,6 @@
 
 #include <libical/ical.h>
 
-#include <cctype>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -386,26 +382,15 @@ enum class ZoneMode { Tzid, Utc, Floating };
 
 ZoneMode systemZoneMode(QByteArray& tzid)
 {
-    tzid = clock::SystemZone().id();
-    // libical finds a built-in zone by comparing its name with every zone it
-    // knows, and every timed item asks twice: the answer for the last zone
-    // asked about is kept (the built-in zones never change).
-    static QByteArray knownId;
-    static ZoneMode knownMode = ZoneMode::Floating;
-    static bool known = false;
-    if (known && knownId == tzid)
-        return knownMode;
+    const QTimeZone zone = clock::SystemZone();
+    tzid = zone.id();
     static const QByteArrayList utcNames = {"UTC", "Etc/UTC", "Etc/Universal", "Universal", "Zulu",
                                             "Etc/Zulu", "GMT", "Etc/GMT", "UTC+00:00"};
-    ZoneMode mode = ZoneMode::Floating;
     if (utcNames.contains(tzid))
-        mode = ZoneMode::Utc;
-    else if (!tzid.isEmpty() && icaltimezone_get_builtin_timezone(tzid.constData()))
-        mode = ZoneMode::Tzid;
-    knownId = tzid;
-    knownMode = mode;
-    known = true;
-    return mode;
+        return ZoneMode::Utc;
+    if (!tzid.isEmpty() && icaltimezone_get_builtin_timezone(tzid.constData()))
+        return ZoneMode::Tzid;
+    return ZoneMode::Floating;
 }
 
 icaltimetype icalFromWall(const WallClock& w, bool isDate)
@@ -617,75 +602,8 @@ QByteArray RenderTimeZone(const QByteArray& tzid)
     return serialize(vtz.get());
 }
 
-namespace {
-
-// ---- the properties of an event, each built one way for every path -------------
-
-icalproperty* stampProperty(const QDateTime& stamp)
-{
-    return icalproperty_new_dtstamp(
-        icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone()));
-}
-
-// Outlook's CR LF line breaks are plain line feeds in the file.
-QString descriptionText(const QString& body)
-{
-    QString text = body;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    return text;
-}
-
-// "A, B" as one CATEGORIES value "A,B".
-QString categoriesText(const QString& categories)
-{
-    QStringList list;
-    for (const QString& c : categories.split(u',', Qt::SkipEmptyParts))
-        if (!c.trimmed().isEmpty())
-            list << c.trimmed();
-    return list.join(u',');
-}
-
-icalproperty* transpProperty(int busyStatus)
-{
-    return icalproperty_new_transp(busyStatus == 0 ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE);
-}
-
-icalproperty* busyProperty(int busyStatus)
-{
-    const int busy = busyStatus >= 0 && busyStatus < 5 ? busyStatus : 2;
-    return xProperty(kBusyStatusProperty, kBusyNames[busy]);
-}
-
-icalcomponent* alarmComponent(const AppointmentData& data)
-{
-    icalcomponent* alarm = icalcomponent_new_valarm();
-    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icaltriggertype trigger;
-    trigger.time = icaltime_null_time();
-    trigger.duration = icaldurationtype_from_int(-15 * 60);
-    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-    const QByteArray what = data.subject.isEmpty() ? QByteArray("Reminder") : data.subject.toUtf8();
-    icalcomponent_add_property(alarm, icalproperty_new_description(what.constData()));
-    return alarm;
-}
-
-icalproperty* rosterDayProperty(const QDate& day)
-{
-    icalproperty* p = xProperty(kRosterDayProperty, day.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData());
-    icalproperty_add_parameter(p, icalparameter_new_value(ICAL_VALUE_DATE));
-    return p;
-}
-
-// A timed item of no length has no DTEND (RFC 5545: it ends as it starts).
-bool writesEnd(const AppointmentData& data)
-{
-    return data.allDay || data.end != data.start;
-}
-
-// ---- an event written as one libical component -----------------------------------
-
-CalendarResult<QByteArray> renderAsComponent(const AppointmentData& data, const QString& uid,
-                                             const FileComponent* previous, const QDateTime& stamp)
+CalendarResult<QByteArray> RenderEvent(const AppointmentData& data, const QString& uid,
+                                       const FileComponent* previous, const QDateTime& stamp)
 {
     ComponentPtr ev;
     if (previous) {
@@ -710,344 +628,70 @@ CalendarResult<QByteArray> renderAsComponent(const AppointmentData& data, const 
     };
 
     removeAll(ev.get(), ICAL_DTSTAMP_PROPERTY);
-    icalcomponent_add_property(ev.get(), stampProperty(stamp));
+    icalcomponent_add_property(
+        ev.get(), icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                      stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone())));
 
     if (changed(&AppointmentData::start) || changed(&AppointmentData::end) || changed(&AppointmentData::allDay)) {
         removeAll(ev.get(), ICAL_DTSTART_PROPERTY);
         removeAll(ev.get(), ICAL_DTEND_PROPERTY);
         removeAll(ev.get(), ICAL_DURATION_PROPERTY);
         icalcomponent_add_property(ev.get(), timeProperty(ICAL_DTSTART_PROPERTY, data.start, data.allDay));
-        if (writesEnd(data))
+        // A timed item of no length has no DTEND (RFC 5545: it ends as it starts).
+        if (data.allDay || data.end != data.start)
             icalcomponent_add_property(ev.get(), timeProperty(ICAL_DTEND_PROPERTY, data.end, data.allDay));
     }
     if (changed(&AppointmentData::subject))
         setText(ICAL_SUMMARY_PROPERTY, data.subject, icalproperty_new_summary);
     if (changed(&AppointmentData::location))
         setText(ICAL_LOCATION_PROPERTY, data.location, icalproperty_new_location);
-    if (changed(&AppointmentData::body))
-        setText(ICAL_DESCRIPTION_PROPERTY, descriptionText(data.body), icalproperty_new_description);
-    if (changed(&AppointmentData::categories))
-        setText(ICAL_CATEGORIES_PROPERTY, categoriesText(data.categories), icalproperty_new_categories);
+    if (changed(&AppointmentData::body)) {
+        QString body = data.body;
+        body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        setText(ICAL_DESCRIPTION_PROPERTY, body, icalproperty_new_description);
+    }
+    if (changed(&AppointmentData::categories)) {
+        QStringList list;
+        for (const QString& c : data.categories.split(u',', Qt::SkipEmptyParts))
+            if (!c.trimmed().isEmpty())
+                list << c.trimmed();
+        setText(ICAL_CATEGORIES_PROPERTY, list.join(u','), icalproperty_new_categories);
+    }
     if (changed(&AppointmentData::busyStatus)) {
         removeAll(ev.get(), ICAL_TRANSP_PROPERTY);
         removeX(ev.get(), kBusyStatusProperty);
-        icalcomponent_add_property(ev.get(), transpProperty(data.busyStatus));
-        icalcomponent_add_property(ev.get(), busyProperty(data.busyStatus));
+        icalcomponent_add_property(ev.get(), icalproperty_new_transp(data.busyStatus == 0 ? ICAL_TRANSP_TRANSPARENT
+                                                                                         : ICAL_TRANSP_OPAQUE));
+        const int busy = data.busyStatus >= 0 && data.busyStatus < 5 ? data.busyStatus : 2;
+        icalcomponent_add_property(ev.get(), xProperty(kBusyStatusProperty, kBusyNames[busy]));
     }
     if (changed(&AppointmentData::reminderSet)) {
         while (icalcomponent* alarm = icalcomponent_get_first_component(ev.get(), ICAL_VALARM_COMPONENT)) {
             icalcomponent_remove_component(ev.get(), alarm);
             icalcomponent_free(alarm);
         }
-        if (data.reminderSet)
-            icalcomponent_add_component(ev.get(), alarmComponent(data));
+        if (data.reminderSet) {
+            icalcomponent* alarm = icalcomponent_new_valarm();
+            icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+            icaltriggertype trigger;
+            trigger.time = icaltime_null_time();
+            trigger.duration = icaldurationtype_from_int(-15 * 60);
+            icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+            const QByteArray what = data.subject.isEmpty() ? QByteArray("Reminder") : data.subject.toUtf8();
+            icalcomponent_add_property(alarm, icalproperty_new_description(what.constData()));
+            icalcomponent_add_component(ev.get(), alarm);
+        }
     }
     if (changed(&AppointmentData::rosterDay)) {
         removeX(ev.get(), kRosterDayProperty);
-        if (data.rosterDay.isValid())
-            icalcomponent_add_property(ev.get(), rosterDayProperty(data.rosterDay));
+        if (data.rosterDay.isValid()) {
+            icalproperty* p = xProperty(kRosterDayProperty,
+                                        data.rosterDay.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData());
+            icalproperty_add_parameter(p, icalparameter_new_value(ICAL_VALUE_DATE));
+            icalcomponent_add_property(ev.get(), p);
+        }
     }
     return serialize(ev.get());
-}
-
-// ---- a new event written a property at a time ----------------------------------------
-
-// libical writes a component as its BEGIN line, each property's text in
-// order, each inner component's text and its END line. A new event is put
-// together the same way from its properties' texts, without the tree; the
-// texts that many items share (the stamp, location, categories, roster day,
-// busy status) are made once.
-template <class Key>
-class LineCache {
-public:
-    template <class Make>
-    const QByteArray& line(const Key& key, Make make)
-    {
-        if (auto it = lines_.constFind(key); it != lines_.cend())
-            return *it;
-        if (lines_.size() >= 512)
-            lines_.clear();
-        return *lines_.insert(key, make());
-    }
-
-private:
-    QHash<Key, QByteArray> lines_;
-};
-
-QByteArray propertyText(icalproperty* p)
-{
-    IcalText s(icalproperty_as_ical_string_r(p));
-    icalproperty_free(p);
-    return s ? QByteArray(s.get()) : QByteArray();
-}
-
-QByteArray componentText(icalcomponent* c)
-{
-    const ComponentPtr owned(c);
-    IcalText s(icalcomponent_as_ical_string_r(c));
-    return s ? QByteArray(s.get()) : QByteArray();
-}
-
-// The lines whose form is fixed are written here as libical writes them;
-// whatever else they could hold (a long line that libical folds, a zone name
-// it would quote, a year of other than four digits, a time in UTC) goes
-// through libical.
-constexpr qsizetype kPlainLineMax = 70;
-
-bool plainName(const QByteArray& text)
-{
-    for (const char c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && (c == '\0' || !std::strchr("/_+-.@", c)))
-            return false;
-    return true;
-}
-
-QByteArray uidLine(const QString& uid)
-{
-    const QByteArray utf8 = uid.toUtf8();
-    QByteArray line = "UID:" + utf8;
-    if (plainName(utf8) && line.size() <= kPlainLineMax)
-        return line + "\r\n";
-    return propertyText(icalproperty_new_uid(utf8.constData()));
-}
-
-// A text property as libical writes it: ',', ';' and '\' after a backslash,
-// a line feed as backslash and 'n'. A text with any other control character,
-// or a line long enough to be folded, goes through libical.
-QByteArray textLine(const char* name, const QString& value, icalproperty* (*make)(const char*))
-{
-    const QByteArray utf8 = value.toUtf8();
-    QByteArray line;
-    line.reserve(qsizetype(std::strlen(name)) + 1 + 2 * utf8.size() + 2);
-    line += name;
-    line += ':';
-    // The characters between two escapes go in as one run.
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7f && c != ',' && c != ';' && c != '\\')
-            continue;
-        if (c != '\n' && c != ',' && c != ';' && c != '\\')
-            return propertyText(make(utf8.constData()));
-        line.append(utf8.constData() + run, i - run);
-        line += '\\';
-        line += c == '\n' ? 'n' : c;
-        run = i + 1;
-    }
-    line.append(utf8.constData() + run, utf8.size() - run);
-    if (line.size() > kPlainLineMax)
-        return propertyText(make(utf8.constData()));
-    line += "\r\n";
-    return line;
-}
-
-// As "%0<width>d" writes it.
-void appendNumber(QByteArray& out, int value, int width)
-{
-    if (value < 0 || value >= (width == 4 ? 10000 : 100)) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%0*d", width, value);
-        out += text;
-        return;
-    }
-    char digits[4];
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        digits[i] = char('0' + value % 10);
-    out.append(digits, width);
-}
-
-QByteArray timeLine(icalproperty_kind kind, const char* name, const WallClock& w, bool isDate)
-{
-    QByteArray tzid;
-    const ZoneMode mode = isDate ? ZoneMode::Floating : systemZoneMode(tzid);
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    w.date.getDate(&year, &month, &day);
-    if (year >= 1000 && year <= 9999 && mode != ZoneMode::Utc && (mode != ZoneMode::Tzid || plainName(tzid))) {
-        QByteArray line;
-        line.reserve(kPlainLineMax + 2);
-        line += name;
-        if (isDate) {
-            line += ";VALUE=DATE";
-        } else if (mode == ZoneMode::Tzid) {
-            line += ";TZID=";
-            line += tzid;
-        }
-        line += ':';
-        appendNumber(line, year, 4);
-        appendNumber(line, month, 2);
-        appendNumber(line, day, 2);
-        if (!isDate) {
-            line += 'T';
-            appendNumber(line, w.time.hour(), 2);
-            appendNumber(line, w.time.minute(), 2);
-            appendNumber(line, w.time.second(), 2);
-        }
-        if (line.size() <= kPlainLineMax) {
-            line += "\r\n";
-            return line;
-        }
-    }
-    return propertyText(timeProperty(kind, w, isDate));
-}
-
-QByteArray renderNew(const AppointmentData& data, const QString& uid, const QDateTime& stamp)
-{
-    // The lines many items share, by what they are made of.
-    static LineCache<qint64> stamps;
-    static LineCache<QString> locations;
-    static LineCache<QString> categoryLines; // by the categories as given; empty when none are written
-    static LineCache<int> busyLines;
-    static LineCache<qint64> rosterDays;
-
-    QByteArray out;
-    out.reserve(512);
-    out += "BEGIN:VEVENT\r\n";
-    out += uidLine(uid);
-    out += stamps.line(stamp.toSecsSinceEpoch(), [&] { return propertyText(stampProperty(stamp)); });
-    out += timeLine(ICAL_DTSTART_PROPERTY, "DTSTART", data.start, data.allDay);
-    if (writesEnd(data))
-        out += timeLine(ICAL_DTEND_PROPERTY, "DTEND", data.end, data.allDay);
-    if (!data.subject.isEmpty())
-        out += textLine("SUMMARY", data.subject, icalproperty_new_summary);
-    if (!data.location.isEmpty())
-        out += locations.line(data.location, [&] {
-            return propertyText(icalproperty_new_location(data.location.toUtf8().constData()));
-        });
-    if (const QString body = descriptionText(data.body); !body.isEmpty())
-        out += textLine("DESCRIPTION", body, icalproperty_new_description);
-    out += categoryLines.line(data.categories, [&] {
-        const QString categories = categoriesText(data.categories);
-        return categories.isEmpty() ? QByteArray()
-                                    : propertyText(icalproperty_new_categories(categories.toUtf8().constData()));
-    });
-    out += busyLines.line(data.busyStatus, [&] {
-        return propertyText(transpProperty(data.busyStatus)) + propertyText(busyProperty(data.busyStatus));
-    });
-    if (data.rosterDay.isValid())
-        out += rosterDays.line(data.rosterDay.toJulianDay(),
-                               [&] { return propertyText(rosterDayProperty(data.rosterDay)); });
-    if (data.reminderSet)
-        out += componentText(alarmComponent(data));
-    out += "END:VEVENT\r\n";
-    // As serialize(): libical ends lines with CR LF; make sure of it.
-    if (!out.contains("\r\n"))
-        out.replace("\n", "\r\n");
-    return out;
-}
-
-} // namespace
-
-CalendarResult<QByteArray> RenderEvent(const AppointmentData& data, const QString& uid,
-                                       const FileComponent* previous, const QDateTime& stamp)
-{
-    if (previous)
-        return renderAsComponent(data, uid, previous, stamp);
-    return renderNew(data, uid, stamp);
-}
-
-namespace {
-
-// A text as libical reads back what it wrote of it: without the blanks at
-// either end. Nothing for a text whose reading is not known so simply: broken
-// characters, control characters (line breaks included: they are the body's
-// alone, handled line by line), other white space at either end, or one that
-// is blank alone (its property would have no value).
-std::optional<QString> textAsRead(const QString& text)
-{
-    if (!text.isValidUtf16())
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return std::nullopt;
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    if (from == to)
-        return text.isEmpty() ? std::optional<QString>(QString()) : std::nullopt;
-    if (text[from].isSpace() || text[to - 1].isSpace())
-        return std::nullopt;
-    return text.mid(from, to - from);
-}
-
-// The body is one value whose line breaks are written as such: the blanks at
-// the start of its first line and the end of its last go.
-std::optional<QString> bodyAsRead(const QString& body)
-{
-    if (!body.contains(u'\r'))
-        return textAsRead(body); // one line
-    const QLatin1String crlf("\r\n");
-    QStringList lines = body.split(crlf);
-    for (const QString& line : lines)
-        for (const QChar c : line)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                return std::nullopt;
-    if (lines.size() == 1)
-        return textAsRead(body);
-    const QString first = lines.front() + QLatin1Char('x');
-    const QString last = QLatin1Char('x') + lines.back();
-    const std::optional<QString> firstRead = textAsRead(first);
-    const std::optional<QString> lastRead = textAsRead(last);
-    if (!firstRead || !lastRead)
-        return std::nullopt;
-    lines.front() = firstRead->chopped(1);
-    lines.back() = lastRead->mid(1);
-    for (const QString& line : lines)
-        if (!line.isValidUtf16())
-            return std::nullopt;
-    return lines.join(crlf);
-}
-
-// Written trimmed, joined by ","; read back joined by ", ".
-std::optional<QString> categoriesAsRead(const QString& given)
-{
-    const QString categories = categoriesText(given);
-    if (categories.contains(u';') || categories.contains(u'\\') || textAsRead(categories) != categories)
-        return std::nullopt;
-    return categories.split(u',', Qt::SkipEmptyParts).join(QLatin1String(", "));
-}
-
-bool writableYear(const QDate& day)
-{
-    return day.isValid() && day.year() >= 1 && day.year() <= 9999;
-}
-
-} // namespace
-
-std::optional<AppointmentData> ReadBack(const AppointmentData& data)
-{
-    AppointmentData read = data;
-    const std::optional<QString> subject = textAsRead(data.subject);
-    const std::optional<QString> location = textAsRead(data.location);
-    const std::optional<QString> body = bodyAsRead(data.body);
-    if (!subject || !location || !body)
-        return std::nullopt;
-    read.subject = *subject;
-    read.location = *location;
-    read.body = *body;
-    static LastAnswer<std::optional<QString>> categoriesRead;
-    const std::optional<QString>& categories = categoriesRead.get(data.categories, categoriesAsRead);
-    if (!categories)
-        return std::nullopt;
-    read.categories = *categories;
-    if (!data.start.isValid() || !data.end.isValid() || !writableYear(data.start.date) || !writableYear(data.end.date))
-        return std::nullopt;
-    if (data.rosterDay.isValid() && !writableYear(data.rosterDay))
-        return std::nullopt;
-    if (data.busyStatus < 0 || data.busyStatus > 4)
-        return std::nullopt;
-    return read;
-}
-
-QByteArray RenderEventAsOneComponent(const AppointmentData& data, const QString& uid, const QDateTime& stamp)
-{
-    auto text = renderAsComponent(data, uid, nullptr, stamp);
-    return text ? *text : QByteArray();
 }
 
 } // namespace quillfare::pim::detail

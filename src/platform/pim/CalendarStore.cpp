@@ -2,7 +2,6 @@
 
 #include "platform/log/Log.h"
 #include "platform/pim/CalendarFormat.h"
-#include "platform/pim/LastAnswer.h"
 #include "platform/sysinfo/Clock.h"
 
 #include <QDir>
@@ -43,21 +42,6 @@ std::map<QString, std::weak_ptr<CalendarStore>>& openStores()
 {
     static std::map<QString, std::weak_ptr<CalendarStore>> stores;
     return stores;
-}
-
-// What the last store released on a file read and wrote.
-struct Released {
-    QString path;
-    QByteArray bytes; // the file as the store left it
-    QByteArray zone;  // the system zone its times are wall-clock times of
-    QByteArray header;
-    std::vector<std::shared_ptr<CalendarEntry>> entries;
-};
-
-std::optional<Released>& released()
-{
-    static std::optional<Released> last;
-    return last;
 }
 
 CalendarError writeError(const QString& path, const QString& detail,
@@ -128,16 +112,11 @@ void CalendarEntry::refreshKeys()
     hasStart = d.start.isValid();
     startKey = hasStart ? d.start.key() : 0;
     endKey = d.end.isValid() ? d.end.key() : startKey;
-    static LastAnswer<QString> location;
-    static LastAnswer<QStringList> categories;
-    locationFolded = location.get(d.location, [](const QString& text) { return text.toCaseFolded(); });
+    locationFolded = d.location.toCaseFolded();
     subjectFolded = d.subject.toCaseFolded();
-    categoriesFolded = categories.get(d.categories, [](const QString& text) {
-        QStringList folded;
-        for (const QString& c : text.split(u',', Qt::SkipEmptyParts))
-            folded << c.trimmed().toCaseFolded();
-        return folded;
-    });
+    categoriesFolded.clear();
+    for (const QString& c : d.categories.split(u',', Qt::SkipEmptyParts))
+        categoriesFolded << c.trimmed().toCaseFolded();
     rosterDay = d.rosterDay.isValid() ? d.rosterDay : d.start.date;
 }
 
@@ -160,7 +139,6 @@ CalendarStore::~CalendarStore()
     if (dirty_)
         if (CalendarStatus status = Flush(); !status)
             qCWarning(lcPlatform, "%s", qPrintable(status.error().message()));
-    keepForNextOpen();
     auto& stores = openStores();
     if (auto it = stores.find(path_); it != stores.end() && it->second.expired())
         stores.erase(it);
@@ -168,7 +146,6 @@ CalendarStore::~CalendarStore()
 
 CalendarStatus CalendarStore::load()
 {
-    zone_ = clock::SystemZone().id();
     const QFileInfo info(path_);
     if (!info.exists()) {
         if (!QDir().mkpath(info.absolutePath()))
@@ -187,12 +164,9 @@ CalendarStatus CalendarStore::load()
     if (file.error() != QFileDevice::NoError)
         return fileError(CalendarErrorCode::CannotRead, path_, file.errorString());
 
-    if (takeOverReleased(bytes))
-        return {};
     auto parsed = ParseCalendar(bytes, path_);
     if (!parsed)
         return parsed.error();
-    fileBytes_ = bytes;
     header_ = parsed->header.isEmpty() ? NewCalendarHeader() : parsed->header;
     entries_.reserve(parsed->components.size() + 64);
     for (FileComponent& c : parsed->components) {
@@ -206,58 +180,9 @@ CalendarStatus CalendarStore::load()
             entry->refreshKeys();
             ++eventCount_;
         }
-        entry->asRead = entry->component.data;
         entries_.push_back(std::move(entry));
     }
     return {};
-}
-
-void CalendarStore::keepForNextOpen()
-{
-    std::optional<Released>& last = released();
-    last.reset();
-    if (dirty_ || fileBytes_.isNull() || zone_ != clock::SystemZone().id())
-        return;
-    for (const auto& e : entries_)
-        if (!e->deleted && !e->asRead)
-            return;
-    Released kept{path_, fileBytes_, zone_, header_, {}};
-    kept.entries.reserve(entries_.size());
-    for (auto& e : entries_) {
-        if (e->deleted)
-            continue;
-        // From here on the item is what reading the file gives.
-        if (e->component.data != *e->asRead) {
-            e->component.data = *e->asRead;
-            e->refreshKeys();
-        }
-        kept.entries.push_back(std::move(e));
-    }
-    entries_.clear();
-    last = std::move(kept);
-}
-
-bool CalendarStore::takeOverReleased(const QByteArray& bytes)
-{
-    std::optional<Released>& last = released();
-    if (!last)
-        return false;
-    Released kept = std::move(*last);
-    last.reset();
-    if (kept.path != path_ || kept.bytes != bytes || kept.zone != zone_)
-        return false;
-    // What reading the file gives: its components in the order of the file.
-    fileBytes_ = std::move(kept.bytes);
-    header_ = std::move(kept.header);
-    entries_ = std::move(kept.entries);
-    for (const auto& entry : entries_) {
-        entry->seq = nextSeq_++;
-        if (!entry->component.tzid.isEmpty())
-            zones_.insert(entry->component.tzid);
-        if (entry->component.isEvent)
-            ++eventCount_;
-    }
-    return true;
 }
 
 QByteArray CalendarStore::compose() const
@@ -304,18 +229,36 @@ CalendarStatus CalendarStore::Flush()
     }
     if (!file.commit())
         return fileError(CalendarErrorCode::CannotWrite, path_, file.errorString());
-    fileBytes_ = bytes;
     dirty_ = false;
     return {};
 }
 
-// What reading the item's text gives, while the times are those of the zone
-// the store read the file in.
-std::optional<AppointmentData> CalendarStore::readBack(const AppointmentData& d) const
+// The item as the next Open reads it from `text`, with the zones the file
+// defines: what the store holds of it. Reading drops what a text cannot keep
+// (blanks at either end, a leading byte-order mark). An item whose times or
+// roster day do not come back is refused rather than written: libical writes
+// a year after 3000 as zeros that it cannot read again, which would leave a
+// calendar no later run opens, and gives a UTC time before 1902 back as one
+// of 1970.
+CalendarResult<FileComponent> CalendarStore::readBack(const QByteArray& text, const AppointmentData& d) const
 {
-    if (clock::SystemZone().id() != zone_)
-        return std::nullopt;
-    return ReadBack(d);
+    QByteArray calendar = "BEGIN:VCALENDAR\r\n" + header_;
+    for (const auto& e : entries_)
+        if (!e->deleted && e->component.name == "VTIMEZONE")
+            calendar += e->component.text;
+    calendar += text + "END:VCALENDAR\r\n";
+    auto parsed = ParseCalendar(calendar, path_);
+    if (parsed && !parsed->components.empty() && parsed->components.back().isEvent) {
+        FileComponent read = std::move(parsed->components.back());
+        read.data = Normalized(read.data);
+        const AppointmentData& r = read.data;
+        if (r.start == d.start && r.end == d.end && r.allDay == d.allDay && r.rosterDay == d.rosterDay)
+            return read;
+    }
+    QString detail = QStringLiteral("the calendar file cannot hold the appointment's time");
+    if (!parsed)
+        detail += QStringLiteral(" (") + parsed.error().detail + QLatin1Char(')');
+    return CalendarError{CalendarErrorCode::InvalidItem, {}, detail, CalendarReason::TimeNotKept};
 }
 
 CalendarResult<std::shared_ptr<CalendarEntry>> CalendarStore::Add(const AppointmentData& data)
@@ -323,16 +266,15 @@ CalendarResult<std::shared_ptr<CalendarEntry>> CalendarStore::Add(const Appointm
     const AppointmentData d = Normalized(data);
     if (CalendarStatus status = validate(d); !status)
         return status.error();
-    auto entry = std::make_shared<CalendarEntry>();
-    entry->component.name = "VEVENT";
-    entry->component.isEvent = true;
-    entry->component.uid = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@quillfare");
-    auto text = RenderEvent(d, entry->component.uid, nullptr, clock::NowUtc());
+    auto text = RenderEvent(d, QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@quillfare"),
+                            nullptr, clock::NowUtc());
     if (!text)
         return text.error();
-    entry->component.text = std::move(*text);
-    entry->component.data = d;
-    entry->asRead = readBack(d);
+    auto read = readBack(*text, d);
+    if (!read)
+        return read.error();
+    auto entry = std::make_shared<CalendarEntry>();
+    entry->component = std::move(*read);
     entry->seq = nextSeq_++;
     entry->refreshKeys();
 
@@ -356,11 +298,10 @@ CalendarStatus CalendarStore::Update(CalendarEntry& entry, const AppointmentData
     auto text = RenderEvent(d, entry.component.uid, &entry.component, clock::NowUtc());
     if (!text)
         return text.error();
-    entry.component.text = std::move(*text);
-    entry.component.data = d;
-    // The properties libical kept of the old text are not told apart here:
-    // a file with a rewritten item is read again.
-    entry.asRead.reset();
+    auto read = readBack(*text, d);
+    if (!read)
+        return read.error();
+    entry.component = std::move(*read);
     entry.refreshKeys();
     ensureZone(d);
     ++version_;
@@ -378,7 +319,6 @@ void CalendarStore::ensureZone(const AppointmentData& d)
     zone->component.name = "VTIMEZONE";
     zone->component.tzid = tzid;
     zone->component.text = RenderTimeZone(tzid);
-    zone->asRead = zone->component.data;
     zone->seq = nextSeq_++;
     if (zone->component.text.isEmpty())
         return;

@@ -15,23 +15,14 @@
 // with their search keys. Changes stay in memory until Flush, which writes the
 // whole file to a temporary file and renames it over the old one. One store
 // per file in the process: two application objects on the same file see each
-// other's changes, and neither overwrites the other's.
-//
-// Every import opens the calendar again, and reading a file of many items
-// costs more than the rest of the export. So the last store released keeps
-// what it read and wrote; the next store on that file takes it over when the
-// file still holds, byte for byte, what the store left there (and the system
-// zone is the same), and reads the file afresh otherwise. It is kept only
-// when what reading the file gives is known for every item.
+// other's changes, and neither overwrites the other's. What the store holds
+// of an item is what reading the file gives; every Open reads the file.
 namespace quillfare::pim::detail {
 
 struct CalendarEntry : std::enable_shared_from_this<CalendarEntry> {
     FileComponent component;
     quint64 seq = 0; // order in the file; new items after the old ones
     bool deleted = false;
-    // What reading component.text gives, when that is known without
-    // reading it (ReadBack); the data of an item read from the file.
-    std::optional<AppointmentData> asRead;
 
     // Search keys of an event, from component.data.
     qint64 startKey = 0;
@@ -75,14 +66,9 @@ private:
     CalendarStatus load();
     QByteArray compose() const;
     void ensureZone(const AppointmentData& d);
-
-    bool takeOverReleased(const QByteArray& bytes);
-    void keepForNextOpen();
-    std::optional<AppointmentData> readBack(const AppointmentData& d) const;
+    CalendarResult<FileComponent> readBack(const QByteArray& text, const AppointmentData& d) const;
 
     QString path_;
-    QByteArray fileBytes_; // the file as last read or written; null when unknown
-    QByteArray zone_;      // the system zone the items' times are wall-clock times of
     QByteArray header_;
     std::vector<std::shared_ptr<CalendarEntry>> entries_;
     QSet<QByteArray> zones_; // TZIDs the file defines

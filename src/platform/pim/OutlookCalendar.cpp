@@ -41,7 +41,7 @@ struct ItemState {
     std::shared_ptr<Session> session; // where a new item is saved
     std::shared_ptr<CalendarStore> store;
     std::shared_ptr<CalendarEntry> entry; // null until saved
-    AppointmentData data;                 // as assigned
+    AppointmentData data;                 // as assigned; once saved, as the file holds it
     bool deleted = false;
 };
 
@@ -202,18 +202,6 @@ void AppointmentItem::setStart(const QDateTime& start)
         d_->data.start = toWallClock(start);
 }
 
-void AppointmentItem::setStartWallClock(const QDate& day, const QTime& time)
-{
-    if (d_)
-        d_->data.start = WallClock{day, time};
-}
-
-void AppointmentItem::setEndWallClock(const QDate& day, const QTime& time)
-{
-    if (d_)
-        d_->data.end = WallClock{day, time};
-}
-
 QDateTime AppointmentItem::End() const
 {
     return d_ ? toDateTime(detail::Normalized(d_->data).end) : QDateTime();
@@ -284,16 +272,21 @@ CalendarStatus AppointmentItem::Save()
         return unsupported(QStringLiteral("no appointment"));
     if (d_->deleted)
         return CalendarError{CalendarErrorCode::ItemDeleted, {}, {}};
-    if (d_->entry)
-        return d_->store->Update(*d_->entry, d_->data);
-    auto store = d_->session->open();
-    if (!store)
-        return store.error();
-    auto entry = (*store)->Add(d_->data);
-    if (!entry)
-        return entry.error();
-    d_->store = *store;
-    d_->entry = *entry;
+    if (d_->entry) {
+        if (CalendarStatus status = d_->store->Update(*d_->entry, d_->data); !status)
+            return status;
+    } else {
+        auto store = d_->session->open();
+        if (!store)
+            return store.error();
+        auto entry = (*store)->Add(d_->data);
+        if (!entry)
+            return entry.error();
+        d_->store = *store;
+        d_->entry = *entry;
+    }
+    // From here on the item shows what the file holds of it, as a found one does.
+    d_->data = d_->entry->component.data;
     return {};
 }
 

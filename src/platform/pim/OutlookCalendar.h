@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <QTime>
 
 #include <memory>
 
@@ -61,10 +60,6 @@ public:
     // day includes it (End = Start gives one day).
     QDateTime End() const;
     void setEnd(const QDateTime& end);
-    // Start and End as the system zone's clocks show them: what setStart and
-    // setEnd keep of a time in that zone, without a zone conversion.
-    void setStartWallClock(const QDate& day, const QTime& time);
-    void setEndWallClock(const QDate& day, const QTime& time);
     QString Location() const;
     void setLocation(const QString& location);
     QString Body() const; // line breaks CR LF
@@ -86,7 +81,9 @@ public:
 
     // Stores the item as it stands now; order of the assignments before does
     // not matter. Fails for an item without Start, a timed item that ends
-    // before it starts, a deleted item, or a calendar that cannot be opened.
+    // before it starts, one at a time the calendar file cannot hold, a deleted
+    // item, or a calendar that cannot be opened. A saved item shows what the
+    // file holds of it (texts without the blanks at either end, for one).
     CalendarStatus Save();
     // Removes a stored item; the next Find no longer returns it.
     CalendarStatus Delete();

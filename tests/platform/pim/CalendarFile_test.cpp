@@ -6,7 +6,6 @@
 
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -353,18 +352,31 @@ for ev in cal.walk('VEVENT'):
                      }));
 }
 
+namespace quillfare::pim::detail {
+// Failures show the item, not its bytes.
+void PrintTo(const AppointmentData& d, std::ostream* os)
+{
+    const auto wall = [](const WallClock& w) { return w.date.toString(Qt::ISODate) + u' ' + w.time.toString(); };
+    *os << qPrintable(QStringLiteral("[%1|%2|%3|%4|%5 - %6|all-day %7|busy %8|reminder %9|day %10]")
+                          .arg(d.subject, d.location, QString(d.body).replace(QLatin1String("\r\n"), QLatin1String("/")),
+                               d.categories, wall(d.start), wall(d.end))
+                          .arg(d.allDay)
+                          .arg(d.busyStatus)
+                          .arg(d.reminderSet)
+                          .arg(d.rosterDay.toString(Qt::ISODate)));
+}
+} // namespace quillfare::pim::detail
+
 namespace {
 
 using pim::detail::AppointmentData;
 
 // Items as the exports write them and as they might be: texts with the
 // characters the file escapes or folds or the blanks its reader drops, all-day
-// and zero-length items, alarms, every busy status; `told` whether ReadBack can
-// tell what reading the written item gives.
+// and zero-length items, alarms, every busy status, odd characters.
 struct ItemCase {
     const char* what;
     AppointmentData data;
-    bool told;
 };
 
 std::vector<ItemCase> itemCases()
@@ -380,13 +392,13 @@ std::vector<ItemCase> itemCases()
     const QString folded = QStringLiteral("Umlauf \u00c4rger \u00fcber \u00d6ffnungszeiten, Crew; M\u00fcller \\ "
                                           "Schr\u00f6der \"\u00c5se\" \u00d8stergaard: \u20ac 12,50 \U0001F6EB Ende");
     std::vector<ItemCase> cases;
-    auto with = [&](const char* what, bool told, auto change) {
+    auto with = [&](const char* what, auto change) {
         AppointmentData d = leg;
         change(d);
-        cases.push_back({what, d, told});
+        cases.push_back({what, d});
     };
-    with("a timed leg", true, [](AppointmentData&) {});
-    with("texts the file escapes and folds", true, [&](AppointmentData& d) {
+    with("a timed leg", [](AppointmentData&) {});
+    with("texts the file escapes and folds", [&](AppointmentData& d) {
         d.subject = folded;
         d.location = QStringLiteral("Gate \"B\"; Stand 4, links");
         d.body = folded + QStringLiteral(" \r\n\r\n ") + folded + QStringLiteral("\r\n");
@@ -394,23 +406,23 @@ std::vector<ItemCase> itemCases()
         d.reminderSet = true;
         d.busyStatus = 3;
     });
-    with("blanks the reader drops", true, [](AppointmentData& d) {
+    with("blanks the reader drops", [](AppointmentData& d) {
         d.subject = QStringLiteral("  F70 VIE INN  ");
         d.location = QStringLiteral(" C9 ");
         d.body = QStringLiteral("  ABC DEF GHI \r\n second line  ");
     });
-    with("a body of blanks and a line break", true, [](AppointmentData& d) { d.body = QStringLiteral("   \r\n"); });
-    with("categories written without blanks", true, [](AppointmentData& d) { d.categories = QStringLiteral(" A,B ,, C "); });
-    with("an all-day item over days", true, [](AppointmentData& d) {
+    with("a body of blanks and a line break", [](AppointmentData& d) { d.body = QStringLiteral("   \r\n"); });
+    with("categories written without blanks", [](AppointmentData& d) { d.categories = QStringLiteral(" A,B ,, C "); });
+    with("an all-day item over days", [](AppointmentData& d) {
         d.allDay = true;
         d.end = {QDate(2008, 3, 4), QTime(0, 0)};
         d.busyStatus = 0;
     });
-    with("a zero-length item", true, [](AppointmentData& d) {
+    with("a zero-length item", [](AppointmentData& d) {
         d.end = d.start;
         d.busyStatus = 4;
     });
-    with("a night the clocks go back, nothing but times", true, [](AppointmentData& d) {
+    with("a night the clocks go back, nothing but times", [](AppointmentData& d) {
         d.subject.clear();
         d.location.clear();
         d.body.clear();
@@ -421,11 +433,13 @@ std::vector<ItemCase> itemCases()
         d.start = {QDate(2008, 10, 26), QTime(2, 30)};
         d.end = {QDate(2008, 10, 27), QTime(1, 5, 9)};
     });
-    with("a tab in the subject", false, [](AppointmentData& d) { d.subject = QStringLiteral("F70\tVIE"); });
-    with("a lone line feed in the body", false, [](AppointmentData& d) { d.body = QStringLiteral("one\ntwo"); });
-    with("half a surrogate pair", false, [](AppointmentData& d) { d.location = QString(QChar(0xD83D)); });
-    with("a subject of blanks alone", false, [](AppointmentData& d) { d.subject = QStringLiteral("   "); });
-    with("a no-break space ending the location", false,
+    with("a subject that starts with a byte-order mark",
+         [](AppointmentData& d) { d.subject = QStringLiteral("\ufeffF70 VIE INN"); });
+    with("a tab in the subject", [](AppointmentData& d) { d.subject = QStringLiteral("F70\tVIE"); });
+    with("a lone line feed in the body", [](AppointmentData& d) { d.body = QStringLiteral("one\ntwo"); });
+    with("half a surrogate pair", [](AppointmentData& d) { d.location = QString(QChar(0xD83D)); });
+    with("a subject of blanks alone", [](AppointmentData& d) { d.subject = QStringLiteral("   "); });
+    with("a no-break space ending the location",
          [](AppointmentData& d) { d.location = QStringLiteral("C9\u00a0"); });
     return cases;
 }
@@ -434,196 +448,147 @@ std::vector<ItemCase> itemCases()
 // (floating times).
 constexpr const char* kZones[] = {"Europe/Vienna", "America/Argentina/ComodRivadavia", "UTC", "UTC+01:00"};
 
-const QDateTime kStamp(QDate(2008, 2, 20), QTime(12, 0, 5), QTimeZone::utc());
-
-// The first event of a calendar text holding `event` alone.
-pim::detail::FileComponent readBack(const QByteArray& event)
-{
-    const auto parsed = parse("BEGIN:VCALENDAR\r\n" + pim::detail::NewCalendarHeader() + event + "END:VCALENDAR\r\n");
-    return parsed.components.empty() ? pim::detail::FileComponent() : parsed.components.front();
-}
-
 } // namespace
 
-// A new event is put together a property at a time; its text must be the one
-// libical writes for the same event built as one component, in every zone.
-TEST_F(CalendarFile, ANewEventIsWrittenAsLibicalWritesItWhole)
+// What the store holds of an item is what reading the file gives, in every
+// zone: the texts as the reader leaves them, the times and flags as written.
+TEST_F(CalendarFile, TheStoreHoldsWhatReadingTheFileGives)
 {
     for (const char* zone : kZones) {
         env.setTimeZone(zone);
+        QFile::remove(env.calendarFile());
+        auto store = pim::detail::CalendarStore::Open(env.calendarFile());
+        ASSERT_TRUE(store.ok()) << zone;
+        std::vector<std::pair<const char*, std::shared_ptr<pim::detail::CalendarEntry>>> added;
         for (const ItemCase& c : itemCases()) {
-            const AppointmentData d = pim::detail::Normalized(c.data);
-            const QString uid = QStringLiteral("case@quillfare");
-            const QByteArray whole = pim::detail::RenderEventAsOneComponent(d, uid, kStamp);
-            ASSERT_FALSE(whole.isEmpty()) << c.what;
-            // Twice: the second time the shared lines come from what the first made.
-            for (int round = 0; round < 2; ++round) {
-                auto text = pim::detail::RenderEvent(d, uid, nullptr, kStamp);
-                ASSERT_TRUE(text.ok()) << c.what;
-                EXPECT_EQ(*text, whole) << zone << ": " << c.what;
-            }
+            auto entry = (*store)->Add(c.data);
+            ASSERT_TRUE(entry.ok()) << zone << ": " << c.what;
+            added.emplace_back(c.what, *entry);
+        }
+        ASSERT_TRUE((*store)->Flush());
+        const auto fresh = parse(test::readFile(env.calendarFile()));
+        for (const auto& [what, entry] : added) {
+            const auto read = std::find_if(fresh.components.begin(), fresh.components.end(),
+                                           [&](const auto& c) { return c.uid == entry->component.uid; });
+            ASSERT_NE(read, fresh.components.end()) << zone << ": " << what;
+            EXPECT_EQ(entry->component.data, pim::detail::Normalized(read->data)) << zone << ": " << what;
+            EXPECT_EQ(entry->component.rewritable, read->rewritable) << zone << ": " << what;
         }
     }
 }
 
-// Subjects and bodies are written without libical where their line is known;
-// every text, odd ones above all, must come out as libical writes it: escapes,
-// control characters, characters of several bytes and lines about as long as
-// libical writes without folding them.
-TEST_F(CalendarFile, ATextIsWrittenAsLibicalWritesIt)
+// Through the exports' interface: the saved item, what Find gives in the
+// same run and in the next, all as a fresh read of the file gives the item;
+// the next run also sees what another program added in between.
+TEST_F(CalendarFile, ASavedItemReportsWhatTheFileHolds)
 {
-    const QString fill = QString(70, u'x');
-    const QStringList texts = {
-        QStringLiteral("F70 VIE INN OS 104"),
-        QStringLiteral("a,b;c\\d"),
-        QStringLiteral("\\n is not a line break, \\, neither"),
-        QStringLiteral("key: value \"quoted\" 'single' <a> & %20 ^ ` ~ | {} [] ="),
-        QStringLiteral("  blanks at either end  "),
-        QStringLiteral(" "),
-        QStringLiteral("one\ntwo"),
-        QStringLiteral("one\r\ntwo\r\n"),
-        QStringLiteral("one\rtwo"),
-        QStringLiteral("\r\n"),
-        QStringLiteral("a\tb"),
-        QStringLiteral("a\u0001b\u001fc"),
-        QStringLiteral("del\u007f"),
-        QString(QChar(0)) + QStringLiteral("after a nul"),
-        QStringLiteral("before a nul") + QChar(0) + QStringLiteral("x"),
-        QStringLiteral("\u00c4rger \u00fcber \u00d6l, \u20ac 12,50 \U0001F6EB"),
-        QStringLiteral("\u0080\u00a0\u00ff\u0100\uffff"),
-        QString(QChar(0xD83D)) + QStringLiteral("half a pair"),
-        QStringLiteral("tail half") + QChar(0xDE00),
-        fill.left(50), fill.left(57), fill.left(58), fill.left(59), fill.left(62), fill.left(63), fill.left(67),
-        fill.left(68),
-        fill.left(55) + QStringLiteral(",,,"), fill.left(56) + QStringLiteral("\u00e4\u00e4"),
-        fill.left(55) + QStringLiteral("\U0001F6EB\U0001F6EB"), fill + fill + QStringLiteral(" ;,\u00e4"),
-    };
-    for (const QString& t : texts) {
-        AppointmentData d;
-        d.subject = t;
-        d.body = t;
-        d.location = QStringLiteral("TYR");
-        d.start = {QDate(2008, 3, 1), QTime(6, 0)};
-        d.end = {QDate(2008, 3, 1), QTime(7, 10)};
-        d = pim::detail::Normalized(d);
-        const QString uid = QStringLiteral("text@quillfare");
-        auto text = pim::detail::RenderEvent(d, uid, nullptr, kStamp);
-        ASSERT_TRUE(text.ok());
-        EXPECT_EQ(*text, pim::detail::RenderEventAsOneComponent(d, uid, kStamp)) << t.toUtf8().toHex(' ').constData();
-    }
-}
-
-// What a store keeps in place of reading the file again must be what reading
-// it gives: what ReadBack promises holds, in every zone, and it promises
-// nothing it cannot tell.
-TEST_F(CalendarFile, WhatIsPromisedToReadBackDoesSo)
-{
-    for (const char* zone : kZones) {
+    const QString subject = QStringLiteral("\ufeffF70 VIE INN OS 905  ");
+    for (const char* zone : {"Europe/Vienna", "UTC"}) {
         env.setTimeZone(zone);
-        for (const ItemCase& c : itemCases()) {
-            const AppointmentData d = pim::detail::Normalized(c.data);
-            const std::optional<AppointmentData> promised = pim::detail::ReadBack(d);
-            EXPECT_EQ(promised.has_value(), c.told) << c.what;
-            if (!promised)
-                continue;
-            auto text = pim::detail::RenderEvent(d, QStringLiteral("read-back@quillfare"), nullptr, kStamp);
-            ASSERT_TRUE(text.ok()) << c.what;
-            const pim::detail::FileComponent read = readBack(*text);
-            EXPECT_TRUE(read.isEvent && read.rewritable) << c.what;
-            EXPECT_EQ(read.uid, QStringLiteral("read-back@quillfare")) << c.what;
-            const AppointmentData r = pim::detail::Normalized(read.data);
-            EXPECT_EQ(r.subject, promised->subject) << c.what;
-            EXPECT_EQ(r.location, promised->location) << c.what;
-            EXPECT_EQ(r.body, promised->body) << c.what;
-            EXPECT_EQ(r.categories, promised->categories) << c.what;
-            EXPECT_EQ(r, *promised) << zone << ": " << c.what; // times, flags and the roster day too
+        QFile::remove(env.calendarFile());
+        auto expectAsFile = [&](const pim::AppointmentItem& item, const char* when) {
+            const auto fresh = parse(test::readFile(env.calendarFile()));
+            const auto read = std::find_if(fresh.components.begin(), fresh.components.end(),
+                                           [&](const auto& c) { return c.uid == item.EntryID(); });
+            ASSERT_NE(read, fresh.components.end()) << zone << ", " << when;
+            const AppointmentData f = pim::detail::Normalized(read->data);
+            EXPECT_EQ(item.Subject(), f.subject) << zone << ", " << when;
+            EXPECT_EQ(item.Location(), f.location) << zone << ", " << when;
+            EXPECT_EQ(item.Body(), f.body) << zone << ", " << when;
+            EXPECT_EQ(item.Categories(), f.categories) << zone << ", " << when;
+            EXPECT_EQ(item.Start(), at(2008, 3, 6, 7)) << zone << ", " << when;
+            EXPECT_EQ(item.End(), at(2008, 3, 6, 8)) << zone << ", " << when;
+            EXPECT_EQ(item.RosterDay(), f.rosterDay) << zone << ", " << when;
+        };
+        {
+            pim::Application app;
+            auto item = app.CreateItem(pim::olAppointmentItem);
+            item->setSubject(subject);
+            item->setStart(at(2008, 3, 6, 7));
+            item->setEnd(at(2008, 3, 6, 8));
+            item->setLocation(QStringLiteral(" TYR"));
+            item->setCategories(QStringLiteral("Flug , Nacht"));
+            item->setBody(QStringLiteral("  Crew: MUELLER\r\n"));
+            item->setRosterDay(QDate(2008, 3, 6));
+            ASSERT_TRUE(item->Save());
+            ASSERT_TRUE(app.Flush());
+            expectAsFile(*item, "the saved item");
+            auto found = calendarItems(app).Find(QStringLiteral("[RosterDay] = '06.03.2008'"));
+            ASSERT_TRUE(found.ok() && found.value());
+            expectAsFile(found.value(), "found in the same run");
         }
+        auto nextRun = [&](const char* when) {
+            pim::Application next;
+            auto found = calendarItems(next).Find(QStringLiteral("[RosterDay] = '06.03.2008'"));
+            ASSERT_TRUE(found.ok() && found.value()) << when;
+            expectAsFile(found.value(), when);
+        };
+        nextRun("found in the next run");
+        QByteArray changed = test::readFile(env.calendarFile());
+        changed.replace("END:VCALENDAR\r\n", "BEGIN:VEVENT\r\nUID:user-added\r\nDTSTAMP:20080101T000000Z\r\n"
+                                             "DTSTART:20080310T090000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+                                             "END:VCALENDAR\r\n");
+        test::writeFile(env.calendarFile(), changed);
+        nextRun("found after another program added an item");
+        pim::Application last;
+        auto dentist = calendarItems(last).Find(QStringLiteral("[Subject] = 'Dentist'"));
+        EXPECT_TRUE(dentist.ok() && dentist.value()) << zone;
     }
 }
 
-// The next store on a file takes over what the last one read and wrote only
-// while the file holds what that store left there, in the same zone: it is
-// then what reading the file gives. A file another program changed, or a
-// zone changed since, is read afresh.
-TEST_F(CalendarFile, ANewStoreTakesOverTheLastOneOnlyForTheFileItLeft)
+// libical writes a year after 3000 as zeros that it cannot read again, and
+// the reader takes a UTC time before 1902 as one of 1970: such an item is
+// refused when it is saved, and the file stays one the next import reads,
+// with the item where it was put or not at all.
+TEST_F(CalendarFile, AnItemTheFileCannotHoldIsRefused)
 {
-    const QString path = env.calendarFile();
-    test::writeFile(path, test::readFile(test::pimFixture("foreign.ics")));
-    std::weak_ptr<pim::detail::CalendarEntry> kept;
-    auto importOnce = [&](const char* subject) {
-        pim::Application app;
-        auto items = calendarItems(app);
-        auto old = items.Find(QStringLiteral("[Location] = 'TYR'"));
-        ASSERT_TRUE(old.ok());
-        if (old.value()) {
-            ASSERT_TRUE(old->Delete());
-        }
-        ASSERT_TRUE(addAppointment(app, subject, at(2008, 3, 6, 7), at(2008, 3, 6, 8), "TYR", QDate(2008, 3, 6)));
-        ASSERT_TRUE(app.Release());
+    struct YearCase {
+        const char* zone;
+        int year;
+        bool allDay;
+        bool kept;
     };
-    // What a store holds for the file, against what reading the file gives.
-    auto expectAsRead = [&](const char* when) {
-        auto store = pim::detail::CalendarStore::Open(path);
-        ASSERT_TRUE(store.ok()) << when;
-        const auto fresh = parse(test::readFile(path));
-        std::vector<const pim::detail::CalendarEntry*> held;
-        for (const auto& e : (*store)->entries())
-            if (!e->deleted)
-                held.push_back(e.get());
-        ASSERT_EQ(held.size(), fresh.components.size()) << when;
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            const pim::detail::FileComponent& f = fresh.components[i];
-            const pim::detail::FileComponent& c = held[i]->component;
-            EXPECT_EQ(c.text, f.text) << when << " component " << i;
-            EXPECT_EQ(c.name, f.name) << when;
-            EXPECT_EQ(c.tzid, f.tzid) << when;
-            EXPECT_EQ(c.uid, f.uid) << when;
-            EXPECT_EQ(c.isEvent, f.isEvent) << when;
-            EXPECT_EQ(c.rewritable, f.rewritable) << when;
-            if (f.isEvent) {
-                EXPECT_EQ(c.data, pim::detail::Normalized(f.data)) << when << " " << qPrintable(f.uid);
+    const YearCase cases[] = {
+        {"Europe/Vienna", 1901, false, true}, {"Europe/Vienna", 3000, false, true},
+        {"Europe/Vienna", 3001, false, false}, {"Europe/Vienna", 9999, false, false},
+        {"Europe/Vienna", 9999, true, false}, {"UTC", 1901, false, false},
+        {"UTC", 1902, false, true},          {"UTC", 9999, false, false},
+    };
+    for (const YearCase& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.year) + (c.allDay ? " all-day" : ""));
+        env.setTimeZone(c.zone);
+        QFile::remove(env.calendarFile());
+        {
+            pim::Application app;
+            ASSERT_TRUE(addAppointment(app, "before", at(2008, 3, 1, 6), at(2008, 3, 1, 7), "TYR", QDate(2008, 3, 1)));
+            auto leg = app.CreateItem(pim::olAppointmentItem);
+            leg->setSubject(QStringLiteral("leg"));
+            leg->setStart(at(c.year, 6, 1, 6));
+            leg->setEnd(at(c.year, 6, 1, 7, 10));
+            leg->setAllDayEvent(c.allDay);
+            leg->setRosterDay(QDate(c.year, 6, 1));
+            const pim::CalendarStatus saved = leg->Save();
+            EXPECT_EQ(bool(saved), c.kept);
+            if (!saved) {
+                EXPECT_EQ(saved.error().code, pim::CalendarErrorCode::InvalidItem);
+                EXPECT_EQ(saved.error().reason, pim::CalendarReason::TimeNotKept);
             }
+            ASSERT_TRUE(addAppointment(app, "after", at(2008, 3, 2, 6), at(2008, 3, 2, 7), "TYR", QDate(2008, 3, 2)));
+            EXPECT_EQ(calendarItems(app).Count(), c.kept ? 3 : 2);
+            ASSERT_TRUE(app.Release());
         }
-        EXPECT_EQ((*store)->eventCount(), int(std::count_if(fresh.components.begin(), fresh.components.end(),
-                                                            [](const auto& c) { return c.isEvent; })));
-    };
-    auto lastImported = [&]() -> std::shared_ptr<pim::detail::CalendarEntry> {
-        auto store = pim::detail::CalendarStore::Open(path);
-        for (const auto& e : (*store)->entries())
-            if (e->component.isEvent && e->component.data.location == QLatin1String("TYR"))
-                return e;
-        return nullptr;
-    };
-
-    importOnce("first import");
-    kept = lastImported();
-    ASSERT_FALSE(kept.expired());
-    expectAsRead("unchanged file");
-    EXPECT_FALSE(kept.expired()) << "the store released last was not taken over";
-    // Written with blanks the reader drops: they are gone once the file is read.
-    importOnce("  second import ");
-    kept = lastImported();
-    expectAsRead("after the second import");
-    EXPECT_FALSE(kept.expired()) << "the store released last was not taken over";
-
-    // Another program adds an item: the file is read afresh.
-    kept = lastImported();
-    QByteArray changed = test::readFile(path);
-    changed.replace("END:VCALENDAR\r\n", "BEGIN:VEVENT\r\nUID:user-added\r\nDTSTAMP:20080101T000000Z\r\n"
-                                         "DTSTART:20080310T090000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-    test::writeFile(path, changed);
-    expectAsRead("changed by another program");
-    EXPECT_TRUE(kept.expired());
-    {
-        pim::Application app;
-        auto dentist = calendarItems(app).Find(QStringLiteral("[Subject] = 'Dentist'"));
-        EXPECT_TRUE(dentist.ok() && dentist.value());
+        const bool readable = pim::detail::ParseCalendar(test::readFile(env.calendarFile()), {}).ok();
+        EXPECT_TRUE(readable) << "the next import cannot open the calendar";
+        if (!readable)
+            continue;
+        pim::Application next;
+        pim::CalendarItems items = calendarItems(next);
+        EXPECT_EQ(items.Count(), c.kept ? 3 : 2);
+        auto leg = items.Find(QStringLiteral("[Subject] = 'leg'"));
+        EXPECT_TRUE(leg.ok() && bool(leg.value()) == c.kept);
+        if (c.kept && leg.ok() && leg.value()) {
+            EXPECT_EQ(leg->Start(), at(c.year, 6, 1, 6));
+            EXPECT_EQ(leg->RosterDay(), QDate(c.year, 6, 1));
+        }
     }
-
-    // The zone changes: the times are read again in the new one.
-    importOnce("third import");
-    kept = lastImported();
-    env.setTimeZone("Asia/Dubai");
-    expectAsRead("in another zone");
-    EXPECT_TRUE(kept.expired());
 }
