@@ -1,13 +1,13 @@
 #include "DbTestSupport.h"
 
-#include "platform/db/Database_p.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
+
+#include <string>
 
 using namespace quillfare;
 using namespace quillfare::test;
@@ -62,9 +62,10 @@ TEST(Connection, FileThatIsNoDatabaseFailsAndStaysAsItWas)
     EXPECT_EQ(QFileInfo(path).size(), 2048);
 }
 
-// A connection let go waits idle for the next Open of its file; what a
-// connection sees must not tell the two apart.
-TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWould)
+// Every Open reads the file the path names as it is then: nothing an
+// earlier connection on it left (a transaction it kept open, a table of its
+// own) carries over, and whatever another program did to the file is seen.
+TEST(Connection, AnOpenSeesTheFileAsItIsAndNothingAnEarlierConnectionLeft)
 {
     TestEnvironment env;
     ASSERT_TRUE(env.installDatabase());
@@ -80,15 +81,11 @@ TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWou
         ASSERT_TRUE(c.Execute(roster::CreateTableSql()));
         ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO Dienstplan (ID) VALUES (1)")));
     }
-    const int idle = db::detail::Database::IdleCount();
-    ASSERT_GE(idle, 1);
-
     {
-        SCOPED_TRACE("another program's commit while the handle waits");
+        SCOPED_TRACE("another program's commit between two connections");
         RawHandle raw(path);
         ASSERT_EQ(raw.exec("INSERT INTO Dienstplan (ID) VALUES (2)"), SQLITE_OK);
         EXPECT_EQ(rows(), QStringLiteral("1 2"));
-        EXPECT_EQ(db::detail::Database::IdleCount(), idle) << "the idle handle was taken and let go again";
     }
     {
         SCOPED_TRACE("a transaction left open is dropped as closing drops it");
@@ -99,11 +96,12 @@ TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWou
         c.Close();
         EXPECT_EQ(rows(), QStringLiteral("1 2"));
     }
-    {
-        SCOPED_TRACE("a table of the handle's own does not outlive its connection");
+    for (const char* create : {"CREATE TEMP TABLE Scratch (A LONG)", "CREATE TABLE temp.Scratch (A LONG)"}) {
+        SCOPED_TRACE(std::string("a table of the connection's own does not outlive it: ") + create);
         db::Connection c;
         ASSERT_TRUE(c.Open(path));
-        ASSERT_TRUE(c.Execute(QStringLiteral("CREATE TEMP TABLE Scratch (A LONG)")));
+        ASSERT_TRUE(c.Execute(QString::fromLatin1(create)));
+        ASSERT_TRUE(c.Execute(QStringLiteral("SELECT * FROM Scratch")));
         c.Close();
         db::Connection next;
         ASSERT_TRUE(next.Open(path));
