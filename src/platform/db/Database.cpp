@@ -342,18 +342,6 @@ Result<SqlTranslation> Database::Translate(const QString& jet)
     return translated;
 }
 
-Result<qint64> Database::Pragma(const char* name)
-{
-    const QString sql = QStringLiteral("PRAGMA ") + QLatin1String(name);
-    auto prepared = Prepare(sql);
-    if (!prepared)
-        return prepared.status();
-    const StatementUse use(prepared.value());
-    if (sqlite3_step(use.get()) != SQLITE_ROW)
-        return Failure(QStringLiteral("cannot read %1").arg(QLatin1String(name)), sql);
-    return qint64(sqlite3_column_int64(use.get(), 0));
-}
-
 Result<int> Database::schemaVersion()
 {
     const QString sql = QStringLiteral("PRAGMA schema_version");

@@ -98,9 +98,6 @@ public:
     // A failure carrying SQLite's message, also written to the debug log.
     Status Failure(const QString& what, const QString& sql) const;
 
-    // A PRAGMA that reads one number: "schema_version", "data_version".
-    Result<qint64> Pragma(const char* name);
-
 private:
     Result<int> schemaVersion();
     Result<std::shared_ptr<RecordsetShape>> buildShape(const QString& jet);

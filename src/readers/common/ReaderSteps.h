@@ -117,31 +117,11 @@ public:
 
     // The crew walk of a roster day: writes `crew` into field Crew of the
     // first `limit` rows of `day` in table order, leaving out the stays when
-    // `skipStays`, exactly as the walk "SELECT * FROM Dienstplan WHERE Datum
-    // = ?" (with "AND Typeac <> 'Stay'") would. A legend walks every day
-    // twice, so the days of the rows are read once and kept while nothing
-    // but these walks changes the table. Returns the rows written.
+    // `skipStays`. Returns the rows written.
     int WriteDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit);
-    // Writes `crew` into field Crew of every row of `day`, exactly as
-    // "UPDATE Dienstplan SET Crew = ? WHERE Datum = ?" would, from the same
-    // days of the rows.
-    void SetDayCrew(basic::Date day, const QString& crew);
 
 private:
-    // A row's place in the crew walks: its key, its day (NaN when Datum is no
-    // date) and whether "Typeac <> 'Stay'" holds for it.
-    struct DayRow {
-        qint64 key = 0;
-        double day = 0;
-        bool notStay = false;
-    };
-    bool readDayRows();
-    // The crew walk from the days read; nothing when they cannot be read.
-    std::optional<int> writeKnownDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit);
-
     bool released_ = false;
-    std::vector<DayRow> dayRows_;
-    db::Connection::ChangeStamp dayRowsStamp_;
 };
 
 // The event loop's turns while a reader works: every few dozen milliseconds,

@@ -612,28 +612,3 @@ TEST(BuiltDatabase, SqliteOpensItWithBothTables)
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(p.readAllStandardOutput().split('\n').mid(0, 2), (QList<QByteArray>{"Airportdata", "DUTYTIME"}));
 }
-
-TEST_F(RosterDbTest, TheChangeStampMovesWhenRowsMayHaveChanged)
-{
-    db::Connection other;
-    ASSERT_TRUE(other.Open(path));
-    const db::Connection::ChangeStamp start = conn.Changes();
-    EXPECT_EQ(conn.Changes(), start);
-    columnOf(conn, QStringLiteral("SELECT * FROM Dienstplan"), roster::col::Typeac);
-    EXPECT_EQ(conn.Changes(), start) << "a read changes nothing";
-
-    ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Typeac) VALUES ('A')")));
-    const db::Connection::ChangeStamp own = conn.Changes();
-    EXPECT_FALSE(own == start);
-
-    ASSERT_TRUE(other.Execute(QStringLiteral("UPDATE Dienstplan SET Typeac = 'B'")));
-    EXPECT_FALSE(conn.Changes() == own) << "another connection's commit";
-
-    ASSERT_TRUE(conn.BeginTrans());
-    const db::Connection::ChangeStamp inside = conn.Changes();
-    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = 'X'")));
-    EXPECT_FALSE(conn.Changes() == inside) << "a change not yet committed";
-    ASSERT_TRUE(conn.CommitTrans());
-
-    EXPECT_FALSE(db::Connection().Changes() == db::Connection().Changes()) << "no connection, no stamp";
-}
