@@ -245,6 +245,19 @@ int compareNoCase(void*, int n1, const void* a, int n2, const void* b)
     return left.compare(right, Qt::CaseInsensitive);
 }
 
+// The journal mode a journal_mode pragma leaves, as SQLite names it
+// ("delete", "wal"); empty when the pragma fails.
+QByteArray journalMode(sqlite3* db, const char* pragma)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, pragma, -1, &raw, nullptr) != SQLITE_OK)
+        return {};
+    const StatementPtr statement(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+}
+
 } // namespace
 
 Kind KindOfDeclaredType(const char* declared)
@@ -295,15 +308,22 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path)
         sqlite3_free(message);
         return Status::failure(QStringLiteral("cannot open %1: %2").arg(path, why));
     }
-    // Write-ahead logging with normal syncing: every saved row stays its own
-    // transaction, as the readers rely on, but a save no longer waits for the
-    // disk several times. The file stays consistent through a crash; at worst
-    // the last saves of an import in progress are lost, and the import is
-    // simply run again. Where the mode cannot be set (a file system without
-    // shared memory), the database works on in its old mode.
-    if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        qCWarning(lcPlatform, "Roster database %s: write-ahead log not available", qPrintable(path));
-    sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // A rollback journal: between transactions all of the database is in
+    // the file itself. So a copy of Roster.mdb taken while the program runs
+    // is whole, and a file put in its place (a backup restored) is what the
+    // next connection reads, with nothing of the old file applied to it.
+    // An import saves in a few large transactions, so a write-ahead log
+    // would gain nothing the user sees. A file an earlier version left in
+    // write-ahead mode is switched back here; that needs the file to itself,
+    // so while another program holds it open it stays in that mode (without
+    // waiting for the other program) until a later open.
+    sqlite3_busy_timeout(raw, 0);
+    if (journalMode(raw, "PRAGMA journal_mode=DELETE") != "delete") {
+        const QByteArray why = sqlite3_errmsg(raw);
+        qCWarning(lcPlatform, "Roster database %s stays in journal mode %s: %s", qPrintable(path),
+                  journalMode(raw, "PRAGMA journal_mode").constData(), why.constData());
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     auto db = std::make_shared<Database>();
     db->db_ = std::move(handle);
     return db;

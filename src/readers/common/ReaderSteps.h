@@ -126,8 +126,9 @@ private:
 
 // The event loop's turns while a reader works: every few dozen milliseconds,
 // often enough for the progress window to stay live. The saves between two
-// turns share one transaction, so that they reach the log together instead of
-// a row at a time, and no transaction is open while the event loop runs.
+// turns share one transaction, so that they reach the file in one commit
+// instead of a row at a time, and no transaction is open while the event loop
+// runs.
 // Turns made while the connection's transaction is open (those of a pass
 // inside the whole import's turns) join it: they commit it and open it again
 // at each turn, and the enclosing turns commit it at their end.

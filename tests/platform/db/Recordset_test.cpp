@@ -29,6 +29,16 @@ struct RawHandle {
     }
     ~RawHandle() { sqlite3_close(db); }
     int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // The first field of the first row `sql` gives, as text.
+    QByteArray value(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        QByteArray out;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return out;
+    }
     sqlite3* db = nullptr;
 };
 
@@ -124,6 +134,34 @@ TEST(Connection, AnOpenSeesTheFileAsItIsAndNothingAnEarlierConnectionLeft)
         db::Connection c;
         EXPECT_FALSE(c.Open(path));
     }
+}
+
+// A Roster.mdb an earlier version left in write-ahead mode goes back to a
+// rollback journal when it is opened. While another program holds it open in
+// that mode it cannot: the connection works on in that mode, and a later open
+// switches it.
+TEST(Connection, AFileLeftInWriteAheadModeGoesBackToARollbackJournal)
+{
+    TestEnvironment env;
+    ASSERT_TRUE(env.installDatabase());
+    const QString path = env.programFile(QStringLiteral("Roster.mdb"));
+    {
+        RawHandle other(path);
+        ASSERT_EQ(other.value("PRAGMA journal_mode=WAL"), "wal");
+        ASSERT_EQ(other.exec("CREATE TABLE T (A INTEGER); INSERT INTO T VALUES (1)"), SQLITE_OK);
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path));
+        EXPECT_TRUE(c.Execute(QStringLiteral("INSERT INTO T (A) VALUES (2)")));
+        EXPECT_EQ(other.value("PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(other.value("SELECT group_concat(A) FROM T"), "1,2");
+    }
+    db::Connection c;
+    ASSERT_TRUE(c.Open(path));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_EQ(columnOf(c, QStringLiteral("SELECT A FROM T"), QStringLiteral("A")), (QStringList{"1", "2"}));
+    c.Close();
+    RawHandle after(path);
+    EXPECT_EQ(after.value("PRAGMA journal_mode"), "delete");
 }
 
 // ---- values --------------------------------------------------------------------
