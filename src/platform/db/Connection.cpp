@@ -92,6 +92,13 @@ bool Connection::InTransaction() const
     return db_ && !sqlite3_get_autocommit(db_->handle());
 }
 
+bool Connection::FileMoved() const
+{
+    int moved = 0;
+    return db_ && sqlite3_file_control(db_->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
+}
+
 Status Connection::RollbackTrans()
 {
     if (!db_ || sqlite3_get_autocommit(db_->handle()))

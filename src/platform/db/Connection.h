@@ -55,6 +55,11 @@ public:
     // Whether a transaction BeginTrans opened is still open.
     bool InTransaction() const;
 
+    // Whether the path no longer names the file the connection has open:
+    // another program renamed or deleted it, or renamed another file over
+    // it. A file copied over in place stays the same file.
+    bool FileMoved() const;
+
 private:
     friend class Recordset;
     std::shared_ptr<detail::Database> db_;

@@ -1,6 +1,8 @@
 #include "readers/common/ReaderSteps.h"
 
+#include "platform/dialogs/UserInterface.h"
 #include "readers/common/RosterRow.h"
+#include "shared/modSprache.h"
 
 #include <QCoreApplication>
 
@@ -149,6 +151,19 @@ int ReaderRows::WriteDayCrew(basic::Date day, bool skipStays, const QString& cre
                                   : QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?");
     return Walk(sql, {Variant(day)}, limit,
                 [&](db::Recordset& row) { row.SetField(roster::col::Crew, Variant(crew)); });
+}
+
+ImportOutcome CloseImport(ReaderRows& io)
+{
+    const bool replaced = io.ReaderConnection.FileMoved();
+    io.RosterRowSet.Close();
+    io.ReaderConnection.Close();
+    if (!replaced)
+        return ImportOutcome::Imported;
+    qCWarning(lcReaders, "Reader: Roster.mdb was replaced while the import ran; the import stops");
+    ui().progressHide();
+    ui().MsgBox(modSprache::Text(404), mb::vbCritical);
+    return ImportOutcome::DatabaseReplaced;
 }
 
 EventTurns::EventTurns(db::Connection& connection)

@@ -156,6 +156,15 @@ enum class ImportOutcome {
     NoText,           // the work file could not be read; table untouched
     NoPeriod,         // the roster names no period it can be read by: reported; table untouched
     NoDatabase,       // Roster.mdb could not be opened
+    DatabaseReplaced, // Roster.mdb was replaced while the import ran: reported; the replacement untouched
 };
+
+// Closes the reader's rows and connection at the end of an import that read
+// its roster: Imported, or DatabaseReplaced when another program renamed a
+// file over Roster.mdb while the import ran. The import's rows then went
+// into the file that was there before (SQLite refuses to write more into a
+// file that has moved), so the user is told, and no export may read the
+// replacement as the roster just imported.
+ImportOutcome CloseImport(ReaderRows& io);
 
 } // namespace quillfare::readers
