@@ -92,12 +92,6 @@ const World& MakeWorld(bool withDatabase)
         QFile::setPermissions(database, QFile::permissions(database) | QFile::WriteOwner);
         if (const db::Status s = modStart::CreateDienstplanTable(); !s)
             fail("cannot create table Dienstplan:", s.error());
-        // One connection held for the whole run keeps the database's write-ahead
-        // log in place: otherwise every import's last close checkpoints it and
-        // deletes it, and the next open makes it again, several times an input.
-        static db::Connection held;
-        if (const db::Status s = held.Open(database); !s)
-            fail("cannot open the database:", s.error());
     }
     return *world;
 }

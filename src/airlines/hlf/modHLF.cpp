@@ -226,12 +226,11 @@ ImportOutcome ImportHlfPage()
         io.SaveRow();
         readers::AddDutyPeriodRows(io, HlfCheckInForm());
     }
-    io.RosterRowSet.Close();
-    io.ReaderConnection.Close();
+    const ImportOutcome outcome = readers::CloseImport(io);
     ui().progressSetText(QString());
     ui().progressSetValue(0);
     deletePage();
-    return ImportOutcome::Imported;
+    return outcome;
 }
 
 void ReadHlfRoster()

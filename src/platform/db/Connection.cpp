@@ -87,23 +87,16 @@ Status Connection::CommitTrans()
     return Status();
 }
 
-Connection::ChangeStamp Connection::Changes() const
-{
-    if (!db_)
-        return {};
-    // data_version moves with the commits of other connections only, so
-    // this connection's own changes are counted apart; a table made anew
-    // moves the schema's version.
-    const Result<qint64> others = db_->Pragma("data_version");
-    const Result<qint64> schema = db_->Pragma("schema_version");
-    if (!others || !schema)
-        return {};
-    return {qint64(sqlite3_total_changes64(db_->handle())), others.value(), schema.value()};
-}
-
 bool Connection::InTransaction() const
 {
     return db_ && !sqlite3_get_autocommit(db_->handle());
+}
+
+bool Connection::FileMoved() const
+{
+    int moved = 0;
+    return db_ && sqlite3_file_control(db_->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
 }
 
 Status Connection::RollbackTrans()

@@ -55,22 +55,10 @@ public:
     // Whether a transaction BeginTrans opened is still open.
     bool InTransaction() const;
 
-    // Differs from an earlier stamp whenever rows may have changed since it
-    // was taken: a statement of this connection changed rows, another
-    // connection committed, or the tables were made anew. What was read can
-    // be kept while the stamp stays the same. A stamp that could not be taken
-    // (no connection) equals none.
-    struct ChangeStamp {
-        qint64 ownChanges = -1;
-        qint64 otherCommits = -1;
-        qint64 schema = -1;
-        bool operator==(const ChangeStamp& o) const
-        {
-            return ownChanges >= 0 && ownChanges == o.ownChanges && otherCommits == o.otherCommits &&
-                   schema == o.schema;
-        }
-    };
-    ChangeStamp Changes() const;
+    // Whether the path no longer names the file the connection has open:
+    // another program renamed or deleted it, or renamed another file over
+    // it. A file copied over in place stays the same file.
+    bool FileMoved() const;
 
 private:
     friend class Recordset;

@@ -2,15 +2,10 @@
 
 #include "platform/log/Log.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <mutex>
 
 namespace quillfare::db::detail {
 
@@ -250,6 +245,19 @@ int compareNoCase(void*, int n1, const void* a, int n2, const void* b)
     return left.compare(right, Qt::CaseInsensitive);
 }
 
+// The journal mode a journal_mode pragma leaves, as SQLite names it
+// ("delete", "wal"); empty when the pragma fails.
+QByteArray journalMode(sqlite3* db, const char* pragma)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, pragma, -1, &raw, nullptr) != SQLITE_OK)
+        return {};
+    const StatementPtr statement(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+}
+
 } // namespace
 
 Kind KindOfDeclaredType(const char* declared)
@@ -269,134 +277,11 @@ Kind KindOfDeclaredType(const char* declared)
     return Kind::Unknown;
 }
 
-namespace {
-
-std::optional<FileIdentity> identityOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, qint64(st.st_size),
-                        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-// The idle handles, oldest first. A handle keeps its file open, so while it
-// waits no other file can take its device and inode number: a path that
-// names them names that very file.
-constexpr std::size_t kIdleLimit = 4;
-
-struct IdleHandles {
-    std::mutex lock;
-    std::vector<std::unique_ptr<Database>> handles;
-    ~IdleHandles();
-};
-
-// Set once the idle handles are gone at the program's end: a handle let go
-// later (by a connection that outlives them) is closed at once.
-bool idleHandlesGone = false;
-
-IdleHandles::~IdleHandles()
-{
-    const std::lock_guard<std::mutex> guard(lock);
-    idleHandlesGone = true;
-    handles.clear();
-}
-
-IdleHandles& idleHandles()
-{
-    static IdleHandles idle;
-    return idle;
-}
-
-// Whether a statement leaves something behind on the handle itself (a
-// setting, an attached file, a table of its own) that a new connection
-// would not have: such a handle is never kept idle. The layer's own reads
-// of the schema are none of these.
-bool keepsHandleState(const QByteArray& sql)
-{
-    const QByteArray s = sql.trimmed().toUpper();
-    const auto firstWord = [&](const char* word) {
-        const qsizetype n = qsizetype(qstrlen(word));
-        return s.startsWith(word) && (s.size() == n || !std::isalnum(static_cast<unsigned char>(s[n])));
-    };
-    if (firstWord("ATTACH") || firstWord("DETACH"))
-        return true;
-    if (firstWord("CREATE")) {
-        const QByteArray rest = s.mid(6).trimmed();
-        return rest.startsWith("TEMP");
-    }
-    if (firstWord("PRAGMA"))
-        return s != "PRAGMA SCHEMA_VERSION" && s != "PRAGMA DATA_VERSION" && !s.startsWith("PRAGMA TABLE_INFO(");
-    return false;
-}
-
-} // namespace
-
-int Database::IdleCount()
-{
-    IdleHandles& idle = idleHandles();
-    const std::lock_guard<std::mutex> guard(idle.lock);
-    return int(idle.handles.size());
-}
-
-void Database::Release(Database* raw)
-{
-    std::unique_ptr<Database> db(raw);
-    if (!db->file_ || !db->db_ || !sqlite3_get_autocommit(db->db_.get()))
-        return;
-    for (sqlite3_stmt* s = sqlite3_next_stmt(db->db_.get(), nullptr); s; s = sqlite3_next_stmt(db->db_.get(), s))
-        if (sqlite3_stmt_busy(s))
-            return;
-    // What the file holds now is what the next Open must find unchanged.
-    const std::optional<FileIdentity> now = identityOf(db->path_);
-    if (!now || !now->sameFile(*db->file_))
-        return;
-    db->file_ = now;
-    if (idleHandlesGone)
-        return;
-    IdleHandles& idle = idleHandles();
-    std::unique_ptr<Database> oldest;
-    const std::lock_guard<std::mutex> guard(idle.lock);
-    idle.handles.push_back(std::move(db));
-    if (idle.handles.size() > kIdleLimit) {
-        oldest = std::move(idle.handles.front());
-        idle.handles.erase(idle.handles.begin());
-    }
-}
-
 Result<std::shared_ptr<Database>> Database::Open(const QString& path)
 {
     // sqlite3 would create a missing file; the program never does.
     if (!QFileInfo(path).isFile())
         return Status::failure(QStringLiteral("database file not found: %1").arg(path));
-    const std::optional<FileIdentity> before = identityOf(path);
-    if (before && !idleHandlesGone) {
-        // An idle handle on this file, when nothing has written to the file
-        // since it was let go (another program, a copy over it): else the
-        // handle is closed and the file opened afresh.
-        std::unique_ptr<Database> taken;
-        std::vector<std::unique_ptr<Database>> stale;
-        {
-            IdleHandles& idle = idleHandles();
-            const std::lock_guard<std::mutex> guard(idle.lock);
-            for (auto it = idle.handles.begin(); it != idle.handles.end();) {
-                const FileIdentity& kept = *(*it)->file_;
-                if (!kept.sameFile(*before) || (kept == *before && taken)) {
-                    ++it;
-                    continue;
-                }
-                if (kept == *before)
-                    taken = std::move(*it);
-                else
-                    stale.push_back(std::move(*it));
-                it = idle.handles.erase(it);
-            }
-        }
-        if (taken) {
-            taken->path_ = path;
-            return std::shared_ptr<Database>(taken.release(), &Database::Release);
-        }
-    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     HandlePtr handle(raw);
@@ -423,22 +308,24 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path)
         sqlite3_free(message);
         return Status::failure(QStringLiteral("cannot open %1: %2").arg(path, why));
     }
-    // Write-ahead logging with normal syncing: every saved row stays its own
-    // transaction, as the readers rely on, but a save no longer waits for the
-    // disk several times. The file stays consistent through a crash; at worst
-    // the last saves of an import in progress are lost, and the import is
-    // simply run again. Where the mode cannot be set (a file system without
-    // shared memory), the database works on in its old mode.
-    if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        qCWarning(lcPlatform, "Roster database %s: write-ahead log not available", qPrintable(path));
-    sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    std::shared_ptr<Database> db(new Database, &Database::Release);
+    // A rollback journal: between transactions all of the database is in
+    // the file itself. So a copy of Roster.mdb taken while the program runs
+    // is whole, and a file put in its place (a backup restored) is what the
+    // next connection reads, with nothing of the old file applied to it.
+    // An import saves in a few large transactions, so a write-ahead log
+    // would gain nothing the user sees. A file an earlier version left in
+    // write-ahead mode is switched back here; that needs the file to itself,
+    // so while another program holds it open it stays in that mode (without
+    // waiting for the other program) until a later open.
+    sqlite3_busy_timeout(raw, 0);
+    if (journalMode(raw, "PRAGMA journal_mode=DELETE") != "delete") {
+        const QByteArray why = sqlite3_errmsg(raw);
+        qCWarning(lcPlatform, "Roster database %s stays in journal mode %s: %s", qPrintable(path),
+                  journalMode(raw, "PRAGMA journal_mode").constData(), why.constData());
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    auto db = std::make_shared<Database>();
     db->db_ = std::move(handle);
-    db->path_ = path;
-    // Kept idle later only when the file opened is the one the path named
-    // before and after.
-    if (const std::optional<FileIdentity> after = identityOf(path); before && after && after->sameFile(*before))
-        db->file_ = after;
     return db;
 }
 
@@ -456,8 +343,6 @@ Result<sqlite3_stmt*> Database::Prepare(const QString& sql)
         return Status::failure(QStringLiteral("empty statement: %1").arg(sql));
     if (tail && QByteArray(tail).trimmed().size() > 0)
         return Status::failure(QStringLiteral("more than one statement: %1").arg(sql));
-    if (keepsHandleState(utf8))
-        file_.reset();
     // Every cached statement is reset, so none is in use when the cache starts afresh.
     if (cache_.size() >= kCacheLimit)
         cache_.clear();
@@ -475,18 +360,6 @@ Result<SqlTranslation> Database::Translate(const QString& jet)
         translations_.clear();
     translations_.emplace(jet, translated.value());
     return translated;
-}
-
-Result<qint64> Database::Pragma(const char* name)
-{
-    const QString sql = QStringLiteral("PRAGMA ") + QLatin1String(name);
-    auto prepared = Prepare(sql);
-    if (!prepared)
-        return prepared.status();
-    const StatementUse use(prepared.value());
-    if (sqlite3_step(use.get()) != SQLITE_ROW)
-        return Failure(QStringLiteral("cannot read %1").arg(QLatin1String(name)), sql);
-    return qint64(sqlite3_column_int64(use.get(), 0));
 }
 
 Result<int> Database::schemaVersion()

@@ -10,11 +10,9 @@
 #include <QString>
 
 #include <sqlite3.h>
-#include <sys/types.h>
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -79,27 +77,7 @@ struct RecordsetShape {
     std::map<std::set<int>, QString> updateByValuesSql;
 };
 
-// Which file a path names, and what it held when last looked at.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    bool sameFile(const FileIdentity& o) const { return device == o.device && inode == o.inode; }
-    bool operator==(const FileIdentity& o) const
-    {
-        return sameFile(o) && size == o.size && modifiedNs == o.modifiedNs;
-    }
-};
-
 // An open database file, shared by a connection and its recordsets.
-//
-// Opening a file and preparing its statements costs more than most imports'
-// saves, and every import opens it anew. So a handle whose last user lets it
-// go, with no transaction open and no statement in use, waits idle; the next
-// Open of that same file, unchanged since, takes it with its prepared
-// statements instead of opening again. An idle handle holds no transaction:
-// it sees at its next statement what any new connection would.
 class Database {
 public:
     static Result<std::shared_ptr<Database>> Open(const QString& path);
@@ -120,15 +98,7 @@ public:
     // A failure carrying SQLite's message, also written to the debug log.
     Status Failure(const QString& what, const QString& sql) const;
 
-    // A PRAGMA that reads one number: "schema_version", "data_version".
-    Result<qint64> Pragma(const char* name);
-
-    // How many handles wait idle (for tests).
-    static int IdleCount();
-
 private:
-    static void Release(Database* db);
-
     Result<int> schemaVersion();
     Result<std::shared_ptr<RecordsetShape>> buildShape(const QString& jet);
 
@@ -137,8 +107,6 @@ private:
     std::unordered_map<QString, SqlTranslation> translations_;
     std::unordered_map<QString, std::shared_ptr<RecordsetShape>> shapes_;
     int knownSchemaVersion_ = -1; // the schema the shapes and statements were read under
-    QString path_;
-    std::optional<FileIdentity> file_; // the file the handle has open; unknown: never kept idle
 };
 
 // A table or column name as SQL quotes it.

@@ -132,7 +132,6 @@ std::vector<LineStep> EventBlockSteps(CrewLines& crew, const GridImport& io, con
 
 void WriteDayCrewRows(ReaderRows& io, basic::Date day, const QString& crew, int limit)
 {
-    // The walk "SELECT * FROM Dienstplan WHERE Datum = ?".
     io.WriteDayCrew(day, false, crew, limit);
 }
 

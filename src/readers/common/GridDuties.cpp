@@ -158,7 +158,10 @@ void StayRow(GridImport& io, const std::optional<basic::Date>& day, const Varian
 
 void WriteDayCrew(GridImport& io, const std::optional<basic::Date>& day, const QString& crew)
 {
-    io.SetDayCrew(day.value_or(basic::Date()), crew);
+    const db::Status s = io.ReaderConnection.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
+                                                     {Variant(crew), Variant(day.value_or(basic::Date()))});
+    if (!s)
+        qCWarning(lcReaders, "Reader: the crew of the day was not written: %s", qPrintable(s.error()));
 }
 
 void WriteEventCrew(GridImport& io, const std::optional<basic::Date>& day, const QString& eventCode,

@@ -100,7 +100,6 @@ void DayCrewLines::Line(GridImport& io, const std::optional<Date>& day)
 {
     const QString& L = io.RosterLine;
     auto walk = [&](const QString& crew, bool isCockpit) {
-        // The walk "SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'".
         if (io.WriteDayCrew(day.value_or(Date()), true, crew, LegendWalkLimit) > 0 && isCockpit)
             cockpitText_ = crew;
     };

@@ -128,13 +128,12 @@ ImportOutcome ReadConvertedRoster(GridRules& rules)
         io.SaveRow();
         Guarded([&] { rules.PostPasses(io); return true; }, false);
     }
-    io.RosterRowSet.Close();
-    io.ReaderConnection.Close();
+    const ImportOutcome outcome = CloseImport(io);
 
     ui().progressSetText(QString());
     ui().progressSetValue(0);
     deleteWorkFiles(rules.KeepsText());
-    return ImportOutcome::Imported;
+    return outcome;
 }
 
 } // namespace quillfare::readers

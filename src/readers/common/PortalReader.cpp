@@ -259,11 +259,10 @@ ImportOutcome RunPortalImport(PortalRules& rules)
         io.SaveRow();
         io.Turns = nullptr;
     }
-    io.RosterRowSet.Close();
-    io.ReaderConnection.Close();
+    const ImportOutcome outcome = CloseImport(io);
 
     deleteWorkFiles({files::workfile::Html});
-    return ImportOutcome::Imported;
+    return outcome;
 }
 
 } // namespace quillfare::readers

@@ -1,12 +1,12 @@
 #include "readers/common/ReaderSteps.h"
 
+#include "platform/dialogs/UserInterface.h"
 #include "readers/common/RosterRow.h"
+#include "shared/modSprache.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace quillfare::readers {
 
@@ -145,99 +145,25 @@ int ReaderRows::Walk(const QString& sql, const std::vector<Variant>& values, int
     return changed;
 }
 
-bool ReaderRows::readDayRows()
-{
-    if (!dayRows_.empty() && ReaderConnection.Changes() == dayRowsStamp_)
-        return true;
-    dayRows_.clear();
-    // A stored Datum is compared with the day as SQLite compares it with a
-    // bound date (a real number): a number by its value, Null never. The
-    // days are kept as doubles, so only rows whose Datum is Null or a number
-    // a double holds exactly are kept; a table with any other Datum (text, a
-    // whole number past 2^53), or with a key past 2^53, is left to the
-    // statements themselves.
-    db::Recordset rows;
-    if (const db::Status s = rows.Open(ReaderConnection, QStringLiteral("SELECT _rowid_ AS RowKey, Datum, Typeac <> 'Stay' AS NotStay FROM Dienstplan"));
-        !s) {
-        WarnIfFailed(s, "day rows");
-        return false;
-    }
-    constexpr double exact = 9007199254740992.0; // 2^53
-    for (; !rows.Eof(); rows.MoveNext()) {
-        const Variant key = rows.Field(QStringLiteral("RowKey"));
-        const Variant stored = rows.Field(roster::col::Datum);
-        const Variant notStay = rows.Field(QStringLiteral("NotStay"));
-        const double day = stored.isDate() ? stored.date().serial : stored.isNumber() ? stored.number() : std::nan("");
-        const bool dayKnown = stored.isNull() || std::fabs(day) < exact;
-        if (!key.isNumber() || std::fabs(key.number()) >= exact || !dayKnown) {
-            dayRows_.clear();
-            return false;
-        }
-        dayRows_.push_back({qint64(key.number()), day, notStay.isNumber() && notStay.number() != 0});
-    }
-    rows.Close();
-    std::stable_sort(dayRows_.begin(), dayRows_.end(),
-                     [](const DayRow& a, const DayRow& b) { return a.key < b.key; });
-    dayRowsStamp_ = ReaderConnection.Changes();
-    return !dayRows_.empty();
-}
-
-std::optional<int> ReaderRows::writeKnownDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit)
-{
-    if (!readDayRows())
-        return std::nullopt;
-    // The day's rows in table order up to the limit, in runs of keys with
-    // no other row between them: one statement over each run's keys writes
-    // it without reading rows of other days. Each keeps the day's own test.
-    std::vector<std::pair<qint64, qint64>> runs;
-    int found = 0;
-    bool inRun = false;
-    for (const DayRow& row : dayRows_) {
-        if (found >= limit)
-            break;
-        if (row.day != day.serial || (skipStays && !row.notStay)) {
-            inRun = false;
-            continue;
-        }
-        if (inRun)
-            runs.back().second = row.key;
-        else
-            runs.emplace_back(row.key, row.key);
-        inRun = true;
-        ++found;
-    }
-    const QString sql =
-        skipStays ? QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ BETWEEN ? AND ? AND Datum = ? "
-                                   "AND Typeac <> 'Stay'")
-                  : QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE _rowid_ BETWEEN ? AND ? AND Datum = ?");
-    const Variant text(crew);
-    for (const auto& [first, last] : runs)
-        WarnIfFailed(ReaderConnection.Execute(sql, {text, Variant(double(first)), Variant(double(last)), Variant(day)}),
-                     "crew Update");
-    // Crew decides no row's day: what was read still holds.
-    dayRowsStamp_ = ReaderConnection.Changes();
-    return found;
-}
-
 int ReaderRows::WriteDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit)
 {
-    if (const std::optional<int> written = writeKnownDayCrew(day, skipStays, crew, limit))
-        return *written;
-    // An empty table, or one that could not be read so: the walk itself.
     const QString sql = skipStays ? QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'")
                                   : QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?");
     return Walk(sql, {Variant(day)}, limit,
                 [&](db::Recordset& row) { row.SetField(roster::col::Crew, Variant(crew)); });
 }
 
-void ReaderRows::SetDayCrew(basic::Date day, const QString& crew)
+ImportOutcome CloseImport(ReaderRows& io)
 {
-    if (writeKnownDayCrew(day, false, crew, std::numeric_limits<int>::max()))
-        return;
-    const db::Status s = ReaderConnection.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
-                                                  {Variant(crew), Variant(day)});
-    if (!s)
-        qCWarning(lcReaders, "Reader: the crew of the day was not written: %s", qPrintable(s.error()));
+    const bool replaced = io.ReaderConnection.FileMoved();
+    io.RosterRowSet.Close();
+    io.ReaderConnection.Close();
+    if (!replaced)
+        return ImportOutcome::Imported;
+    qCWarning(lcReaders, "Reader: Roster.mdb was replaced while the import ran; the import stops");
+    ui().progressHide();
+    ui().MsgBox(modSprache::Text(404), mb::vbCritical);
+    return ImportOutcome::DatabaseReplaced;
 }
 
 EventTurns::EventTurns(db::Connection& connection)

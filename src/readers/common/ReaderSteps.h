@@ -117,37 +117,18 @@ public:
 
     // The crew walk of a roster day: writes `crew` into field Crew of the
     // first `limit` rows of `day` in table order, leaving out the stays when
-    // `skipStays`, exactly as the walk "SELECT * FROM Dienstplan WHERE Datum
-    // = ?" (with "AND Typeac <> 'Stay'") would. A legend walks every day
-    // twice, so the days of the rows are read once and kept while nothing
-    // but these walks changes the table. Returns the rows written.
+    // `skipStays`. Returns the rows written.
     int WriteDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit);
-    // Writes `crew` into field Crew of every row of `day`, exactly as
-    // "UPDATE Dienstplan SET Crew = ? WHERE Datum = ?" would, from the same
-    // days of the rows.
-    void SetDayCrew(basic::Date day, const QString& crew);
 
 private:
-    // A row's place in the crew walks: its key, its day (NaN when Datum is no
-    // date) and whether "Typeac <> 'Stay'" holds for it.
-    struct DayRow {
-        qint64 key = 0;
-        double day = 0;
-        bool notStay = false;
-    };
-    bool readDayRows();
-    // The crew walk from the days read; nothing when they cannot be read.
-    std::optional<int> writeKnownDayCrew(basic::Date day, bool skipStays, const QString& crew, int limit);
-
     bool released_ = false;
-    std::vector<DayRow> dayRows_;
-    db::Connection::ChangeStamp dayRowsStamp_;
 };
 
 // The event loop's turns while a reader works: every few dozen milliseconds,
 // often enough for the progress window to stay live. The saves between two
-// turns share one transaction, so that they reach the log together instead of
-// a row at a time, and no transaction is open while the event loop runs.
+// turns share one transaction, so that they reach the file in one commit
+// instead of a row at a time, and no transaction is open while the event loop
+// runs.
 // Turns made while the connection's transaction is open (those of a pass
 // inside the whole import's turns) join it: they commit it and open it again
 // at each turn, and the enclosing turns commit it at their end.
@@ -175,6 +156,15 @@ enum class ImportOutcome {
     NoText,           // the work file could not be read; table untouched
     NoPeriod,         // the roster names no period it can be read by: reported; table untouched
     NoDatabase,       // Roster.mdb could not be opened
+    DatabaseReplaced, // Roster.mdb was replaced while the import ran: reported; the replacement untouched
 };
+
+// Closes the reader's rows and connection at the end of an import that read
+// its roster: Imported, or DatabaseReplaced when another program renamed a
+// file over Roster.mdb while the import ran. The import's rows then went
+// into the file that was there before (SQLite refuses to write more into a
+// file that has moved), so the user is told, and no export may read the
+// replacement as the roster just imported.
+ImportOutcome CloseImport(ReaderRows& io);
 
 } // namespace quillfare::readers

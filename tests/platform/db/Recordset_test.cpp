@@ -1,13 +1,13 @@
 #include "DbTestSupport.h"
 
-#include "platform/db/Database_p.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
+
+#include <string>
 
 using namespace quillfare;
 using namespace quillfare::test;
@@ -29,6 +29,16 @@ struct RawHandle {
     }
     ~RawHandle() { sqlite3_close(db); }
     int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // The first field of the first row `sql` gives, as text.
+    QByteArray value(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        QByteArray out;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return out;
+    }
     sqlite3* db = nullptr;
 };
 
@@ -62,9 +72,10 @@ TEST(Connection, FileThatIsNoDatabaseFailsAndStaysAsItWas)
     EXPECT_EQ(QFileInfo(path).size(), 2048);
 }
 
-// A connection let go waits idle for the next Open of its file; what a
-// connection sees must not tell the two apart.
-TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWould)
+// Every Open reads the file the path names as it is then: nothing an
+// earlier connection on it left (a transaction it kept open, a table of its
+// own) carries over, and whatever another program did to the file is seen.
+TEST(Connection, AnOpenSeesTheFileAsItIsAndNothingAnEarlierConnectionLeft)
 {
     TestEnvironment env;
     ASSERT_TRUE(env.installDatabase());
@@ -80,15 +91,11 @@ TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWou
         ASSERT_TRUE(c.Execute(roster::CreateTableSql()));
         ASSERT_TRUE(c.Execute(QStringLiteral("INSERT INTO Dienstplan (ID) VALUES (1)")));
     }
-    const int idle = db::detail::Database::IdleCount();
-    ASSERT_GE(idle, 1);
-
     {
-        SCOPED_TRACE("another program's commit while the handle waits");
+        SCOPED_TRACE("another program's commit between two connections");
         RawHandle raw(path);
         ASSERT_EQ(raw.exec("INSERT INTO Dienstplan (ID) VALUES (2)"), SQLITE_OK);
         EXPECT_EQ(rows(), QStringLiteral("1 2"));
-        EXPECT_EQ(db::detail::Database::IdleCount(), idle) << "the idle handle was taken and let go again";
     }
     {
         SCOPED_TRACE("a transaction left open is dropped as closing drops it");
@@ -99,11 +106,12 @@ TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWou
         c.Close();
         EXPECT_EQ(rows(), QStringLiteral("1 2"));
     }
-    {
-        SCOPED_TRACE("a table of the handle's own does not outlive its connection");
+    for (const char* create : {"CREATE TEMP TABLE Scratch (A LONG)", "CREATE TABLE temp.Scratch (A LONG)"}) {
+        SCOPED_TRACE(std::string("a table of the connection's own does not outlive it: ") + create);
         db::Connection c;
         ASSERT_TRUE(c.Open(path));
-        ASSERT_TRUE(c.Execute(QStringLiteral("CREATE TEMP TABLE Scratch (A LONG)")));
+        ASSERT_TRUE(c.Execute(QString::fromLatin1(create)));
+        ASSERT_TRUE(c.Execute(QStringLiteral("SELECT * FROM Scratch")));
         c.Close();
         db::Connection next;
         ASSERT_TRUE(next.Open(path));
@@ -126,6 +134,34 @@ TEST(Connection, AnIdleHandleServesOnlyTheSameUnchangedFileAndSeesWhatANewOneWou
         db::Connection c;
         EXPECT_FALSE(c.Open(path));
     }
+}
+
+// A Roster.mdb an earlier version left in write-ahead mode goes back to a
+// rollback journal when it is opened. While another program holds it open in
+// that mode it cannot: the connection works on in that mode, and a later open
+// switches it.
+TEST(Connection, AFileLeftInWriteAheadModeGoesBackToARollbackJournal)
+{
+    TestEnvironment env;
+    ASSERT_TRUE(env.installDatabase());
+    const QString path = env.programFile(QStringLiteral("Roster.mdb"));
+    {
+        RawHandle other(path);
+        ASSERT_EQ(other.value("PRAGMA journal_mode=WAL"), "wal");
+        ASSERT_EQ(other.exec("CREATE TABLE T (A INTEGER); INSERT INTO T VALUES (1)"), SQLITE_OK);
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path));
+        EXPECT_TRUE(c.Execute(QStringLiteral("INSERT INTO T (A) VALUES (2)")));
+        EXPECT_EQ(other.value("PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(other.value("SELECT group_concat(A) FROM T"), "1,2");
+    }
+    db::Connection c;
+    ASSERT_TRUE(c.Open(path));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_EQ(columnOf(c, QStringLiteral("SELECT A FROM T"), QStringLiteral("A")), (QStringList{"1", "2"}));
+    c.Close();
+    RawHandle after(path);
+    EXPECT_EQ(after.value("PRAGMA journal_mode"), "delete");
 }
 
 // ---- values --------------------------------------------------------------------
@@ -613,29 +649,4 @@ TEST(BuiltDatabase, SqliteOpensItWithBothTables)
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(p.readAllStandardOutput().split('\n').mid(0, 2), (QList<QByteArray>{"Airportdata", "DUTYTIME"}));
-}
-
-TEST_F(RosterDbTest, TheChangeStampMovesWhenRowsMayHaveChanged)
-{
-    db::Connection other;
-    ASSERT_TRUE(other.Open(path));
-    const db::Connection::ChangeStamp start = conn.Changes();
-    EXPECT_EQ(conn.Changes(), start);
-    columnOf(conn, QStringLiteral("SELECT * FROM Dienstplan"), roster::col::Typeac);
-    EXPECT_EQ(conn.Changes(), start) << "a read changes nothing";
-
-    ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Typeac) VALUES ('A')")));
-    const db::Connection::ChangeStamp own = conn.Changes();
-    EXPECT_FALSE(own == start);
-
-    ASSERT_TRUE(other.Execute(QStringLiteral("UPDATE Dienstplan SET Typeac = 'B'")));
-    EXPECT_FALSE(conn.Changes() == own) << "another connection's commit";
-
-    ASSERT_TRUE(conn.BeginTrans());
-    const db::Connection::ChangeStamp inside = conn.Changes();
-    ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = 'X'")));
-    EXPECT_FALSE(conn.Changes() == inside) << "a change not yet committed";
-    ASSERT_TRUE(conn.CommitTrans());
-
-    EXPECT_FALSE(db::Connection().Changes() == db::Connection().Changes()) << "no connection, no stamp";
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace quillfare;
 using namespace quillfare::readers;
 
@@ -28,8 +30,10 @@ namespace {
 // A made-up airline: "ROW <code>" opens a row with that code and leaves it
 // open; "ITEM" takes the line as an item; "JUMP" jumps over the logging step
 // to "last"; "END" ends the line; "FAIL" runs a handler that raises a Basic
-// error; "STOP" ends the text. Every line that reaches them is logged by "log" and "last", and by
-// "taken" when a step took it as an item.
+// error; "REPLACE" renames the file Roster.mdb.new over Roster.mdb at the
+// event loop's next turn; "STOP" ends the text. Every line that reaches them
+// is logged by "log" and "last", and by "taken" when a step took it as an
+// item.
 class TestRules final : public GridRules {
 public:
     QString AirlineCode() const override { return QStringLiteral("TYR"); }
@@ -62,6 +66,17 @@ public:
                  // its own.
                  QThread::msleep(60);
                  QTimer::singleShot(0, [this] { writeFromEventLoop(); });
+                 return Flow::endLine();
+             }},
+            {"replace", [&] { return L == "REPLACE"; },
+             [&] {
+                 // Another program renames a file over Roster.mdb at the
+                 // event loop's next turn.
+                 QThread::msleep(60);
+                 QTimer::singleShot(0, [] {
+                     const QByteArray path = QFile::encodeName(files::ProgramFile(QStringLiteral("Roster.mdb")));
+                     std::rename((path + ".new").constData(), path.constData());
+                 });
                  return Flow::endLine();
              }},
             {"jump", [&] { return L == "JUMP"; }, [] { return Flow::jump("last"); }},
@@ -250,6 +265,34 @@ TEST_F(GridReaderTest, TheEventLoopGetsItsTurnWithNoTransactionOpen)
         types << row[1];
     types.sort();
     EXPECT_EQ(types, (QStringList{"A", "B", "C", "LOOP"}));
+}
+
+// A file renamed over Roster.mdb while the reader runs: the import stops and
+// tells the user, and the file now in place keeps what it held, for no
+// export to read it as this roster.
+TEST_F(GridReaderTest, ADatabaseReplacedWhileTheReaderRunsStopsTheImportWithAMessage)
+{
+    const QString path = env.programFile("Roster.mdb");
+    ASSERT_TRUE(QFile::copy(path, path + ".new"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.Open(path + ".new"));
+        ASSERT_TRUE(c.Execute("INSERT INTO Dienstplan (Typeac) VALUES ('NEW')"));
+    }
+    oldRow();
+    writeText("ROW A\n"
+              "REPLACE\n"
+              "ROW B\n");
+    ui.expectMessage("Roster.mdb");
+    TestRules rules;
+    EXPECT_EQ(ReadConvertedRoster(rules), ImportOutcome::DatabaseReplaced);
+
+    const test::Rows rows = test::dienstplanRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], "NEW");
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_FALSE(ui.progress().visible);
+    EXPECT_TRUE(workFilesGone());
 }
 
 TEST_F(GridReaderTest, AnEmptyTextEmptiesTheTableAndIsStillAnImport)

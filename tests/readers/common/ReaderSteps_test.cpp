@@ -1,20 +1,16 @@
 #include "platform/db/DbTestSupport.h"
+#include "readers/common/GridDuties.h"
+#include "readers/common/GridReader.h"
 #include "readers/common/ReaderSteps.h"
 #include "readers/common/RosterRow.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
 
 using namespace quillfare;
 using namespace quillfare::test;
 namespace col = quillfare::roster::col;
 
 namespace {
-
-const QString kStays = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ? AND Typeac <> 'Stay'");
-const QString kAll = QStringLiteral("SELECT * FROM Dienstplan WHERE Datum = ?");
 
 class DayCrewTest : public RosterDbTest {
 protected:
@@ -25,29 +21,6 @@ protected:
         ASSERT_TRUE(io.RosterRowSet.Open(io.ReaderConnection, QStringLiteral("SELECT * FROM Dienstplan")));
     }
 
-    // Rows of two days in mixed order: stays in several spellings, a Null
-    // Typeac, a Datum that is no date, and more rows on one day than a walk
-    // takes.
-    void fill(bool withTextDay = true)
-    {
-        const Date d1 = day(2008, 3, 1), d2 = day(2008, 3, 2);
-        const Variant none;
-        const std::vector<std::pair<Date, Variant>> rows = {
-            {d1, Variant(QStringLiteral("F70"))},   {d2, Variant(QStringLiteral("FlD"))},
-            {d1, Variant(QStringLiteral("Stay"))},  {d1, Variant(QStringLiteral("STAY"))},
-            {d1, Variant(QStringLiteral("Stay "))}, {d1, none},
-            {d2, Variant(QStringLiteral("stay"))},  {d1, Variant(QString())},
-        };
-        for (const auto& [d, typeac] : rows)
-            addRow(conn, {{col::Datum, Variant(d)}, {col::Typeac, typeac}});
-        for (int i = 0; i < 25; ++i)
-            addRow(conn, {{col::Datum, Variant(d2)}, {col::Typeac, Variant(QStringLiteral("OS"))}});
-        if (!withTextDay)
-            return;
-        // A Datum that is text reads as no day at all.
-        ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac) VALUES (?, 'F70')"),
-                                 {Variant(QStringLiteral("01.03.2008"))}));
-    }
     void addRow(db::Connection& c, const Fields& fields)
     {
         db::Recordset rs;
@@ -55,88 +28,9 @@ protected:
         test::addRow(rs, fields);
     }
     QStringList crews() { return columnOf(conn, QStringLiteral("SELECT * FROM Dienstplan"), col::Crew); }
-    void clearCrews() { ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = Null"))); }
 
-    readers::ReaderRows io;
+    readers::GridImport io;
 };
-
-// The walk itself and the day crew writer, each from a table without crews,
-// twice in a row (the second time from what the first left): the same rows
-// get the same crew.
-TEST_F(DayCrewTest, WritesTheRowsTheWalkWould)
-{
-    // With a Datum that is text, and with days only.
-    for (const bool withTextDay : {true, false}) {
-        ASSERT_TRUE(conn.Execute(QStringLiteral("DELETE * FROM Dienstplan")));
-        fill(withTextDay);
-        const struct {
-            bool skipStays;
-            Date day;
-            int limit;
-        } cases[] = {
-            {true, day(2008, 3, 1), 20}, {false, day(2008, 3, 1), 20}, {true, day(2008, 3, 2), 20},
-            {false, day(2008, 3, 2), 10}, {true, day(2008, 3, 3), 20}, {false, day(2008, 3, 1), 2},
-        };
-        for (const auto& c : cases) {
-            const QString sql = c.skipStays ? kStays : kAll;
-            auto walk = [&](const QString& crew) {
-                return io.Walk(sql, {Variant(c.day)}, c.limit,
-                               [&](db::Recordset& row) { row.SetField(col::Crew, Variant(crew)); });
-            };
-            clearCrews();
-            const int walkedFirst = walk(QStringLiteral("first"));
-            const int walkedSecond = walk(QStringLiteral("second"));
-            const QStringList expected = crews();
-            clearCrews();
-            EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("first"), c.limit), walkedFirst);
-            EXPECT_EQ(io.WriteDayCrew(c.day, c.skipStays, QStringLiteral("second"), c.limit), walkedSecond);
-            EXPECT_EQ(crews(), expected) << sql.toStdString() << " limit " << c.limit << " text day " << withTextDay;
-        }
-    }
-}
-
-// The crew of a day goes into the rows "UPDATE Dienstplan SET Crew = ? WHERE
-// Datum = ?" writes, whatever form the days are stored in: whole and
-// fractional serials, other days between the day's rows, Null, zero and
-// negative serials, and with them a day written as text, text that is no
-// day, or a number past 2^53. Each table is written day after day, so that
-// what one day's write leaves is where the next begins.
-TEST_F(DayCrewTest, SetsTheRowsTheStatementWould)
-{
-    const Date d1 = day(2008, 3, 1), d2 = day(2008, 3, 2);
-    const Variant none;
-    const std::vector<Variant> days = {Variant(d1),     Variant(d2),       Variant(d1),  none,
-                                       Variant(Date(d1.serial + 0.5)),     Variant(d1.serial),
-                                       Variant(d2),     Variant(Date(-d1.serial)),       Variant(Date(0.0)),
-                                       Variant(d1)};
-    const std::vector<std::pair<const char*, std::vector<Variant>>> tables = {
-        {"days only", {}},
-        {"a day as text", {Variant(QString::number(d1.serial))}},
-        {"text that is no day", {Variant(QStringLiteral("01.03.2008"))}},
-        {"a number past 2^53", {Variant(9007199254740993.0 + d1.serial)}},
-        {"Null only", {none, none}},
-    };
-    const std::vector<Date> written = {d1, d2, Date(d1.serial + 0.5), Date(0.0), Date(-0.0), Date(-d1.serial),
-                                       day(2008, 3, 3), Date(std::nan("")), d1};
-    for (const auto& [name, more] : tables) {
-        ASSERT_TRUE(conn.Execute(QStringLiteral("DELETE * FROM Dienstplan")));
-        std::vector<Variant> stored = name == std::string("Null only") ? more : days;
-        if (name != std::string("Null only"))
-            stored.insert(stored.begin() + 3, more.begin(), more.end());
-        for (const Variant& v : stored)
-            ASSERT_TRUE(conn.Execute(QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac) VALUES (?, 'F70')"), {v}));
-
-        clearCrews();
-        for (std::size_t i = 0; i < written.size(); ++i)
-            ASSERT_TRUE(conn.Execute(QStringLiteral("UPDATE Dienstplan SET Crew = ? WHERE Datum = ?"),
-                                     {Variant(QString::number(i)), Variant(written[i])}));
-        const QStringList expected = crews();
-        clearCrews();
-        for (std::size_t i = 0; i < written.size(); ++i)
-            io.SetDayCrew(written[i], QString::number(i));
-        EXPECT_EQ(crews(), expected) << name;
-    }
-}
 
 // Rows saved or changed between two writes, by the reader's own rows or by
 // another connection, are found as they are now.
@@ -158,6 +52,49 @@ TEST_F(DayCrewTest, RowsChangedBetweenTwoWritesAreSeen)
     addRow(conn, {{col::Datum, Variant(d)}});
     EXPECT_EQ(io.WriteDayCrew(d, false, QStringLiteral("E"), 20), 1);
     EXPECT_EQ(crews(), QStringList{QStringLiteral("E")});
+}
+
+// A transaction whose saves are dropped, rolled back or behind a COMMIT that
+// failed, leaves the table as it was before it: a day's crew then goes into
+// the rows that are there, by the walk and by the statement over the day.
+TEST_F(DayCrewTest, ACrewGoesIntoTheRowsLeftWhenATransactionsSavesAreDropped)
+{
+    const Date kept = day(2008, 3, 1), added = day(2008, 3, 2);
+    // The COMMIT fails here on a deferred constraint; for the program it
+    // would be a full disk or a lock another program holds.
+    ASSERT_TRUE(conn.Execute(QStringLiteral("CREATE TABLE Parent (Id LONG PRIMARY KEY)")));
+    ASSERT_TRUE(conn.Execute(
+        QStringLiteral("CREATE TABLE Child (P LONG REFERENCES Parent (Id) DEFERRABLE INITIALLY DEFERRED)")));
+    ASSERT_TRUE(io.ReaderConnection.Execute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    db::Connection& reader = io.ReaderConnection;
+    for (const bool commitFails : {false, true}) {
+        SCOPED_TRACE(commitFails ? "a COMMIT that failed" : "rolled back");
+        ASSERT_TRUE(conn.Execute(QStringLiteral("DELETE * FROM Dienstplan")));
+        addRow(conn, {{col::Datum, Variant(kept)}, {col::Typeac, Variant(QStringLiteral("F70"))}});
+        addRow(conn, {{col::Datum, Variant(kept)}, {col::Typeac, Variant(QStringLiteral("DH"))}});
+
+        ASSERT_TRUE(reader.BeginTrans());
+        if (commitFails) {
+            ASSERT_TRUE(reader.Execute(QStringLiteral("INSERT INTO Child (P) VALUES (1)")));
+        }
+        ASSERT_TRUE(reader.Execute(QStringLiteral("DELETE * FROM Dienstplan WHERE Datum = ?"), {Variant(kept)}));
+        ASSERT_TRUE(reader.Execute(QStringLiteral("INSERT INTO Dienstplan (Datum, Typeac) VALUES (?, 'F70')"),
+                                   {Variant(added)}));
+        EXPECT_EQ(io.WriteDayCrew(kept, true, QStringLiteral("inside"), 20), 0);
+        EXPECT_EQ(io.WriteDayCrew(added, true, QStringLiteral("inside"), 20), 1);
+        if (commitFails) {
+            EXPECT_FALSE(reader.CommitTrans());
+        } else {
+            ASSERT_TRUE(reader.RollbackTrans());
+        }
+        ASSERT_FALSE(reader.InTransaction());
+
+        EXPECT_EQ(io.WriteDayCrew(added, true, QStringLiteral("after"), 20), 0) << "the day's row is gone";
+        EXPECT_EQ(io.WriteDayCrew(kept, true, QStringLiteral("after"), 20), 2) << "the day's rows are back";
+        EXPECT_EQ(crews(), (QStringList{QStringLiteral("after"), QStringLiteral("after")}));
+        readers::grid::WriteDayCrew(io, kept, QStringLiteral("day"));
+        EXPECT_EQ(crews(), (QStringList{QStringLiteral("day"), QStringLiteral("day")}));
+    }
 }
 
 // A prepared chain lands every jump where the plain dispatch does: repeated
