@@ -468,8 +468,9 @@ TEST_F(CalendarFile, TheStoreHoldsWhatReadingTheFileGives)
         ASSERT_TRUE((*store)->Flush());
         const auto fresh = parse(test::readFile(env.calendarFile()));
         for (const auto& [what, entry] : added) {
+            const QString& uid = entry->component.uid;
             const auto read = std::find_if(fresh.components.begin(), fresh.components.end(),
-                                           [&](const auto& c) { return c.uid == entry->component.uid; });
+                                           [&uid](const auto& c) { return c.uid == uid; });
             ASSERT_NE(read, fresh.components.end()) << zone << ": " << what;
             EXPECT_EQ(entry->component.data, pim::detail::Normalized(read->data)) << zone << ": " << what;
             EXPECT_EQ(entry->component.rewritable, read->rewritable) << zone << ": " << what;
