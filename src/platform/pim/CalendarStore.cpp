@@ -233,21 +233,17 @@ CalendarStatus CalendarStore::Flush()
     return {};
 }
 
-// The item as the next Open reads it from `text`, with the zones the file
-// defines: what the store holds of it. Reading drops what a text cannot keep
-// (blanks at either end, a leading byte-order mark). An item whose times or
-// roster day do not come back is refused rather than written: libical writes
-// a year after 3000 as zeros that it cannot read again, which would leave a
-// calendar no later run opens, and gives a UTC time before 1902 back as one
-// of 1970.
+// The item as the next Open reads it from `text`: what the store holds of it.
+// Its times name the system zone (or UTC, or none), which reading takes as
+// they stand, so the file's zone definitions are not needed. Reading drops
+// what a text cannot keep (blanks at either end, a leading byte-order mark).
+// An item whose times or roster day do not come back is refused rather than
+// written: libical writes a year after 3000 as zeros that it cannot read
+// again, which would leave a calendar no later run opens, and gives a UTC time
+// before 1902 back as one of 1970.
 CalendarResult<FileComponent> CalendarStore::readBack(const QByteArray& text, const AppointmentData& d) const
 {
-    QByteArray calendar = "BEGIN:VCALENDAR\r\n" + header_;
-    for (const auto& e : entries_)
-        if (!e->deleted && e->component.name == "VTIMEZONE")
-            calendar += e->component.text;
-    calendar += text + "END:VCALENDAR\r\n";
-    auto parsed = ParseCalendar(calendar, path_);
+    auto parsed = ParseCalendar("BEGIN:VCALENDAR\r\n" + header_ + text + "END:VCALENDAR\r\n", path_);
     if (parsed && !parsed->components.empty() && parsed->components.back().isEvent) {
         FileComponent read = std::move(parsed->components.back());
         read.data = Normalized(read.data);
